@@ -1,0 +1,133 @@
+// The student cards on the fixture school: the best result of each item and its performance, the
+// general score over the item categories, the examination card with its half-to-even averages
+// and weighted score, one class or the whole school, an empty source, and a failed build that
+// leaves the cards as they were.
+#include "fixtures/StatisticsFixture.h"
+
+namespace {
+
+class CardTest : public TStatisticsTest {
+ protected:
+  void SetUp() override {
+    TStatisticsTest::SetUp();
+    MakeSchool(FixtureSchool);
+  }
+
+  std::vector<TTextRow> GeneralScores() {
+    return Rows("select Fd_StuNo, Fd_Grade, Fd_GernalFen from Tb_UptoCard order by Fd_StuNo");
+  }
+  std::vector<TTextRow> ExamCards() {
+    return Rows("select Fd_StuNo, Fd_TestFen, Fd_TechFen, Fd_ClassFen, Fd_BasicFen, Fd_GernalFen"
+                " from Tb_ExamCard order by Fd_StuNo");
+  }
+};
+
+// 1205: of two U11 results the 80 with its time stays; of two U21 results with the same score the
+// first; U32 scored 0 writes nothing; the general score takes the best of each category.
+TEST_F(CardTest, AClassCardKeepsTheBestResultOfEachItem) {
+  Module->BuildClassUptoCard(nullptr, "高一二");
+  EXPECT_EQ(GeneralScores(), (std::vector<TTextRow>{{"1201", "高一", "500"},
+                                                    {"1202", "高一", "460"},
+                                                    {"1203", "高一", "425"},
+                                                    {"1204", "高一", "300"},
+                                                    {"1205", "高一", "400"},
+                                                    {"1206", "高一", "80"}}));
+  EXPECT_EQ(Rows("select U11, F_U11, U21, F_U21, U22, F_U22, U31, F_U31, U32, F_U32, U41, F_U41, U42, F_U42,"
+                 " U51, F_U51 from Tb_UptoCard where Fd_StuNo = 1205"),
+            (std::vector<TTextRow>{{"230.5", "80", "7.5", "90", "150", "85", "2.6", "100", "<null>", "<null>", "40",
+                                    "70", "9", "65", "0.15", "60"}}));
+  // A category without a scored item adds 0.
+  EXPECT_EQ(Rows("select F_U11, F_U21, F_U31, Fd_GernalFen from Tb_UptoCard where Fd_StuNo = 1206"),
+            (std::vector<TTextRow>{{"80", "<null>", "<null>", "80"}}));
+  EXPECT_FALSE(Module->adqSumProg->Active());
+  EXPECT_FALSE(Module->adcConnect->InTransaction());
+}
+
+TEST_F(CardTest, TheStatisticsCardCoversEveryStudentWithResults) {
+  Module->ClearUptoCard();
+  Module->BuildUptoCard(nullptr, "");
+  const std::vector<TTextRow> expected = {
+      {"1101", "高一", "420"}, {"1102", "高一", "415"}, {"1103", "高一", "350"}, {"1104", "高一", "345"},
+      {"1105", "高一", "250"}, {"1106", "高一", "245"}, {"1201", "高一", "500"}, {"1202", "高一", "460"},
+      {"1203", "高一", "425"}, {"1204", "高一", "300"}, {"1205", "高一", "400"}, {"1206", "高一", "80"},
+      {"2101", "高二", "450"}, {"2102", "高二", "480"}, {"2103", "高二", "420"}, {"2104", "高二", "500"},
+      {"2201", "高二", "100"}, {"2202", "高二", "245"}, {"3101", "高三", "420"}, {"3102", "高三", "300"}};
+  EXPECT_EQ(GeneralScores(), expected);
+}
+
+// The grade of a card is that of the student's first result of a known item; results of items
+// no longer listed make no card.
+TEST_F(CardTest, GradeComesFromTheFirstResultAndUnknownItemsAreLeftOut) {
+  Execute("INSERT INTO Tb_UptoProcess (Fd_StuNo, Fd_ProgNo, Fd_Grade, Fd_Achieve, Fd_FenVal) VALUES"
+          " (1107, 'X99', '高三', 1, 100), (1107, 'U31', '高二', 2.1, 40), (1107, 'U51', '高一', 0.2, 30),"
+          " (1108, 'X99', '高一', 1, 100)");
+  Module->BuildClassUptoCard(nullptr, "高一一");
+  EXPECT_EQ(Rows("select Fd_StuNo, Fd_Grade, Fd_GernalFen from Tb_UptoCard where Fd_StuNo > 1106"),
+            (std::vector<TTextRow>{{"1107", "高二", "70"}}));
+}
+
+// The class name is a bound value: quotes in it neither break the build nor widen it.
+TEST_F(CardTest, ClassNamesAreBoundValues) {
+  Execute("INSERT INTO Tb_Classes (Fd_Grade, Fd_Class, Fd_OrderNo) VALUES ('高三', '高三''(3)班', 7);"
+          "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class) VALUES (3301, '学生', '男', '高三''(3)班');"
+          "INSERT INTO Tb_UptoProcess (Fd_StuNo, Fd_ProgNo, Fd_Grade, Fd_Achieve, Fd_FenVal)"
+          " VALUES (3301, 'U31', '高三', 2.4, 75)");
+  Module->BuildClassUptoCard(nullptr, "高三'(3)班");
+  EXPECT_EQ(GeneralScores(), (std::vector<TTextRow>{{"3301", "高三", "75"}}));
+  for (const char* name : {"' or '1'='1", "高一一' --"}) {
+    Module->BuildClassUptoCard(nullptr, name);
+    EXPECT_TRUE(GeneralScores().empty()) << name;
+  }
+  Module->PrepareExamCard(nullptr, "高一一' or '1'='1");
+  EXPECT_TRUE(ExamCards().empty());
+}
+
+TEST_F(CardTest, ExamCardsAverageEachPartAndWeighTheScoreHalfToEven) {
+  Module->PrepareExamCard(nullptr, "");
+  // 1101: (360 + 255 + 80 + 140) / 10 = 83.5 -> 84; 1102: 82.5 -> 82; 1103: 34; 1104: averages
+  // 72.5 -> 72 and 73.5 -> 74, (288 + 222) / 10 = 51; 2101 of another class: 120 / 10 = 12.
+  const std::vector<TTextRow> school = {{"1101", "90", "85", "80", "70", "84"},
+                                        {"1102", "90", "85", "80", "65", "82"},
+                                        {"1103", "85", "<null>", "<null>", "<null>", "34"},
+                                        {"1104", "72", "74", "<null>", "<null>", "51"},
+                                        {"2101", "<null>", "<null>", "<null>", "60", "12"}};
+  EXPECT_EQ(ExamCards(), school);
+  Module->PrepareExamCard(nullptr, "高一一");
+  EXPECT_EQ(ExamCards(), std::vector<TTextRow>(school.begin(), school.begin() + 4));
+}
+
+// Only the four parts count; scores that are all empty average to 0.
+TEST_F(CardTest, ExamCardsIgnoreOtherPartsAndReadEmptyScoresAsZero) {
+  Execute("INSERT INTO Tb_ExamProcess (Fd_StuNo, Fd_ProgNo, Fd_FenVal, Fd_TestPart) VALUES"
+          " (1105, 'E01', 90, 7), (1106, 'BP101', NULL, 1)");
+  Module->PrepareExamCard(nullptr, "高一一");
+  EXPECT_EQ(Rows("select Fd_StuNo, Fd_BasicFen, Fd_GernalFen from Tb_ExamCard where Fd_StuNo > 1104"),
+            (std::vector<TTextRow>{{"1106", "0", "0"}}));
+}
+
+TEST_F(CardTest, AnEmptySourceEmptiesTheCards) {
+  Module->SumSchool(nullptr);
+  Module->PrepareExamCard(nullptr, "");
+  ASSERT_FALSE(GeneralScores().empty());
+  Execute("DELETE FROM Tb_UptoProcess; DELETE FROM Tb_ExamProcess");
+  Module->BuildClassUptoCard(nullptr, "高一一");
+  EXPECT_TRUE(GeneralScores().empty());
+  Module->SumClasses(nullptr);
+  EXPECT_TRUE(GeneralScores().empty());
+  Module->PrepareExamCard(nullptr, "");
+  EXPECT_TRUE(ExamCards().empty());
+}
+
+// An item whose score column the card lacks fails the build, which changes nothing.
+TEST_F(CardTest, AFailedBuildLeavesTheCardsAsTheyWere) {
+  Module->BuildClassUptoCard(nullptr, "高一二");
+  const std::vector<TTextRow> before = Rows("select * from Tb_UptoCard order by Fd_StuNo");
+  Execute("INSERT INTO Tb_UptoProg (Fd_ProgNo, Fd_ProgName, Fd_Nutric, Fd_ProgType, Fd_FenField)"
+          " VALUES ('U99', '新项目', '米', 5, 'F_U99')");
+  EXPECT_THROW(Module->BuildClassUptoCard(nullptr, "高一一"), EDatabaseError);
+  EXPECT_EQ(Rows("select * from Tb_UptoCard order by Fd_StuNo"), before);
+  EXPECT_FALSE(Module->adcConnect->InTransaction());
+  EXPECT_FALSE(Module->adqSumProg->Active());
+}
+
+}  // namespace
