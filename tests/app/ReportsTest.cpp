@@ -154,8 +154,8 @@ TEST_F(TReportsTest, AMissingTemplateIsReportedAfterTheStatisticsWereRebuilt) {
   EXPECT_EQ(Value("select count(*) from Tb_ExamCard"), "3");
 }
 
-// 高三(1)班 has nobody to be tested, yet a card in the fail band: its rates are 0 and its row shows
-// with every count; the bands without cards (empty in the table) print 0 too.
+// 高三(1)班 has nobody to be tested: the card of its exempt 朱毅 counts in no band, and its row
+// shows with every count, the empty bands printing 0.
 TEST_F(TReportsTest, AClassOfExemptStudentsOnlyStillShowsItsStatistics) {
   const TShownReport shown = RunReport([] { PrintStatisticsReport(TdmGym::slClasses, "高三(1)班"); });
   ASSERT_TRUE(shown.Shown);
@@ -168,7 +168,7 @@ TEST_F(TReportsTest, AClassOfExemptStudentsOnlyStillShowsItsStatistics) {
   std::vector<String> row;
   for (const TPrinted& object : shown.FirstPage)
     if (object.Bounds.Top == unit->Bounds.Top && object.Bounds.Left > unit->Bounds.Left) row.push_back(object.Text);
-  const std::vector<String> expected = {"2", "1", "1", "2", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1", "0", "0", "0"};
+  const std::vector<String> expected = {"2", "1", "1", "2", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
   EXPECT_EQ(row, expected);
 }
 
