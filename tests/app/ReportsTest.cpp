@@ -3,6 +3,8 @@
 // at; a missing template is reported after the statistics were rebuilt; a class of exempt students
 // only still gets its statistics report; the item slots of the fitness cards and the performances
 // of both card reports; what the templates hold and never print.
+#include <map>
+
 #include "app/windows/ProgressTask.h"
 #include "fixtures/ReportsFixture.h"
 #include "report/FR_BandView.h"
@@ -195,6 +197,27 @@ TEST_F(TReportsTest, TheFitnessCardsFillEightSlotsAndSelectOnlyTheirColumns) {
   EXPECT_EQ(Module->adqprint->SQL()->Text(),
             "select a.\"U31\",a.\"F_U31\",a.\"U21\",a.\"F_U21\",a.\"U42\",a.\"F_U42\",a.Fd_StuNo,a.Fd_GernalFen,"
             "b.Fd_Name from Tb_UptoCard a,Tb_Students b where a.Fd_StuNo=b.Fd_StuNo\r\n");
+}
+
+// A time not recorded (2025108 has no 1000 m result) or scored 0 (2025107's) leaves the card's
+// cell empty, as a distance does, instead of showing a time of 0.
+TEST_F(TReportsTest, TheFitnessCardsLeaveATimeNotScoredEmpty) {
+  ConfigureUptoItems({"U11", "U31"});
+  Module->adcConnect->Execute(
+      "DELETE FROM Tb_UptoProcess WHERE Fd_StuNo = 2025108 AND Fd_ProgNo IN ('U11', 'U31');"
+      "UPDATE Tb_UptoProcess SET Fd_FenVal = 0 WHERE Fd_StuNo = 2025107 AND Fd_ProgNo IN ('U11', 'U31')");
+  const TShownReport shown = RunReport([] { PrintStudentUptoReport(kClass); });
+  ASSERT_TRUE(shown.Shown);
+  for (const char* number : {"2025107", "2025108"}) {
+    std::map<String, String> row;
+    for (const TPrinted& cell : shown.FirstPage)
+      if (cell.Name == "mmField2" && cell.Text == number)
+        for (const TPrinted& other : shown.FirstPage)
+          if (other.Bounds.Top == cell.Bounds.Top) row[other.Name] = other.Text;
+    EXPECT_EQ(row["mmCj1"], "") << number;
+    EXPECT_EQ(row["mmCj2"], "") << number;
+    EXPECT_EQ(row["mmField2"], number);
+  }
 }
 
 // Without a configuration for the class's grade nothing is built and nothing shown.
