@@ -8,6 +8,7 @@ object FreeStudentInfo: TfrReport
     object ReportTitle1: TfrBandView
       BandType = btReportTitle
       Height = 84
+      Flags = [flStretched]
       object mmTitle: TfrMemoView
         Left = 36
         Top = 6
@@ -26,9 +27,10 @@ object FreeStudentInfo: TfrReport
         Top = 52
         Width = 228
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         Memo = (
           '学校：')
+        GapY = 4
         Font.Size = 10
         Alignment = [frtaMiddle]
       end
@@ -37,9 +39,10 @@ object FreeStudentInfo: TfrReport
         Top = 52
         Width = 228
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         Memo = (
           '负责人：')
+        GapY = 4
         Font.Size = 10
         Alignment = [frtaCenter, frtaMiddle]
       end
@@ -48,9 +51,10 @@ object FreeStudentInfo: TfrReport
         Top = 52
         Width = 230
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         Memo = (
           '打印人：')
+        GapY = 4
         Font.Size = 10
         Alignment = [frtaRight, frtaMiddle]
       end
@@ -74,7 +78,7 @@ object FreeStudentInfo: TfrReport
       end
       object mmCaption2: TfrMemoView
         Left = 72
-        Width = 70
+        Width = 82
         Height = 28
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
@@ -86,8 +90,8 @@ object FreeStudentInfo: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmCaption3: TfrMemoView
-        Left = 142
-        Width = 70
+        Left = 154
+        Width = 64
         Height = 28
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
@@ -99,7 +103,7 @@ object FreeStudentInfo: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmCaption4: TfrMemoView
-        Left = 212
+        Left = 218
         Width = 36
         Height = 28
         Flags = []
@@ -112,8 +116,8 @@ object FreeStudentInfo: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmCaption5: TfrMemoView
-        Left = 248
-        Width = 90
+        Left = 254
+        Width = 76
         Height = 28
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
@@ -125,8 +129,8 @@ object FreeStudentInfo: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmCaption6: TfrMemoView
-        Left = 338
-        Width = 180
+        Left = 330
+        Width = 164
         Height = 28
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
@@ -138,8 +142,8 @@ object FreeStudentInfo: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmCaption7: TfrMemoView
-        Left = 518
-        Width = 84
+        Left = 494
+        Width = 104
         Height = 28
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
@@ -151,8 +155,8 @@ object FreeStudentInfo: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmCaption8: TfrMemoView
-        Left = 602
-        Width = 120
+        Left = 598
+        Width = 124
         Height = 28
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
@@ -167,12 +171,13 @@ object FreeStudentInfo: TfrReport
     object MasterData1: TfrBandView
       BandType = btMasterData
       Height = 24
+      Flags = [flStretched]
       DataSource = 'dbsPrint'
       object mmField1: TfrMemoView
         Left = 36
         Width = 36
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[LINE#]')
@@ -181,9 +186,9 @@ object FreeStudentInfo: TfrReport
       end
       object mmField2: TfrMemoView
         Left = 72
-        Width = 70
+        Width = 82
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_StuNo]')
@@ -191,10 +196,10 @@ object FreeStudentInfo: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmField3: TfrMemoView
-        Left = 142
-        Width = 70
+        Left = 154
+        Width = 64
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_Name]')
@@ -202,10 +207,10 @@ object FreeStudentInfo: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmField4: TfrMemoView
-        Left = 212
+        Left = 218
         Width = 36
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_Sex]')
@@ -213,10 +218,10 @@ object FreeStudentInfo: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmField5: TfrMemoView
-        Left = 248
-        Width = 90
+        Left = 254
+        Width = 76
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_Class]')
@@ -224,10 +229,10 @@ object FreeStudentInfo: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmField6: TfrMemoView
-        Left = 338
-        Width = 180
+        Left = 330
+        Width = 164
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_FreeReason]')
@@ -235,10 +240,10 @@ object FreeStudentInfo: TfrReport
         Alignment = [frtaMiddle]
       end
       object mmField7: TfrMemoView
-        Left = 518
-        Width = 84
+        Left = 494
+        Width = 104
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_FreeDate]')
@@ -246,10 +251,10 @@ object FreeStudentInfo: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmField8: TfrMemoView
-        Left = 602
-        Width = 120
+        Left = 598
+        Width = 124
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_Remark]')

@@ -9,6 +9,7 @@ object RptAchieveClass: TfrReport
     object ReportTitle1: TfrBandView
       BandType = btReportTitle
       Height = 84
+      Flags = [flStretched]
       object mmTitle: TfrMemoView
         Left = 36
         Top = 6
@@ -27,9 +28,10 @@ object RptAchieveClass: TfrReport
         Top = 52
         Width = 249
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         Memo = (
           '学校：')
+        GapY = 4
         Font.Size = 10
         Alignment = [frtaMiddle]
       end
@@ -38,9 +40,10 @@ object RptAchieveClass: TfrReport
         Top = 52
         Width = 249
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         Memo = (
           '班级：')
+        GapY = 4
         Font.Size = 10
         Alignment = [frtaCenter, frtaMiddle]
       end
@@ -49,9 +52,10 @@ object RptAchieveClass: TfrReport
         Top = 52
         Width = 249
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         Memo = (
           '负责人：')
+        GapY = 4
         Font.Size = 10
         Alignment = [frtaCenter, frtaMiddle]
       end
@@ -60,9 +64,10 @@ object RptAchieveClass: TfrReport
         Top = 52
         Width = 252
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         Memo = (
           '打印人：')
+        GapY = 4
         Font.Size = 10
         Alignment = [frtaRight, frtaMiddle]
       end
@@ -386,12 +391,13 @@ object RptAchieveClass: TfrReport
     object MasterData1: TfrBandView
       BandType = btMasterData
       Height = 24
+      Flags = [flStretched]
       DataSource = 'dbsPrint'
       object mmField1: TfrMemoView
         Left = 36
         Width = 95
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_Class]')
@@ -402,7 +408,7 @@ object RptAchieveClass: TfrReport
         Left = 131
         Width = 48
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_AllTotal]')
@@ -413,7 +419,7 @@ object RptAchieveClass: TfrReport
         Left = 179
         Width = 48
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_BoyTotal]')
@@ -424,7 +430,7 @@ object RptAchieveClass: TfrReport
         Left = 227
         Width = 48
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_GirlTotal]')
@@ -435,7 +441,7 @@ object RptAchieveClass: TfrReport
         Left = 275
         Width = 48
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_FreeTotal]')
@@ -446,7 +452,7 @@ object RptAchieveClass: TfrReport
         Left = 323
         Width = 48
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_TestTotal]')
@@ -457,7 +463,7 @@ object RptAchieveClass: TfrReport
         Left = 371
         Width = 48
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_ExcelCount]')
@@ -468,7 +474,7 @@ object RptAchieveClass: TfrReport
         Left = 419
         Width = 52
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_ExcelRation]')
@@ -479,7 +485,7 @@ object RptAchieveClass: TfrReport
         Left = 471
         Width = 48
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_ExcelFen]')
@@ -490,7 +496,7 @@ object RptAchieveClass: TfrReport
         Left = 519
         Width = 48
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_GoodCount]')
@@ -501,7 +507,7 @@ object RptAchieveClass: TfrReport
         Left = 567
         Width = 52
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_GoodRation]')
@@ -512,7 +518,7 @@ object RptAchieveClass: TfrReport
         Left = 619
         Width = 48
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_GoodFen]')
@@ -523,7 +529,7 @@ object RptAchieveClass: TfrReport
         Left = 667
         Width = 48
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_CommonCount]')
@@ -534,7 +540,7 @@ object RptAchieveClass: TfrReport
         Left = 715
         Width = 52
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_CommonRation]')
@@ -545,7 +551,7 @@ object RptAchieveClass: TfrReport
         Left = 767
         Width = 48
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_CommonFen]')
@@ -556,7 +562,7 @@ object RptAchieveClass: TfrReport
         Left = 815
         Width = 48
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_UnthroughCount]')
@@ -567,7 +573,7 @@ object RptAchieveClass: TfrReport
         Left = 863
         Width = 52
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_UnthroughRation]')
@@ -578,7 +584,7 @@ object RptAchieveClass: TfrReport
         Left = 915
         Width = 48
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_UnthroughFen]')
@@ -589,7 +595,7 @@ object RptAchieveClass: TfrReport
         Left = 963
         Width = 72
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_GernalFen]')

@@ -9,6 +9,7 @@ object RptAchieveUptoGrade: TfrReport
     object ReportTitle1: TfrBandView
       BandType = btReportTitle
       Height = 84
+      Flags = [flStretched]
       object mmTitle: TfrMemoView
         Left = 36
         Top = 6
@@ -27,9 +28,10 @@ object RptAchieveUptoGrade: TfrReport
         Top = 52
         Width = 333
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         Memo = (
           '学校：')
+        GapY = 4
         Font.Size = 10
         Alignment = [frtaMiddle]
       end
@@ -38,9 +40,10 @@ object RptAchieveUptoGrade: TfrReport
         Top = 52
         Width = 333
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         Memo = (
           '负责人：')
+        GapY = 4
         Font.Size = 10
         Alignment = [frtaCenter, frtaMiddle]
       end
@@ -49,9 +52,10 @@ object RptAchieveUptoGrade: TfrReport
         Top = 52
         Width = 333
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         Memo = (
           '打印人：')
+        GapY = 4
         Font.Size = 10
         Alignment = [frtaRight, frtaMiddle]
       end
@@ -375,12 +379,13 @@ object RptAchieveUptoGrade: TfrReport
     object MasterData1: TfrBandView
       BandType = btMasterData
       Height = 24
+      Flags = [flStretched]
       DataSource = 'dbsPrint'
       object mmField1: TfrMemoView
         Left = 36
         Width = 95
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_Grade]')
@@ -391,7 +396,7 @@ object RptAchieveUptoGrade: TfrReport
         Left = 131
         Width = 48
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_AllTotal]')
@@ -402,7 +407,7 @@ object RptAchieveUptoGrade: TfrReport
         Left = 179
         Width = 48
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_BoyTotal]')
@@ -413,7 +418,7 @@ object RptAchieveUptoGrade: TfrReport
         Left = 227
         Width = 48
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_GirlTotal]')
@@ -424,7 +429,7 @@ object RptAchieveUptoGrade: TfrReport
         Left = 275
         Width = 48
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_FreeTotal]')
@@ -435,7 +440,7 @@ object RptAchieveUptoGrade: TfrReport
         Left = 323
         Width = 48
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_TestTotal]')
@@ -446,7 +451,7 @@ object RptAchieveUptoGrade: TfrReport
         Left = 371
         Width = 48
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_ExcelCount]')
@@ -457,7 +462,7 @@ object RptAchieveUptoGrade: TfrReport
         Left = 419
         Width = 52
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_ExcelRation]')
@@ -468,7 +473,7 @@ object RptAchieveUptoGrade: TfrReport
         Left = 471
         Width = 48
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_ExcelFen]')
@@ -479,7 +484,7 @@ object RptAchieveUptoGrade: TfrReport
         Left = 519
         Width = 48
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_GoodCount]')
@@ -490,7 +495,7 @@ object RptAchieveUptoGrade: TfrReport
         Left = 567
         Width = 52
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_GoodRation]')
@@ -501,7 +506,7 @@ object RptAchieveUptoGrade: TfrReport
         Left = 619
         Width = 48
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_GoodFen]')
@@ -512,7 +517,7 @@ object RptAchieveUptoGrade: TfrReport
         Left = 667
         Width = 48
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_CommonCount]')
@@ -523,7 +528,7 @@ object RptAchieveUptoGrade: TfrReport
         Left = 715
         Width = 52
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_CommonRation]')
@@ -534,7 +539,7 @@ object RptAchieveUptoGrade: TfrReport
         Left = 767
         Width = 48
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_CommonFen]')
@@ -545,7 +550,7 @@ object RptAchieveUptoGrade: TfrReport
         Left = 815
         Width = 48
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_UnthroughCount]')
@@ -556,7 +561,7 @@ object RptAchieveUptoGrade: TfrReport
         Left = 863
         Width = 52
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_UnthroughRation]')
@@ -567,7 +572,7 @@ object RptAchieveUptoGrade: TfrReport
         Left = 915
         Width = 48
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_UnthroughFen]')
@@ -578,7 +583,7 @@ object RptAchieveUptoGrade: TfrReport
         Left = 963
         Width = 72
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_GernalFen]')

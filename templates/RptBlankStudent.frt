@@ -8,6 +8,7 @@ object RptBlankStudent: TfrReport
     object ReportTitle1: TfrBandView
       BandType = btReportTitle
       Height = 84
+      Flags = [flStretched]
       object mmTitle: TfrMemoView
         Left = 36
         Top = 6
@@ -26,9 +27,10 @@ object RptBlankStudent: TfrReport
         Top = 52
         Width = 171
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         Memo = (
           '学校：')
+        GapY = 4
         Font.Size = 10
         Alignment = [frtaMiddle]
       end
@@ -37,9 +39,10 @@ object RptBlankStudent: TfrReport
         Top = 52
         Width = 171
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         Memo = (
           '班级：')
+        GapY = 4
         Font.Size = 10
         Alignment = [frtaCenter, frtaMiddle]
       end
@@ -48,9 +51,10 @@ object RptBlankStudent: TfrReport
         Top = 52
         Width = 171
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         Memo = (
           '负责人：')
+        GapY = 4
         Font.Size = 10
         Alignment = [frtaCenter, frtaMiddle]
       end
@@ -59,9 +63,10 @@ object RptBlankStudent: TfrReport
         Top = 52
         Width = 173
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         Memo = (
           '打印人：')
+        GapY = 4
         Font.Size = 10
         Alignment = [frtaRight, frtaMiddle]
       end
@@ -217,12 +222,13 @@ object RptBlankStudent: TfrReport
     object MasterData1: TfrBandView
       BandType = btMasterData
       Height = 30
+      Flags = [flStretched]
       DataSource = 'dbsPrint'
       object mmField1: TfrMemoView
         Left = 36
         Width = 40
         Height = 30
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[LINE#]')
@@ -233,7 +239,7 @@ object RptBlankStudent: TfrReport
         Left = 76
         Width = 80
         Height = 30
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_StuNo]')
@@ -244,7 +250,7 @@ object RptBlankStudent: TfrReport
         Left = 156
         Width = 80
         Height = 30
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_Name]')
@@ -255,7 +261,7 @@ object RptBlankStudent: TfrReport
         Left = 236
         Width = 40
         Height = 30
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_Sex]')
@@ -266,7 +272,7 @@ object RptBlankStudent: TfrReport
         Left = 276
         Width = 66
         Height = 30
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '')
@@ -277,7 +283,7 @@ object RptBlankStudent: TfrReport
         Left = 342
         Width = 66
         Height = 30
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '')
@@ -288,7 +294,7 @@ object RptBlankStudent: TfrReport
         Left = 408
         Width = 66
         Height = 30
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '')
@@ -299,7 +305,7 @@ object RptBlankStudent: TfrReport
         Left = 474
         Width = 66
         Height = 30
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '')
@@ -310,7 +316,7 @@ object RptBlankStudent: TfrReport
         Left = 540
         Width = 66
         Height = 30
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '')
@@ -321,7 +327,7 @@ object RptBlankStudent: TfrReport
         Left = 606
         Width = 66
         Height = 30
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '')
@@ -332,7 +338,7 @@ object RptBlankStudent: TfrReport
         Left = 672
         Width = 50
         Height = 30
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '')

@@ -8,6 +8,7 @@ object RptStudentExam: TfrReport
     object ReportTitle1: TfrBandView
       BandType = btReportTitle
       Height = 84
+      Flags = [flStretched]
       object mmTitle: TfrMemoView
         Left = 36
         Top = 6
@@ -26,9 +27,10 @@ object RptStudentExam: TfrReport
         Top = 52
         Width = 171
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         Memo = (
           '学校：')
+        GapY = 4
         Font.Size = 10
         Alignment = [frtaMiddle]
       end
@@ -37,9 +39,10 @@ object RptStudentExam: TfrReport
         Top = 52
         Width = 171
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         Memo = (
           '班级：')
+        GapY = 4
         Font.Size = 10
         Alignment = [frtaCenter, frtaMiddle]
       end
@@ -48,9 +51,10 @@ object RptStudentExam: TfrReport
         Top = 52
         Width = 171
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         Memo = (
           '负责人：')
+        GapY = 4
         Font.Size = 10
         Alignment = [frtaCenter, frtaMiddle]
       end
@@ -59,22 +63,23 @@ object RptStudentExam: TfrReport
         Top = 52
         Width = 173
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         Memo = (
           '打印人：')
+        GapY = 4
         Font.Size = 10
         Alignment = [frtaRight, frtaMiddle]
       end
     end
     object MasterData1: TfrBandView
       BandType = btMasterData
-      Height = 88
+      Height = 96
       DataSource = 'dbsPrint'
       object mmStudent1: TfrMemoView
         Left = 36
         Top = 12
-        Width = 70
-        Height = 26
+        Width = 56
+        Height = 34
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         FillColor = 15263976
@@ -85,10 +90,10 @@ object RptStudentExam: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmStudent2: TfrMemoView
-        Left = 106
+        Left = 92
         Top = 12
-        Width = 100
-        Height = 26
+        Width = 84
+        Height = 34
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
@@ -97,10 +102,10 @@ object RptStudentExam: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmStudent3: TfrMemoView
-        Left = 206
+        Left = 176
         Top = 12
-        Width = 70
-        Height = 26
+        Width = 56
+        Height = 34
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         FillColor = 15263976
@@ -111,11 +116,11 @@ object RptStudentExam: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmStudent4: TfrMemoView
-        Left = 276
+        Left = 232
         Top = 12
-        Width = 120
-        Height = 26
-        Flags = []
+        Width = 342
+        Height = 34
+        Flags = [flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_Name]')
@@ -123,10 +128,10 @@ object RptStudentExam: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmStudent5: TfrMemoView
-        Left = 396
+        Left = 574
         Top = 12
-        Width = 100
-        Height = 26
+        Width = 84
+        Height = 34
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         FillColor = 15263976
@@ -137,10 +142,10 @@ object RptStudentExam: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmStudent6: TfrMemoView
-        Left = 496
+        Left = 658
         Top = 12
-        Width = 226
-        Height = 26
+        Width = 64
+        Height = 34
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
@@ -151,7 +156,7 @@ object RptStudentExam: TfrReport
       end
       object mmStudent7: TfrMemoView
         Left = 36
-        Top = 38
+        Top = 46
         Width = 100
         Height = 26
         Flags = []
@@ -165,7 +170,7 @@ object RptStudentExam: TfrReport
       end
       object mmStudent8: TfrMemoView
         Left = 136
-        Top = 38
+        Top = 46
         Width = 71
         Height = 26
         Flags = []
@@ -177,7 +182,7 @@ object RptStudentExam: TfrReport
       end
       object mmStudent9: TfrMemoView
         Left = 207
-        Top = 38
+        Top = 46
         Width = 100
         Height = 26
         Flags = []
@@ -191,7 +196,7 @@ object RptStudentExam: TfrReport
       end
       object mmStudent10: TfrMemoView
         Left = 307
-        Top = 38
+        Top = 46
         Width = 71
         Height = 26
         Flags = []
@@ -203,7 +208,7 @@ object RptStudentExam: TfrReport
       end
       object mmStudent11: TfrMemoView
         Left = 378
-        Top = 38
+        Top = 46
         Width = 100
         Height = 26
         Flags = []
@@ -217,7 +222,7 @@ object RptStudentExam: TfrReport
       end
       object mmStudent12: TfrMemoView
         Left = 478
-        Top = 38
+        Top = 46
         Width = 72
         Height = 26
         Flags = []
@@ -229,7 +234,7 @@ object RptStudentExam: TfrReport
       end
       object mmStudent13: TfrMemoView
         Left = 550
-        Top = 38
+        Top = 46
         Width = 100
         Height = 26
         Flags = []
@@ -243,7 +248,7 @@ object RptStudentExam: TfrReport
       end
       object mmStudent14: TfrMemoView
         Left = 650
-        Top = 38
+        Top = 46
         Width = 72
         Height = 26
         Flags = []
@@ -255,7 +260,7 @@ object RptStudentExam: TfrReport
       end
       object mmStudent15: TfrMemoView
         Left = 36
-        Top = 64
+        Top = 72
         Width = 160
         Height = 24
         Flags = []
@@ -269,7 +274,7 @@ object RptStudentExam: TfrReport
       end
       object mmStudent16: TfrMemoView
         Left = 196
-        Top = 64
+        Top = 72
         Width = 80
         Height = 24
         Flags = []
@@ -283,7 +288,7 @@ object RptStudentExam: TfrReport
       end
       object mmStudent17: TfrMemoView
         Left = 276
-        Top = 64
+        Top = 72
         Width = 170
         Height = 24
         Flags = []
@@ -297,7 +302,7 @@ object RptStudentExam: TfrReport
       end
       object mmStudent18: TfrMemoView
         Left = 446
-        Top = 64
+        Top = 72
         Width = 100
         Height = 24
         Flags = []
@@ -311,7 +316,7 @@ object RptStudentExam: TfrReport
       end
       object mmStudent19: TfrMemoView
         Left = 546
-        Top = 64
+        Top = 72
         Width = 90
         Height = 24
         Flags = []
@@ -325,7 +330,7 @@ object RptStudentExam: TfrReport
       end
       object mmStudent20: TfrMemoView
         Left = 636
-        Top = 64
+        Top = 72
         Width = 86
         Height = 24
         Flags = []
@@ -341,12 +346,13 @@ object RptStudentExam: TfrReport
     object DetailData1: TfrBandView
       BandType = btDetailData
       Height = 22
+      Flags = [flStretched]
       DataSource = 'dbsDetail'
       object mmDetail1: TfrMemoView
         Left = 36
         Width = 160
         Height = 22
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_ProgName]')
@@ -357,7 +363,7 @@ object RptStudentExam: TfrReport
         Left = 196
         Width = 80
         Height = 22
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_PartName]')
@@ -368,7 +374,7 @@ object RptStudentExam: TfrReport
         Left = 276
         Width = 170
         Height = 22
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_TermName]')
@@ -379,7 +385,6 @@ object RptStudentExam: TfrReport
         Left = 446
         Width = 100
         Height = 22
-        Flags = [flHideZeros]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_TestDate #Dyyyy-mm-dd]')
@@ -390,7 +395,7 @@ object RptStudentExam: TfrReport
         Left = 546
         Width = 90
         Height = 22
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[ACHIEVE]')
@@ -401,7 +406,7 @@ object RptStudentExam: TfrReport
         Left = 636
         Width = 86
         Height = 22
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_FenVal]')

@@ -8,6 +8,7 @@ object RptStudentInfo: TfrReport
     object ReportTitle1: TfrBandView
       BandType = btReportTitle
       Height = 84
+      Flags = [flStretched]
       object mmTitle: TfrMemoView
         Left = 36
         Top = 6
@@ -26,9 +27,10 @@ object RptStudentInfo: TfrReport
         Top = 52
         Width = 171
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         Memo = (
           '学校：')
+        GapY = 4
         Font.Size = 10
         Alignment = [frtaMiddle]
       end
@@ -37,9 +39,10 @@ object RptStudentInfo: TfrReport
         Top = 52
         Width = 171
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         Memo = (
           '班级：')
+        GapY = 4
         Font.Size = 10
         Alignment = [frtaCenter, frtaMiddle]
       end
@@ -48,9 +51,10 @@ object RptStudentInfo: TfrReport
         Top = 52
         Width = 171
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         Memo = (
           '负责人：')
+        GapY = 4
         Font.Size = 10
         Alignment = [frtaCenter, frtaMiddle]
       end
@@ -59,9 +63,10 @@ object RptStudentInfo: TfrReport
         Top = 52
         Width = 173
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         Memo = (
           '打印人：')
+        GapY = 4
         Font.Size = 10
         Alignment = [frtaRight, frtaMiddle]
       end
@@ -191,12 +196,13 @@ object RptStudentInfo: TfrReport
     object MasterData1: TfrBandView
       BandType = btMasterData
       Height = 24
+      Flags = [flStretched]
       DataSource = 'dbsPrint'
       object mmField1: TfrMemoView
         Left = 36
         Width = 36
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[LINE#]')
@@ -207,7 +213,7 @@ object RptStudentInfo: TfrReport
         Left = 72
         Width = 80
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_StuNo]')
@@ -218,7 +224,7 @@ object RptStudentInfo: TfrReport
         Left = 152
         Width = 80
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_Name]')
@@ -229,7 +235,7 @@ object RptStudentInfo: TfrReport
         Left = 232
         Width = 40
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_Sex]')
@@ -240,7 +246,6 @@ object RptStudentInfo: TfrReport
         Left = 272
         Width = 100
         Height = 24
-        Flags = [flHideZeros]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_Birthday #Dyyyy-mm-dd]')
@@ -251,7 +256,7 @@ object RptStudentInfo: TfrReport
         Left = 372
         Width = 100
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_InSchool]')
@@ -262,7 +267,7 @@ object RptStudentInfo: TfrReport
         Left = 472
         Width = 60
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_FreeSign #B否;是]')
@@ -273,7 +278,7 @@ object RptStudentInfo: TfrReport
         Left = 532
         Width = 110
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_Class]')
@@ -284,7 +289,7 @@ object RptStudentInfo: TfrReport
         Left = 642
         Width = 80
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '')

@@ -9,6 +9,7 @@ object RptStudentUpto: TfrReport
     object ReportTitle1: TfrBandView
       BandType = btReportTitle
       Height = 84
+      Flags = [flStretched]
       object mmTitle: TfrMemoView
         Left = 36
         Top = 6
@@ -27,9 +28,10 @@ object RptStudentUpto: TfrReport
         Top = 52
         Width = 249
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         Memo = (
           '学校：')
+        GapY = 4
         Font.Size = 10
         Alignment = [frtaMiddle]
       end
@@ -38,9 +40,10 @@ object RptStudentUpto: TfrReport
         Top = 52
         Width = 249
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         Memo = (
           '班级：')
+        GapY = 4
         Font.Size = 10
         Alignment = [frtaCenter, frtaMiddle]
       end
@@ -49,9 +52,10 @@ object RptStudentUpto: TfrReport
         Top = 52
         Width = 249
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         Memo = (
           '负责人：')
+        GapY = 4
         Font.Size = 10
         Alignment = [frtaCenter, frtaMiddle]
       end
@@ -60,9 +64,10 @@ object RptStudentUpto: TfrReport
         Top = 52
         Width = 252
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         Memo = (
           '打印人：')
+        GapY = 4
         Font.Size = 10
         Alignment = [frtaRight, frtaMiddle]
       end
@@ -86,7 +91,7 @@ object RptStudentUpto: TfrReport
       end
       object mmCaption2: TfrMemoView
         Left = 72
-        Width = 76
+        Width = 84
         Height = 60
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
@@ -98,8 +103,8 @@ object RptStudentUpto: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmCaption3: TfrMemoView
-        Left = 148
-        Width = 76
+        Left = 156
+        Width = 68
         Height = 60
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
@@ -112,22 +117,22 @@ object RptStudentUpto: TfrReport
       end
       object Prog1: TfrMemoView
         Left = 224
-        Width = 94
+        Width = 96
         Height = 36
         Flags = [flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         FillColor = 15263976
         Memo = (
           '')
-        GapX = 5
-        Font.Size = 10
+        GapX = 3
+        Font.Size = 9
         Font.Style = [fsBold]
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmCjCaption1: TfrMemoView
         Left = 224
         Top = 36
-        Width = 50
+        Width = 58
         Height = 24
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
@@ -139,9 +144,9 @@ object RptStudentUpto: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmFenCaption1: TfrMemoView
-        Left = 274
+        Left = 282
         Top = 36
-        Width = 44
+        Width = 38
         Height = 24
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
@@ -153,23 +158,23 @@ object RptStudentUpto: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object Prog2: TfrMemoView
-        Left = 318
-        Width = 94
+        Left = 320
+        Width = 96
         Height = 36
         Flags = [flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         FillColor = 15263976
         Memo = (
           '')
-        GapX = 5
-        Font.Size = 10
+        GapX = 3
+        Font.Size = 9
         Font.Style = [fsBold]
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmCjCaption2: TfrMemoView
-        Left = 318
+        Left = 320
         Top = 36
-        Width = 50
+        Width = 58
         Height = 24
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
@@ -181,9 +186,9 @@ object RptStudentUpto: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmFenCaption2: TfrMemoView
-        Left = 368
+        Left = 378
         Top = 36
-        Width = 44
+        Width = 38
         Height = 24
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
@@ -195,23 +200,23 @@ object RptStudentUpto: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object Prog3: TfrMemoView
-        Left = 412
-        Width = 94
+        Left = 416
+        Width = 96
         Height = 36
         Flags = [flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         FillColor = 15263976
         Memo = (
           '')
-        GapX = 5
-        Font.Size = 10
+        GapX = 3
+        Font.Size = 9
         Font.Style = [fsBold]
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmCjCaption3: TfrMemoView
-        Left = 412
+        Left = 416
         Top = 36
-        Width = 50
+        Width = 58
         Height = 24
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
@@ -223,9 +228,9 @@ object RptStudentUpto: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmFenCaption3: TfrMemoView
-        Left = 462
+        Left = 474
         Top = 36
-        Width = 44
+        Width = 38
         Height = 24
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
@@ -237,23 +242,23 @@ object RptStudentUpto: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object Prog4: TfrMemoView
-        Left = 506
-        Width = 94
+        Left = 512
+        Width = 96
         Height = 36
         Flags = [flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         FillColor = 15263976
         Memo = (
           '')
-        GapX = 5
-        Font.Size = 10
+        GapX = 3
+        Font.Size = 9
         Font.Style = [fsBold]
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmCjCaption4: TfrMemoView
-        Left = 506
+        Left = 512
         Top = 36
-        Width = 50
+        Width = 58
         Height = 24
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
@@ -265,9 +270,9 @@ object RptStudentUpto: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmFenCaption4: TfrMemoView
-        Left = 556
+        Left = 570
         Top = 36
-        Width = 44
+        Width = 38
         Height = 24
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
@@ -279,23 +284,23 @@ object RptStudentUpto: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object Prog5: TfrMemoView
-        Left = 600
-        Width = 94
+        Left = 608
+        Width = 96
         Height = 36
         Flags = [flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         FillColor = 15263976
         Memo = (
           '')
-        GapX = 5
-        Font.Size = 10
+        GapX = 3
+        Font.Size = 9
         Font.Style = [fsBold]
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmCjCaption5: TfrMemoView
-        Left = 600
+        Left = 608
         Top = 36
-        Width = 50
+        Width = 58
         Height = 24
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
@@ -307,9 +312,9 @@ object RptStudentUpto: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmFenCaption5: TfrMemoView
-        Left = 650
+        Left = 666
         Top = 36
-        Width = 44
+        Width = 38
         Height = 24
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
@@ -321,23 +326,23 @@ object RptStudentUpto: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object Prog6: TfrMemoView
-        Left = 694
-        Width = 94
+        Left = 704
+        Width = 96
         Height = 36
         Flags = [flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         FillColor = 15263976
         Memo = (
           '')
-        GapX = 5
-        Font.Size = 10
+        GapX = 3
+        Font.Size = 9
         Font.Style = [fsBold]
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmCjCaption6: TfrMemoView
-        Left = 694
+        Left = 704
         Top = 36
-        Width = 50
+        Width = 58
         Height = 24
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
@@ -349,9 +354,9 @@ object RptStudentUpto: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmFenCaption6: TfrMemoView
-        Left = 744
+        Left = 762
         Top = 36
-        Width = 44
+        Width = 38
         Height = 24
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
@@ -363,23 +368,23 @@ object RptStudentUpto: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object Prog7: TfrMemoView
-        Left = 788
-        Width = 94
+        Left = 800
+        Width = 96
         Height = 36
         Flags = [flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         FillColor = 15263976
         Memo = (
           '')
-        GapX = 5
-        Font.Size = 10
+        GapX = 3
+        Font.Size = 9
         Font.Style = [fsBold]
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmCjCaption7: TfrMemoView
-        Left = 788
+        Left = 800
         Top = 36
-        Width = 50
+        Width = 58
         Height = 24
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
@@ -391,9 +396,9 @@ object RptStudentUpto: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmFenCaption7: TfrMemoView
-        Left = 838
+        Left = 858
         Top = 36
-        Width = 44
+        Width = 38
         Height = 24
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
@@ -405,23 +410,23 @@ object RptStudentUpto: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object Prog8: TfrMemoView
-        Left = 882
-        Width = 94
+        Left = 896
+        Width = 96
         Height = 36
         Flags = [flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         FillColor = 15263976
         Memo = (
           '')
-        GapX = 5
-        Font.Size = 10
+        GapX = 3
+        Font.Size = 9
         Font.Style = [fsBold]
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmCjCaption8: TfrMemoView
-        Left = 882
+        Left = 896
         Top = 36
-        Width = 50
+        Width = 58
         Height = 24
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
@@ -433,9 +438,9 @@ object RptStudentUpto: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmFenCaption8: TfrMemoView
-        Left = 932
+        Left = 954
         Top = 36
-        Width = 44
+        Width = 38
         Height = 24
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
@@ -447,8 +452,8 @@ object RptStudentUpto: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmCaption4: TfrMemoView
-        Left = 976
-        Width = 59
+        Left = 992
+        Width = 43
         Height = 60
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
@@ -463,12 +468,13 @@ object RptStudentUpto: TfrReport
     object MasterData1: TfrBandView
       BandType = btMasterData
       Height = 24
+      Flags = [flStretched]
       DataSource = 'dbsPrint'
       object mmField1: TfrMemoView
         Left = 36
         Width = 36
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[LINE#]')
@@ -477,9 +483,9 @@ object RptStudentUpto: TfrReport
       end
       object mmField2: TfrMemoView
         Left = 72
-        Width = 76
+        Width = 84
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_StuNo]')
@@ -487,10 +493,10 @@ object RptStudentUpto: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmField3: TfrMemoView
-        Left = 148
-        Width = 76
+        Left = 156
+        Width = 68
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_Name]')
@@ -499,9 +505,9 @@ object RptStudentUpto: TfrReport
       end
       object mmCj1: TfrMemoView
         Left = 224
-        Width = 50
+        Width = 58
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '')
@@ -509,10 +515,10 @@ object RptStudentUpto: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmFen1: TfrMemoView
-        Left = 274
-        Width = 44
+        Left = 282
+        Width = 38
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '')
@@ -520,10 +526,10 @@ object RptStudentUpto: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmCj2: TfrMemoView
-        Left = 318
-        Width = 50
+        Left = 320
+        Width = 58
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '')
@@ -531,10 +537,10 @@ object RptStudentUpto: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmFen2: TfrMemoView
-        Left = 368
-        Width = 44
+        Left = 378
+        Width = 38
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '')
@@ -542,10 +548,10 @@ object RptStudentUpto: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmCj3: TfrMemoView
-        Left = 412
-        Width = 50
+        Left = 416
+        Width = 58
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '')
@@ -553,10 +559,10 @@ object RptStudentUpto: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmFen3: TfrMemoView
-        Left = 462
-        Width = 44
+        Left = 474
+        Width = 38
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '')
@@ -564,10 +570,10 @@ object RptStudentUpto: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmCj4: TfrMemoView
-        Left = 506
-        Width = 50
+        Left = 512
+        Width = 58
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '')
@@ -575,10 +581,10 @@ object RptStudentUpto: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmFen4: TfrMemoView
-        Left = 556
-        Width = 44
+        Left = 570
+        Width = 38
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '')
@@ -586,10 +592,10 @@ object RptStudentUpto: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmCj5: TfrMemoView
-        Left = 600
-        Width = 50
+        Left = 608
+        Width = 58
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '')
@@ -597,10 +603,10 @@ object RptStudentUpto: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmFen5: TfrMemoView
-        Left = 650
-        Width = 44
+        Left = 666
+        Width = 38
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '')
@@ -608,10 +614,10 @@ object RptStudentUpto: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmCj6: TfrMemoView
-        Left = 694
-        Width = 50
+        Left = 704
+        Width = 58
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '')
@@ -619,10 +625,10 @@ object RptStudentUpto: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmFen6: TfrMemoView
-        Left = 744
-        Width = 44
+        Left = 762
+        Width = 38
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '')
@@ -630,10 +636,10 @@ object RptStudentUpto: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmCj7: TfrMemoView
-        Left = 788
-        Width = 50
+        Left = 800
+        Width = 58
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '')
@@ -641,10 +647,10 @@ object RptStudentUpto: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmFen7: TfrMemoView
-        Left = 838
-        Width = 44
+        Left = 858
+        Width = 38
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '')
@@ -652,10 +658,10 @@ object RptStudentUpto: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmCj8: TfrMemoView
-        Left = 882
-        Width = 50
+        Left = 896
+        Width = 58
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '')
@@ -663,10 +669,10 @@ object RptStudentUpto: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmFen8: TfrMemoView
-        Left = 932
-        Width = 44
+        Left = 954
+        Width = 38
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '')
@@ -674,10 +680,10 @@ object RptStudentUpto: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmField4: TfrMemoView
-        Left = 976
-        Width = 59
+        Left = 992
+        Width = 43
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_GernalFen]')

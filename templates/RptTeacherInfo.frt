@@ -8,6 +8,7 @@ object RptTeacherInfo: TfrReport
     object ReportTitle1: TfrBandView
       BandType = btReportTitle
       Height = 84
+      Flags = [flStretched]
       object mmTitle: TfrMemoView
         Left = 36
         Top = 6
@@ -26,9 +27,10 @@ object RptTeacherInfo: TfrReport
         Top = 52
         Width = 228
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         Memo = (
           '学校：')
+        GapY = 4
         Font.Size = 10
         Alignment = [frtaMiddle]
       end
@@ -37,9 +39,10 @@ object RptTeacherInfo: TfrReport
         Top = 52
         Width = 228
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         Memo = (
           '负责人：')
+        GapY = 4
         Font.Size = 10
         Alignment = [frtaCenter, frtaMiddle]
       end
@@ -48,9 +51,10 @@ object RptTeacherInfo: TfrReport
         Top = 52
         Width = 230
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         Memo = (
           '打印人：')
+        GapY = 4
         Font.Size = 10
         Alignment = [frtaRight, frtaMiddle]
       end
@@ -167,12 +171,13 @@ object RptTeacherInfo: TfrReport
     object MasterData1: TfrBandView
       BandType = btMasterData
       Height = 24
+      Flags = [flStretched]
       DataSource = 'dbsPrint'
       object mmField1: TfrMemoView
         Left = 36
         Width = 36
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[LINE#]')
@@ -183,7 +188,7 @@ object RptTeacherInfo: TfrReport
         Left = 72
         Width = 76
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_LogID]')
@@ -194,7 +199,7 @@ object RptTeacherInfo: TfrReport
         Left = 148
         Width = 70
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_Name]')
@@ -205,7 +210,7 @@ object RptTeacherInfo: TfrReport
         Left = 218
         Width = 36
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_Sex]')
@@ -216,7 +221,7 @@ object RptTeacherInfo: TfrReport
         Left = 254
         Width = 84
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[IF([Fd_Rights]=1,''教研室主任'',''体育老师'')]')
@@ -227,7 +232,7 @@ object RptTeacherInfo: TfrReport
         Left = 338
         Width = 100
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_Phone]')
@@ -238,7 +243,7 @@ object RptTeacherInfo: TfrReport
         Left = 438
         Width = 56
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_Zip]')
@@ -249,7 +254,7 @@ object RptTeacherInfo: TfrReport
         Left = 494
         Width = 228
         Height = 24
-        Flags = []
+        Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
           '[Fd_Address]')

@@ -14,14 +14,16 @@ namespace {
 const char* const kSettingsKey = "\\Software\\Tolvik\\Database";
 const char* const kDataFileValue = "DataFile";
 
-// Seconds as minutes'seconds"hundredths; empty for the unset mark -1.
+// Seconds as minutes'seconds"hundredths. The hundredths always take two digits, so that the text
+// reads back as the hundredths box reads what is typed into it: 7"05 is 7.05 s, 7"50 is 7.5 s.
+// No time (0, the unset mark -1, anything not above 0 in hundredths) is shown empty, as the other
+// units show theirs, so that an empty card cell never reads as a recorded time.
 String FormatSeconds(double Value) {
   const int64_t hundredths = Round(Value * 100);
+  if (hundredths <= 0) return String();
   const int64_t seconds = hundredths / 100;
-  const int64_t rest = hundredths % 100;
-  if (seconds == -1) return String();
-  String text = seconds >= 60 ? IntToStr(seconds / 60) + "'" : String();
-  return text + IntToStr(seconds % 60) + "\"" + IntToStr(rest);
+  const String minutes = seconds >= 60 ? IntToStr(seconds / 60) + "'" : String();
+  return minutes + IntToStr(seconds % 60) + "\"" + FormatFloat("00", double(hundredths % 100));
 }
 
 String FormatMeasure(const String& Unit, double Value) {

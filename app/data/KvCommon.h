@@ -84,6 +84,7 @@ TModalResult ShowMsgBox(const String& Message, const String& Caption, TMsgDlgTyp
 bool AchieveInRange(double Value);
 
 // A performance as shown: times in seconds as minutes'seconds"hundredths (minutes left out
-// below a minute, empty for the unset mark -1), metres with two decimals and counts as whole
-// numbers (both empty unless positive); empty for any other unit.
+// below a minute, the hundredths in two digits), metres with two decimals and counts as whole
+// numbers (all three empty unless positive, so -1, the unset mark, is empty too); empty for any
+// other unit.
 String FormatAchieve(const String& Unit, double Value);

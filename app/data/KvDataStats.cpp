@@ -68,10 +68,13 @@ String UnitCount(const TSumLevelInfo& Level, const String& Total) {
 // fitness card, totals them per class (ClassTotals), and the units add up their classes: a grade
 // looks up the grade of each class rather than of each student. This counts what the views give
 // one by one: a student under the grade of the class named (Vw_Students), a card under its
-// student's unit (Vw_UptoCard).
+// student's unit (Vw_UptoCard). The bands count the cards of the students to be tested only, the
+// ones their rates divide by: an exempt student keeps the card of the results taken before the
+// exemption (and prints it), but counting it would rate a band above 100 %.
 void CountUnits(TdmGym& Module, const TSumLevelInfo& Level) {
-  std::vector<String> conditions = {"s.Fd_Sex = :ASex", "s.Fd_FreeSign = 1"};
-  for (const TBand& band : Bands) conditions.push_back(band.Condition);
+  const String exempt = "s.Fd_FreeSign = 1";
+  std::vector<String> conditions = {"s.Fd_Sex = :ASex", exempt};
+  for (const TBand& band : Bands) conditions.push_back("not " + exempt + " and " + band.Condition);
   String classTotals = "count(*) as C0";
   String unitCounts = UnitCount(Level, "k.C0") + " as C0";
   for (size_t i = 0; i < conditions.size(); ++i) {

@@ -90,6 +90,15 @@ void SetMemoText(TfrReport& Report, const String& Name, const String& Text) {
   if (TfrView* memo = Report.FindObject(Name)) memo->Memo.SetText(Text);
 }
 
+// An item's name as the fitness card's header shows it. A name of two parts, the boys' and the
+// girls' item ("1000米跑(男)/800米跑(女)"), goes on two lines after its slash: wrapped where the
+// narrow header is full, it would break inside a part ("1000米跑(男)/80", "0米跑(女)").
+String ItemCaption(const String& ProgName) {
+  const size_t slash = ProgName.find('/');
+  if (slash == 0 || slash == String::npos || slash + 1 == ProgName.size()) return ProgName;
+  return ProgName.substr(0, slash + 1) + "\n" + ProgName.substr(slash + 1);
+}
+
 }  // namespace
 
 String ReportTemplatePath(const String& FileName) { return AppPath + "Report/" + FileName; }
@@ -164,7 +173,7 @@ String FillItemSlots(TfrReport& Report, const std::vector<TPrintConfig>& Items) 
   for (int slot = 1; slot <= kItemSlots; ++slot) {
     const String number = IntToStr(slot);
     const TPrintConfig* item = size_t(slot) <= Items.size() ? &Items[size_t(slot - 1)] : nullptr;
-    SetMemoText(Report, "Prog" + number, item ? item->ProgName : String());
+    SetMemoText(Report, "Prog" + number, item ? ItemCaption(item->ProgName) : String());
     SetMemoText(Report, "mmCj" + number, item ? "[" + item->ProgNo + "]" : String());
     SetMemoText(Report, "mmFen" + number, item ? "[adqPrint.\"" + item->FenField + "\"]" : String());
     if (item) columns += "a." + QuotedColumn(item->ProgNo) + ",a." + QuotedColumn(item->FenField) + ",";

@@ -7,6 +7,7 @@
 
 #include "app/data/KvCommon.h"
 #include "app/data/KvConst.h"
+#include "app/data/KvScore.h"
 #include "settings/Registry.h"
 
 namespace {
@@ -17,15 +18,36 @@ struct TAchieveCase {
   const char* Text;
 };
 
+// Times keep two digits of hundredths, so that 7"05 (7.05 s) and 7"50 (7.5 s) read back as the
+// hundredths box reads them; no time (0, the unset -1) is empty as in every other unit.
 TEST(FormatAchieve, ShowsEachUnitItsWay) {
   const TAchieveCase cases[] = {
-      {"秒", 59.99, "59\"99"},    {"秒", 60, "1'0\"0"},      {"秒", -1, ""},           {"秒", 0, "0\"0"},
-      {"秒", 65.05, "1'5\"5"},    {"秒", 12.5, "12\"50"},    {"秒", 62.5, "1'2\"50"},  {"秒", 3725.07, "62'5\"7"},
+      {"秒", 7.05, "7\"05"},      {"秒", 7.5, "7\"50"},      {"秒", 65.05, "1'5\"05"},  {"秒", 12.5, "12\"50"},
+      {"秒", 230, "3'50\"00"},    {"秒", 280.99, "4'40\"99"}, {"秒", 59.99, "59\"99"},   {"秒", 60, "1'0\"00"},
+      {"秒", 3725.07, "62'5\"07"}, {"秒", 0.01, "0\"01"},     {"秒", 0, ""},             {"秒", -1, ""},
+      {"秒", 0.004, ""},
       {"米", 0, ""},              {"米", 2.456, "2.46"},     {"米", -3, ""},           {"次", -1, ""},
       {"次", 12.7, "12"},         {"个", 30, "30"},          {"个", 0, ""},            {"分", 12, ""},
       {"", 5, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatAchieve(c.Unit, c.Value), c.Text) << c.Unit << " " << c.Value;
+}
+
+// A time as shown, typed back into the entry window's minute, second and hundredths boxes, is the
+// same time.
+TEST(FormatAchieve, ATimeShownReadsBackAsTheSameTime) {
+  for (double seconds : {7.05, 7.5, 65.05, 280.99, 0.01, 600.1}) {
+    const String text = FormatAchieve("秒", seconds);
+    const size_t apostrophe = text.find('\''), quote = text.find('"');
+    ASSERT_NE(quote, String::npos) << text;
+    const size_t second = apostrophe == String::npos ? 0 : apostrophe + 1;
+    TAchieveEdits edits;
+    edits.NumericVisible = false;
+    edits.Minute = second > 0 ? text.substr(0, apostrophe) : String();
+    edits.Second = text.substr(second, quote - second);
+    edits.Million = text.substr(quote + 1);
+    EXPECT_NEAR(ReadAchieveFromEdits(edits), seconds, 1e-9) << text;
+  }
 }
 
 TEST(FormatAchieve, AValueNoIntegerHoldsFallsBackToTwoDecimals) {

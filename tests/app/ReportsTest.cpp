@@ -3,6 +3,8 @@
 // at; a missing template is reported after the statistics were rebuilt; a class of exempt students
 // only still gets its statistics report; the item slots of the fitness cards and the performances
 // of both card reports; what the templates hold and never print.
+#include <map>
+
 #include "app/windows/ProgressTask.h"
 #include "fixtures/ReportsFixture.h"
 #include "report/FR_BandView.h"
@@ -72,9 +74,19 @@ TEST_F(TReportsTest, EveryCommandShowsItsPagesWithTheHeaderFilled) {
   EXPECT_EQ(Screen->Cursor(), crDefault);
 }
 
+// Count times Text.
+String Repeated(const String& Text, int Count) {
+  String repeated;
+  for (int i = 0; i < Count; ++i) repeated += Text;
+  return repeated;
+}
+
 // Every cell of every template shows its text whole, on every page, with the default database's
-// own item names (the longest have two parts and a sex each) and results at their widest: the
-// slowest times, the largest distances and counts, and every examination item. Each page is also
+// own item names (the longest have two parts and a sex each), results at their widest (the
+// slowest times, the largest distances and counts, every examination item) and every text as long
+// as its box takes, in characters as wide as any: the headers' school, manager and user, a
+// student's number, name, class and enrolment, an exemption's reason, period and remark, a
+// teacher's name, telephone and address. Cells grow downwards to hold them. Each page is also
 // drawn to a PNG to be looked at.
 TEST_F(TReportsTest, EveryTemplateShowsTheLongestNamesAndValuesWholeInItsCells) {
   String items;
@@ -87,13 +99,30 @@ TEST_F(TReportsTest, EveryTemplateShowsTheLongestNamesAndValuesWholeInItsCells) 
     for (int i = 0; i < 4; ++i) items += (i > 0 ? ";" : "") + query->Fields()[i]->AsString();
   }
   WritePrintConfig(UptoConfigNames, {items, String(), String()});
+  const String name = "'" + Repeated("名", 30) + "'", longClass = "'" + Repeated("班", 20) + "'";
   Module->adcConnect->Execute(
-      "UPDATE Tb_UptoProcess SET Fd_FenVal = 100, Fd_Achieve = CASE Fd_ProgNo WHEN 'U11' THEN 358.88"
-      " WHEN 'U21' THEN 11.48 WHEN 'U22' THEN 195 WHEN 'U31' THEN 2.66 WHEN 'U32' THEN 11.1 WHEN 'U41' THEN 55"
+      "UPDATE Tb_UptoProcess SET Fd_FenVal = 100, Fd_Achieve = CASE Fd_ProgNo WHEN 'U11' THEN 599.99"
+      " WHEN 'U21' THEN 10.05 WHEN 'U22' THEN 195 WHEN 'U31' THEN 2.66 WHEN 'U32' THEN 11.1 WHEN 'U41' THEN 55"
       " WHEN 'U42' THEN 42 ELSE 0.26 END WHERE Fd_StuNo = 2025101;"
       "INSERT INTO Tb_ExamProcess (Fd_StuNo, Fd_TestDate, Fd_ProgNo, Fd_Grade, Fd_Achieve, Fd_FenVal, Fd_TestPart,"
-      " Fd_TermType) SELECT 2025101, '2025-11-10 10:00:00', Fd_ProgNo, '高一', 358.88, 100, 2, 1 FROM Tb_ExamProg"
-      " WHERE Fd_ProgNo NOT IN ('E01', 'E02');");
+      " Fd_TermType) SELECT 2025101, '2025-11-10 10:00:00', Fd_ProgNo, '高一', 599.99, 100, 2, 1 FROM Tb_ExamProg"
+      " WHERE Fd_ProgNo NOT IN ('E01', 'E02');"
+      "UPDATE Tb_Students SET Fd_Name = " + name + ", Fd_InSchool = '" + Repeated("入", 20) + "'"
+      " WHERE Fd_StuNo IN (2025101, 2025111);"
+      "UPDATE Tb_FreeStudent SET Fd_FreeReason = '" + Repeated("骨", 50) + "',"
+      " Fd_FreeDate = '2025年9月1日至2026年1月31日', Fd_Remark = '" + Repeated("查", 40) + "' WHERE Fd_StuNo = 2025111;"
+      "UPDATE Tb_Students SET Fd_StuNo = 2147483647 WHERE Fd_StuNo = 2025101;"
+      "UPDATE Tb_UptoProcess SET Fd_StuNo = 2147483647 WHERE Fd_StuNo = 2025101;"
+      "UPDATE Tb_ExamProcess SET Fd_StuNo = 2147483647 WHERE Fd_StuNo = 2025101;"
+      "UPDATE Tb_Students SET Fd_StuNo = 2147483646 WHERE Fd_StuNo = 2025111;"
+      "UPDATE Tb_FreeStudent SET Fd_StuNo = 2147483646 WHERE Fd_StuNo = 2025111;"
+      "UPDATE Tb_Classes SET Fd_Class = " + longClass + " WHERE Fd_Class = '高三(1)班';"
+      "UPDATE Tb_Students SET Fd_Class = " + longClass + " WHERE Fd_Class = '高三(1)班';"
+      "UPDATE Tb_Teachers SET Fd_Name = '" + Repeated("师", 24) + "', Fd_Phone = '0571-88880020-1234567890',"
+      " Fd_Address = '" + Repeated("址", 50) + "' WHERE Fd_LogID = 'li';");
+  LogUserInfo->SchoolName = Repeated("校", 50);
+  LogUserInfo->Manager = Repeated("负", 24);
+  LogUserInfo->Name = Repeated("印", 24);
   for (const TCommand& command : Commands()) {
     SCOPED_TRACE(command.Template);
     std::vector<String> drawn;
@@ -102,6 +131,10 @@ TEST_F(TReportsTest, EveryTemplateShowsTheLongestNamesAndValuesWholeInItsCells) 
       for (int page = 0; page < pages.Count(); ++page) {
         for (const TDrawnLine& line : DrawnLines(pages, page)) {
           drawn.push_back(line.Text);
+          // The fitness card's times (9'59"99 the widest) keep clear of their cell's frame.
+          if (line.Name.starts_with("mmCj")) {
+            EXPECT_GE(std::min(line.Line.Left - line.Cell.Left, line.Cell.Right - line.Line.Right), 3) << line.Text;
+          }
           if (line.Overflows())
             ADD_FAILURE() << "page " << page + 1 << ", " << line.Name << " \"" << line.Text << "\" drawn at ("
                           << line.Line.Left << "," << line.Line.Top << ")-(" << line.Line.Right << ","
@@ -113,9 +146,10 @@ TEST_F(TReportsTest, EveryTemplateShowsTheLongestNamesAndValuesWholeInItsCells) 
       }
     });
     EXPECT_TRUE(shown.Shown);
-    // The fitness card's two-part item names break after their slash, not inside a number.
+    // The fitness card's two-part item names break after their slash, not inside a number, and the
+    // longest one-part name fits on its line.
     if (String(command.Template) == "RptStudentUpto") {
-      for (const char* line : {"1000米跑(男)/", "800米跑(女)", "引体向上(男)/", "斜身引体(女)"})
+      for (const char* line : {"1000米跑(男)/", "800米跑(女)", "引体向上(男)/", "斜身引体(女)", "一分钟仰卧起坐"})
         EXPECT_NE(std::find(drawn.begin(), drawn.end(), line), drawn.end()) << line;
     }
   }
@@ -154,8 +188,8 @@ TEST_F(TReportsTest, AMissingTemplateIsReportedAfterTheStatisticsWereRebuilt) {
   EXPECT_EQ(Value("select count(*) from Tb_ExamCard"), "3");
 }
 
-// 高三(1)班 has nobody to be tested, yet a card in the fail band: its rates are 0 and its row shows
-// with every count; the bands without cards (empty in the table) print 0 too.
+// 高三(1)班 has nobody to be tested: the card of its exempt 朱毅 counts in no band, and its row
+// shows with every count, the empty bands printing 0.
 TEST_F(TReportsTest, AClassOfExemptStudentsOnlyStillShowsItsStatistics) {
   const TShownReport shown = RunReport([] { PrintStatisticsReport(TdmGym::slClasses, "高三(1)班"); });
   ASSERT_TRUE(shown.Shown);
@@ -168,7 +202,7 @@ TEST_F(TReportsTest, AClassOfExemptStudentsOnlyStillShowsItsStatistics) {
   std::vector<String> row;
   for (const TPrinted& object : shown.FirstPage)
     if (object.Bounds.Top == unit->Bounds.Top && object.Bounds.Left > unit->Bounds.Left) row.push_back(object.Text);
-  const std::vector<String> expected = {"2", "1", "1", "2", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1", "0", "0", "0"};
+  const std::vector<String> expected = {"2", "1", "1", "2", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
   EXPECT_EQ(row, expected);
 }
 
@@ -195,6 +229,27 @@ TEST_F(TReportsTest, TheFitnessCardsFillEightSlotsAndSelectOnlyTheirColumns) {
   EXPECT_EQ(Module->adqprint->SQL()->Text(),
             "select a.\"U31\",a.\"F_U31\",a.\"U21\",a.\"F_U21\",a.\"U42\",a.\"F_U42\",a.Fd_StuNo,a.Fd_GernalFen,"
             "b.Fd_Name from Tb_UptoCard a,Tb_Students b where a.Fd_StuNo=b.Fd_StuNo\r\n");
+}
+
+// A time not recorded (2025108 has no 1000 m result) or scored 0 (2025107's) leaves the card's
+// cell empty, as a distance does, instead of showing a time of 0.
+TEST_F(TReportsTest, TheFitnessCardsLeaveATimeNotScoredEmpty) {
+  ConfigureUptoItems({"U11", "U31"});
+  Module->adcConnect->Execute(
+      "DELETE FROM Tb_UptoProcess WHERE Fd_StuNo = 2025108 AND Fd_ProgNo IN ('U11', 'U31');"
+      "UPDATE Tb_UptoProcess SET Fd_FenVal = 0 WHERE Fd_StuNo = 2025107 AND Fd_ProgNo IN ('U11', 'U31')");
+  const TShownReport shown = RunReport([] { PrintStudentUptoReport(kClass); });
+  ASSERT_TRUE(shown.Shown);
+  for (const char* number : {"2025107", "2025108"}) {
+    std::map<String, String> row;
+    for (const TPrinted& cell : shown.FirstPage)
+      if (cell.Name == "mmField2" && cell.Text == number)
+        for (const TPrinted& other : shown.FirstPage)
+          if (other.Bounds.Top == cell.Bounds.Top) row[other.Name] = other.Text;
+    EXPECT_EQ(row["mmCj1"], "") << number;
+    EXPECT_EQ(row["mmCj2"], "") << number;
+    EXPECT_EQ(row["mmField2"], number);
+  }
 }
 
 // Without a configuration for the class's grade nothing is built and nothing shown.

@@ -138,7 +138,7 @@ TEST_F(ResultEntryTest, TimesAndDistancesAreTypedScoredAndListedNewestFirst) {
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0][0], "1001");
   EXPECT_EQ(entries[0][1], "U21");
-  EXPECT_EQ(entries[0][2], "9\"5");
+  EXPECT_EQ(entries[0][2], "9\"05");
   EXPECT_EQ(entries[1], (TEntryRow{"1001", "U31", "2.15", entries[1][3]}));
   EXPECT_DOUBLE_EQ(window->Pending().Record(0).Achieve, 9.05);
   EXPECT_DOUBLE_EQ(window->Pending().Record(1).Achieve, 2.15);

@@ -65,13 +65,13 @@ TEST_F(ScoreViewTest, OpensBesideTheEntryWindowWithEveryLevelOfBothSexes) {
 
   const auto rows = ViewRows();
   ASSERT_EQ(rows.size(), 21u);
-  // Unset thresholds show as performances show them: -1 as nothing, 0 as 0 seconds.
+  // Unset thresholds show as performances show them: -1 and 0 as nothing.
   EXPECT_EQ(rows[0], (std::vector<String>{"0", "", ""}));
-  EXPECT_EQ(rows[2], (std::vector<String>{"10", "0\"0", ""}));
-  EXPECT_EQ(rows[10], (std::vector<String>{"50", "0\"0", ""}));
+  EXPECT_EQ(rows[2], (std::vector<String>{"10", "", ""}));
+  EXPECT_EQ(rows[10], (std::vector<String>{"50", "", ""}));
   EXPECT_EQ(rows[18], (std::vector<String>{"90", "", ""}));
   EXPECT_EQ(rows[19], (std::vector<String>{"95", "7\"10", ""}));
-  EXPECT_EQ(rows[20], (std::vector<String>{"100", "7\"0", ""}));
+  EXPECT_EQ(rows[20], (std::vector<String>{"100", "7\"00", ""}));
 
   EXPECT_EQ(fmShowStarnd->Left(), 100 + 300 + 4);
   EXPECT_EQ(fmShowStarnd->Top() + fmShowStarnd->Height(), 120 + 400);

@@ -50,8 +50,9 @@ TEST_F(StatsFixtureTest, ClassesAreCountedAndRatedByBand) {
       {"高二一", "4", N, "4", N, "4", "4", "100", "600", N, N, N, N, N, N, N, N, N, "600"},
       // Fail band only.
       {"高二二", "2", "1", "1", N, "2", N, N, N, N, N, N, N, N, N, "2", "100", "0", "0"},
-      // Everybody exempt: nobody to be tested, so every rate is 0.
-      {"高三一", "2", "1", "1", "2", "0", "1", "0", "0", N, N, N, "1", "0", "0", N, N, N, "0"},
+      // Everybody exempt: nobody to be tested, so the cards of both (420 and 300) stay out of the
+      // bands, which are empty as in a class without cards.
+      {"高三一", "2", "1", "1", "2", "0", N, N, N, N, N, N, N, N, N, N, N, N, "0"},
   };
   EXPECT_EQ(Classes(), expected);
   EXPECT_EQ(Rows("select count(*) from Tb_UptoCard"), (std::vector<TTextRow>{{"20"}}));
@@ -63,21 +64,33 @@ TEST_F(StatsFixtureTest, GradesAreCountedFromTheirClasses) {
   const std::vector<TTextRow> expected = {
       {"高一", "20", "8", "12", "4", "16", "4", "25", "150", "3", "19", "76", "3", "19", "57", "2", "12", "0", "283"},
       {"高二", "6", "1", "5", N, "6", "4", "67", "402", N, N, N, N, N, N, "2", "33", "0", "402"},
-      {"高三", "2", "1", "1", "2", "0", "1", "0", "0", N, N, N, "1", "0", "0", N, N, N, "0"},
+      {"高三", "2", "1", "1", "2", "0", N, N, N, N, N, N, N, N, N, N, N, N, "0"},
   };
   EXPECT_EQ(Grades(), expected);
 }
 
-// The school row always has all four bands, 0 included.
+// The school row always has all four bands, 0 included. The exempt 3101 (420) and 3102 (300) keep
+// their cards out of the excellent and pass bands: 8 and 3 of 22 tested.
 TEST_F(StatsFixtureTest, TheSchoolHasOneRowWithEveryBand) {
   Module->SumSchool(nullptr);
   EXPECT_EQ(School(),
-            (std::vector<TTextRow>{{"1", "28", "10", "18", "6", "22", "9", "41", "246", "3", "14", "56", "4", "18",
-                                    "54", "4", "18", "0", "356"}}));
+            (std::vector<TTextRow>{{"1", "28", "10", "18", "6", "22", "8", "36", "216", "3", "14", "56", "3", "14",
+                                    "42", "4", "18", "0", "314"}}));
   Execute("DELETE FROM Tb_UptoProcess WHERE Fd_StuNo IN (1102, 1103, 1205)");
   Module->SumSchool(nullptr);
   EXPECT_EQ(Rows("select Fd_GoodCount, Fd_GoodRation, Fd_GoodFen, Fd_GernalFen from Tb_SchoolSum"),
-            (std::vector<TTextRow>{{"0", "0", "0", "300"}}));
+            (std::vector<TTextRow>{{"0", "0", "0", "258"}}));
+}
+
+// A student exempted after her results keeps her card, but the bands count the tested only: with
+// 2101 (450) exempt, 高二一 has 3 excellent cards of 3 tested, 100 % and not 4 of 3.
+TEST_F(StatsFixtureTest, AnExemptStudentsCardStaysOutOfTheBands) {
+  Execute("UPDATE Tb_Students SET Fd_FreeSign = 1 WHERE Fd_StuNo = 2101");
+  Module->SumClasses(nullptr);
+  EXPECT_EQ(Rows("select Fd_FreeTotal, Fd_TestTotal, Fd_ExcelCount, Fd_ExcelRation, Fd_ExcelFen, Fd_GernalFen"
+                 " from Tb_ClassesSum where Fd_Class = '高二一'"),
+            (std::vector<TTextRow>{{"1", "3", "3", "100", "600", "600"}}));
+  EXPECT_EQ(Rows("select Fd_GernalFen from Tb_UptoCard where Fd_StuNo = 2101"), (std::vector<TTextRow>{{"450"}}));
 }
 
 // A student whose class is gone still counts for the school, under an empty grade.
