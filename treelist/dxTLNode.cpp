@@ -186,9 +186,12 @@ int TdxTreeListNode::Level() const {
   return level;
 }
 
+// Asked for every painted row and its ancestors: the end of the sibling list answers it, so it costs
+// the same among a hundred thousand siblings as among two, and no position needs keeping.
 bool TdxTreeListNode::IsLast() const {
-  const int index = Index();
-  return index >= 0 && index == SiblingList().Count() - 1;
+  if (FParent && !FParent->FChildren) return false;
+  const TdxTreeListNodes& siblings = SiblingList();
+  return siblings.Count() > 0 && siblings.Last() == this;
 }
 
 bool TdxTreeListNode::HasAncestor(const TdxTreeListNode* Node) const {

@@ -15,6 +15,7 @@
 #include "app/data/KvData.h"
 #include "report/FR_Register.h"
 #include "support/RatioTargets.h"
+#include "support/SqliteStepping.h"
 #include "tools/DatabaseBuilder.h"
 
 namespace {
@@ -88,26 +89,8 @@ TComponentPtr<TdmGym> DataModule(const std::filesystem::path& Path) {
   return module;
 }
 
-// Every row of the fitness results, each column read as the kind SQLite holds; answers the rows.
-int64_t ReadResults(sqlite3* Db) {
-  sqlite3_stmt* statement = nullptr;
-  sqlite3_prepare_v2(Db, "select * from Tb_UptoProcess", -1, &statement, nullptr);
-  const int columns = sqlite3_column_count(statement);
-  int64_t rows = 0;
-  while (sqlite3_step(statement) == SQLITE_ROW) {
-    for (int i = 0; i < columns; ++i) {
-      switch (sqlite3_column_type(statement, i)) {
-        case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(statement, i)); break;
-        case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(statement, i)); break;
-        case SQLITE_TEXT: benchmark::DoNotOptimize(sqlite3_column_text(statement, i)); break;
-        default: break;
-      }
-    }
-    ++rows;
-  }
-  sqlite3_finalize(statement);
-  return rows;
-}
+// Every row of the fitness results, stepped as a user would write it; answers the rows.
+int64_t ReadResults(sqlite3* Db) { return StepEveryValue(Db, "select * from Tb_UptoProcess"); }
 
 // Both cards and the three summary tables, each rebuilt once, in one transaction.
 void RebuildAll(TdmGym& Module) {
@@ -131,14 +114,14 @@ void BM_ReadResultsWithSqlite(benchmark::State& state) {
     if (ReadResults(db) != 50000 * state.range(0)) state.SkipWithError("wrong row count");
   sqlite3_close(db);
 }
-BENCHMARK(BM_ReadResultsWithSqlite)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_ReadResultsWithSqlite)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 void BM_RebuildCardsAndStatistics(benchmark::State& state) {
   TComponentPtr<TdmGym> module = DataModule(School(int(state.range(0))).Path());
   RebuildAll(*module);
   for (auto _ : state) RebuildAll(*module);
 }
-BENCHMARK(BM_RebuildCardsAndStatistics)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_RebuildCardsAndStatistics)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 // One statistics run as the class report starts it: the fitness cards, then the class table.
 void BM_SumClasses(benchmark::State& state) {
@@ -146,7 +129,7 @@ void BM_SumClasses(benchmark::State& state) {
   module->SumClasses(nullptr);
   for (auto _ : state) module->SumClasses(nullptr);
 }
-BENCHMARK(BM_SumClasses)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_SumClasses)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

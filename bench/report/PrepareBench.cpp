@@ -1,9 +1,14 @@
 // Preparing the grouped list report (A4, a group per class, "page N of M" in two passes) over
-// 40,000 and 4,000 rows of a SQLite table: pages and rows per second, the memory each prepared page
-// holds, and, beside it, one plain read of the same rows through the data set. The query is opened
-// afresh inside every timed preparation, as a report command would.
+// 40,000 and 4,000 rows of a SQLite table: pages and rows per second, the memory the prepared pages
+// take, and, beside it, one plain read of the same rows through the data set. The query is opened
+// afresh inside every timed preparation, as a report command would. The memory per page comes from
+// the first preparation of each size: the growth of the resident memory's peak over its pages, with
+// the heap freed before it handed back to the system, since later preparations reuse the heap the
+// earlier ones freed. Repetitions are the command line's (--benchmark_repetitions=3 gives the
+// min / median / max of three).
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -43,28 +48,48 @@ BenchDatabases& Databases() {
   return databases;
 }
 
-double ResidentMiB() {
-  long pages = 0, resident = 0;
-  std::ifstream("/proc/self/statm") >> pages >> resident;
-  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+// The resident memory's peak (from /proc/self/status, "VmHWM"), in MiB.
+double PeakResidentMiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return 0;
+}
+
+// The peak brought down to what is resident now, the freed heap handed back first.
+void ResetPeakResident() {
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// Per row count, the peak's growth per page over the first preparation of that size.
+std::map<int, double>& FirstPreparationMiBPerPage() {
+  static std::map<int, double> figures;
+  return figures;
 }
 
 void BM_PrepareGroupedList(benchmark::State& state) {
   const int rows = int(state.range(0));
   RegisterReportClasses();
   TGroupedListReport list(Databases().Path(rows));
+  std::map<int, double>& perPage = FirstPreparationMiBPerPage();
   int pages = 0;
-  double grown = 0, streamBytes = 0;
+  double streamBytes = 0;
   for (auto _ : state) {
     state.PauseTiming();
     list.Query->Close();
     list.Report->EMFPages().Clear();
-    const double before = ResidentMiB();
+    const bool measure = !perPage.count(rows);
+    double before = 0;
+    if (measure) {
+      ResetPeakResident();
+      before = PeakResidentMiB();
+    }
     state.ResumeTiming();
     if (!list.Report->PrepareReport()) state.SkipWithError(frState().EvalErrorText.c_str());
     state.PauseTiming();
-    grown = ResidentMiB() - before;
     pages = list.Report->EMFPages().Count();
+    if (measure) perPage[rows] = (PeakResidentMiB() - before) / std::max(1, pages);
     streamBytes = 0;
     for (int i = 0; i < pages; ++i) streamBytes += double(list.Report->EMFPages().Pages(i).Stream.Size());
     state.ResumeTiming();
@@ -72,13 +97,14 @@ void BM_PrepareGroupedList(benchmark::State& state) {
   state.counters["pages"] = pages;
   state.counters["pages/s"] = benchmark::Counter(double(pages) * double(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["rows/s"] = benchmark::Counter(double(rows) * double(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["KiB/page"] = streamBytes / 1024.0 / pages;
-  state.counters["RSS MiB/page"] = grown / pages;
+  state.counters["KiB/page"] = streamBytes / 1024.0 / std::max(1, pages);
+  state.counters["first peak RSS MiB/page"] = perPage[rows];
 }
 double Least(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 double Most(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
 
-BENCHMARK(BM_PrepareGroupedList)->Arg(4000)->Arg(40000)->Unit(benchmark::kMillisecond)->Repetitions(3)
+// The main figure's size first, so that its first preparation is the process's first.
+BENCHMARK(BM_PrepareGroupedList)->Arg(40000)->Arg(4000)->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", Least)->ComputeStatistics("max", Most);
 
 // The floor: the same query opened and every field of every row read once.
@@ -96,7 +122,7 @@ void BM_ReadRowsThroughTheDataSet(benchmark::State& state) {
   }
   state.counters["rows/s"] = benchmark::Counter(double(rows) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_ReadRowsThroughTheDataSet)->Arg(4000)->Arg(40000)->Unit(benchmark::kMillisecond)->Repetitions(3)
+BENCHMARK(BM_ReadRowsThroughTheDataSet)->Arg(40000)->Arg(4000)->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", Least)->ComputeStatistics("max", Most);
 
 }  // namespace

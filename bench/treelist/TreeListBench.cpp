@@ -1,9 +1,15 @@
-// Paging through 100,000 rows: the tree list scrolled a page at a time and repainted, beside a
-// QTreeView over the same rows in the same run, and the memory each row takes in both.
+// Paging through 100,000 rows of three columns: the tree list scrolled a page at a time and its rows
+// painted, beside a QTreeView doing the same work in the same run. Both sides write the same face at
+// the same pixel size, in rows of the same height, with the same column widths and indent, in a rows
+// area of the same size, so both paint the same rows and cells per page (checked: a run whose pages
+// differ is an error); neither shows a scroll bar, since the tree view paints its own later, as a
+// widget apart. Also the heap each row takes on both sides. Target, checked at the end of the run:
+// a page of the tree list takes at most 0.6 times a page of the tree view.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -12,6 +18,8 @@
 #include "controls/Application.h"
 #include "controls/ControlClasses.h"
 #include "controls/Forms.h"
+#include "support/RatioTargets.h"
+#include "support/ViewParity.h"
 #include "treelist/dxTLClasses.h"
 #include "treelist/dxTLControl.h"
 #include "windows/MessageQueue.h"
@@ -21,7 +29,8 @@
 namespace {
 
 constexpr int RowCount = 100000;
-constexpr int Width = 600, Height = 400;
+constexpr int Columns = 3, ColumnWidth = 200;
+constexpr int Width = Columns * ColumnWidth + 40, Height = 400;
 
 QApplication& App() {
   static int argc = 1;
@@ -55,14 +64,17 @@ struct TTreeListFixture {
     Form = TCustomForm::Create<TForm>(Application);
     Form->SetBounds(0, 0, Width + 20, Height + 40);
     List = new TCustomdxTreeListControl(Form);
+    List->Font()->SetName(ParityFace);
+    List->Font()->SetHeight(-ParityPixelSize);
+    List->SetScrollBars(ssNone);
     List->SetParent(Form);
     List->SetBounds(0, 0, Width, Height);
-    for (int c = 0; c < 3; ++c) List->CreateColumnOf<TdxTreeListColumn>(Form)->SetWidth(Width / 3);
+    for (int c = 0; c < Columns; ++c) List->CreateColumnOf<TdxTreeListColumn>(Form)->SetWidth(ColumnWidth);
     const size_t before = HeapInUse();
     List->BeginUpdate();
     for (int r = 0; r < RowCount; ++r) {
       TdxTreeListNode* node = List->Add();
-      for (int c = 0; c < 3; ++c) node->SetStrings(c, CellText(r, c));
+      for (int c = 0; c < Columns; ++c) node->SetStrings(c, CellText(r, c));
     }
     List->EndUpdate();
     BytesPerRow = (HeapInUse() - before) / RowCount;
@@ -72,7 +84,24 @@ struct TTreeListFixture {
   ~TTreeListFixture() { delete Form; }
 };
 
-void TreeListPageDown(benchmark::State& state) {
+// The rows area, row height and rows per page of the tree list, for the tree view to match.
+struct TTreeListShape {
+  TRect Rows;
+  int RowHeight = 0;
+  int RowsPerPage = 0;
+};
+
+TTreeListShape ShapeOfTheTreeList() {
+  static const TTreeListShape shape = [] {
+    TTreeListFixture fixture;
+    return TTreeListShape{fixture.List->GetRowsRect(), fixture.List->DefaultRowHeight(),
+                          fixture.List->FullyVisibleRowCount()};
+  }();
+  return shape;
+}
+
+// Page down, and the rows painted; back to the top, untimed, after the last page.
+void BM_TreeListPageDown(benchmark::State& state) {
   TTreeListFixture fixture;
   const HWND wnd = fixture.List->Handle();
   for (auto _ : state) {
@@ -87,24 +116,29 @@ void TreeListPageDown(benchmark::State& state) {
   }
   state.counters["bytes_per_row"] = double(fixture.BytesPerRow);
   state.counters["rows_per_page"] = fixture.List->FullyVisibleRowCount();
+  state.counters["row_height"] = fixture.List->DefaultRowHeight();
 }
-BENCHMARK(TreeListPageDown)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TreeListPageDown)->Unit(benchmark::kMicrosecond);
 
-void QTreeViewPageDown(benchmark::State& state) {
+// The same rows in a tree view shaped as the tree list: page down, and the viewport painted into
+// an image of its size, as the tree list paints into its window.
+void BM_QTreeViewPageDown(benchmark::State& state) {
+  const TTreeListShape shape = ShapeOfTheTreeList();
   App();
   const size_t before = HeapInUse();
-  QStandardItemModel model(RowCount, 3);
+  QStandardItemModel model(RowCount, Columns);
   for (int r = 0; r < RowCount; ++r)
-    for (int c = 0; c < 3; ++c) model.setItem(r, c, new QStandardItem(QString::fromStdString(CellText(r, c))));
+    for (int c = 0; c < Columns; ++c) model.setItem(r, c, new QStandardItem(QString::fromStdString(CellText(r, c))));
   const size_t bytesPerRow = (HeapInUse() - before) / RowCount;
   QTreeView view;
   view.setUniformRowHeights(true);
+  view.setIndentation(16);
+  view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   view.setModel(&model);
-  view.resize(Width, Height);
-  view.show();
-  QApplication::processEvents();
+  for (int c = 0; c < Columns; ++c) view.header()->resizeSection(c, ColumnWidth);
+  MatchView(view, shape.RowHeight, shape.Rows.Width(), shape.Rows.Height());
   QScrollBar* bar = view.verticalScrollBar();
-  // The rows are painted into an image of the viewport, as the tree list paints into its window.
+  if (bar->pageStep() != shape.RowsPerPage) state.SkipWithError("the tree view shows other rows than the tree list");
   QPixmap rows(view.viewport()->size());
   view.viewport()->render(&rows);
   for (auto _ : state) {
@@ -118,7 +152,13 @@ void QTreeViewPageDown(benchmark::State& state) {
   }
   state.counters["bytes_per_row"] = double(bytesPerRow);
   state.counters["rows_per_page"] = bar->pageStep();
+  state.counters["row_height"] = view.sizeHintForRow(0);
 }
-BENCHMARK(QTreeViewPageDown)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QTreeViewPageDown)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  return RunWithRatioTargets(
+      argc, argv, {{"tree list page / tree view page, equal work", "BM_TreeListPageDown", "BM_QTreeViewPageDown", 0.6}});
+}

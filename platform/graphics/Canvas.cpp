@@ -34,9 +34,15 @@ QRect TDeviceContext::ToSurface(const TRect& r) const {
 
 QRegion TDeviceContext::EffectiveClip() const {
   if (!Device) return QRegion();
-  QRegion clip(Device->Bounds());
+  const QRect bounds = Device->Bounds();
+  TClipCache& kept = FClipCache;
+  if (kept.Valid && kept.Bounds == bounds && kept.SurfaceOrigin == SurfaceOrigin && kept.SystemClip == SystemClip &&
+      kept.Clip == State.Clip)
+    return kept.Result;
+  QRegion clip(bounds);
   if (SystemClip) clip &= SystemClip->translated(SurfaceOrigin);
   if (State.Clip) clip &= State.Clip->translated(SurfaceOrigin);
+  kept = {true, bounds, SurfaceOrigin, SystemClip, State.Clip, clip};
   return clip;
 }
 
@@ -55,34 +61,45 @@ TPaint TDeviceContext::PaintOf(const HBRUSH& brush) const {
   TPaint paint;
   paint.Origin = State.BrushOrigin + SurfaceOrigin;
   switch (brush->Kind) {
-    case TBrushKind::Solid:
-      paint.Color = ToQRgb(ColorToRGB(brush->Color));
-      break;
-    case TBrushKind::Null:
-      paint.Color = 0;  // transparent: nothing is painted
-      break;
-    case TBrushKind::Hatched: {
-      QImage bits = HatchImage(brush->Hatch);
-      const QRgb line = ToQRgb(ColorToRGB(brush->Color));
-      const QRgb gap = State.BkMode == OPAQUE ? ToQRgb(State.BkColor) : 0;
-      for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) bits.setPixel(x, y, bits.pixel(x, y) == 1u ? line : gap);
-      paint.Pattern = bits;
-      break;
-    }
+    case TBrushKind::Solid: paint.Color = ToQRgb(ColorToRGB(brush->Color)); break;
+    case TBrushKind::Null: paint.Color = 0; break;  // transparent: nothing is painted
+    case TBrushKind::Hatched:
     case TBrushKind::Pattern: {
-      const TBrushPattern& p = *brush->Pattern;
-      QImage image(p.Width, p.Height, QImage::Format_ARGB32);
-      for (int y = 0; y < p.Height; ++y)
-        for (int x = 0; x < p.Width; ++x) {
-          const COLORREF c = p.At(x, y);
-          image.setPixel(x, y, ToQRgb(p.Monochrome ? (c == 0 ? State.TextColor : State.BkColor) : c));
-        }
-      paint.Pattern = image;
+      TPatternCache& kept = FPatternCache;
+      const TBrushData& b = kept.Brush;
+      // A hatch's colour may be a system colour: it is compared as it resolves now.
+      const COLORREF color = ColorToRGB(brush->Color);
+      const bool same = !kept.Pattern.isNull() && b.Kind == brush->Kind && kept.Color == color &&
+                        b.Hatch == brush->Hatch && b.Pattern == brush->Pattern && kept.TextColor == State.TextColor &&
+                        kept.BkColor == State.BkColor && kept.BkMode == State.BkMode;
+      if (!same) kept = {*brush, color, State.TextColor, State.BkColor, State.BkMode, PatternOf(*brush)};
+      paint.Pattern = kept.Pattern;
       break;
     }
   }
   return paint;
+}
+
+// The pixels of a hatched or pattern brush in the current colours: a hatch's lines in its colour,
+// its gaps in the background colour (opaque) or left alone (transparent); a monochrome pattern's
+// 0 bits in the text colour and 1 bits in the background colour.
+QImage TDeviceContext::PatternOf(const TBrushData& brush) const {
+  if (brush.Kind == TBrushKind::Hatched) {
+    QImage bits = HatchImage(brush.Hatch);
+    const QRgb line = ToQRgb(ColorToRGB(brush.Color));
+    const QRgb gap = State.BkMode == OPAQUE ? ToQRgb(State.BkColor) : 0;
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) bits.setPixel(x, y, bits.pixel(x, y) == 1u ? line : gap);
+    return bits;
+  }
+  const TBrushPattern& p = *brush.Pattern;
+  QImage image(p.Width, p.Height, QImage::Format_ARGB32);
+  for (int y = 0; y < p.Height; ++y)
+    for (int x = 0; x < p.Width; ++x) {
+      const COLORREF c = p.At(x, y);
+      image.setPixel(x, y, ToQRgb(p.Monochrome ? (c == 0 ? State.TextColor : State.BkColor) : c));
+    }
+  return image;
 }
 
 // The canvas font converts points at the surface's resolution from now on, as a printer canvas'

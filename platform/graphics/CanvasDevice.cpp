@@ -89,17 +89,28 @@ class TImageDevice final : public TCanvasDevice {
   const QImage* Image() const override { return FImage; }
   bool Monochrome() const override { return FMonochrome; }
 
+  // Tree lines, focus rectangles and scroll bar tracks fill with patterns row upon row, so a row
+  // of the pattern is read once per row of the area, never a pixel through QImage::pixel.
   void Fill(const QRegion& area, const TPaint& paint, int rop3, const QRegion& clip) override {
-    const bool plainCopy = paint.Pattern.isNull() && rop3 == 0xF0 && qAlpha(paint.Color) != 0;
-    for (const QRect& r : area & clip)
+    const bool solid = paint.Pattern.isNull();
+    const bool plainCopy = solid && rop3 == 0xF0 && qAlpha(paint.Color) != 0;
+    const QRegion todo = area & clip;
+    if (todo.isEmpty()) return;
+    const QImage pattern = solid ? QImage() : paint.Pattern.convertToFormat(QImage::Format_ARGB32);
+    const TRows rows = Rows();
+    for (const QRect& r : todo)
       for (int y = r.top(); y <= r.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(FImage->scanLine(y));
+        QRgb* line = rows[y];
         if (plainCopy) {
           std::fill(line + r.left(), line + r.right() + 1, Store(paint.Color | 0xFF000000));
           continue;
         }
+        const QRgb* row = solid ? &paint.Color : PatternRow(pattern, paint.Origin, y);
+        const int width = solid ? 1 : pattern.width();
+        int column = solid ? 0 : Mod(r.left() - paint.Origin.x(), width);
         for (int x = r.left(); x <= r.right(); ++x) {
-          const QRgb p = paint.At(x, y);
+          const QRgb p = row[column];
+          if (++column == width) column = 0;
           if (qAlpha(p) == 0) continue;
           line[x] = Store(ApplyRop3(rop3, Load(p), 0, line[x]));
         }
@@ -119,9 +130,12 @@ class TImageDevice final : public TCanvasDevice {
             const QRegion& clip) override {
     const QImage pixels = source.convertToFormat(QImage::Format_RGB32);
     const bool plainCopy = rop3 == 0xCC && !FMonochrome;
-    for (const QRect& r : QRegion(target) & clip)
+    const QRegion todo = QRegion(target) & clip;
+    if (todo.isEmpty()) return;
+    const TRows rows = Rows();
+    for (const QRect& r : todo)
       for (int y = r.top(); y <= r.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(FImage->scanLine(y));
+        QRgb* line = rows[y];
         const auto* src = reinterpret_cast<const QRgb*>(pixels.constScanLine(y - target.top())) - target.left();
         if (plainCopy) {
           std::transform(src + r.left(), src + r.right() + 1, line + r.left(), [](QRgb c) { return c | 0xFF000000; });
@@ -136,9 +150,24 @@ class TImageDevice final : public TCanvasDevice {
   QRgb Load(QRgb c) const { return FMonochrome ? ToMono(c) : c; }
   QRgb Store(QRgb c) const { return FMonochrome ? ToMono(c) : c; }
 
+  // The image's rows for one operation: the image is detached (made its own) once, not per row.
+  struct TRows {
+    uchar* Bits;
+    qsizetype Stride;
+    QRgb* operator[](int y) const { return reinterpret_cast<QRgb*>(Bits + y * Stride); }
+  };
+  TRows Rows() { return {FImage->bits(), FImage->bytesPerLine()}; }
+
+  // The pattern's row that falls on surface row y (an ARGB32 pattern).
+  static const QRgb* PatternRow(const QImage& pattern, const QPoint& origin, int y) {
+    return reinterpret_cast<const QRgb*>(pattern.constScanLine(Mod(y - origin.y(), pattern.height())));
+  }
+
   void Threshold(const QRect& r) {
+    if (r.isEmpty()) return;
+    const TRows rows = Rows();
     for (int y = r.top(); y <= r.bottom(); ++y) {
-      auto* line = reinterpret_cast<QRgb*>(FImage->scanLine(y));
+      QRgb* line = rows[y];
       for (int x = r.left(); x <= r.right(); ++x) line[x] = ToMono(line[x]);
     }
   }

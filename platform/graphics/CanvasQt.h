@@ -55,6 +55,27 @@ class TDeviceContext {
   TPaint PaintOf(const HBRUSH& brush) const;
   TPaint SolidPaint(COLORREF color) const;
   const TTextMetric& Metrics() const { return State.Font->Metrics(); }
+
+ private:
+  // A paint pass asks for the same clip and the same pattern brush over and over (every cell, every
+  // dotted tree line): the last answers are kept with what they were made from, and made again
+  // only when one of those differs.
+  struct TClipCache {
+    bool Valid = false;
+    QRect Bounds;
+    QPoint SurfaceOrigin;
+    std::optional<QRegion> SystemClip, Clip;
+    QRegion Result;
+  };
+  struct TPatternCache {
+    TBrushData Brush;
+    COLORREF Color = 0, TextColor = 0, BkColor = 0;
+    int BkMode = 0;
+    QImage Pattern;  // null while nothing is kept
+  };
+  QImage PatternOf(const TBrushData& brush) const;
+  mutable TClipCache FClipCache;
+  mutable TPatternCache FPatternCache;
 };
 
 void AttachDevice(TCanvas& canvas, std::unique_ptr<TCanvasDevice> device);

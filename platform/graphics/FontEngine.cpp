@@ -4,10 +4,16 @@
 #include "graphics/FontEngine_p.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QPaintEngine>
 #include <QString>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "graphics/Font.h"
 
@@ -25,6 +31,32 @@ int PixelHeight(int height) { return int(std::min(std::abs(static_cast<long long
 QString ToQString(const std::u32string& text) {
   return QString::fromUcs4(text.data(), qsizetype(text.size()));
 }
+
+// The texts a font measured and drew lately, with what shaping them gave. A cell's text is
+// measured to place it and again for its opaque background as it is drawn: the width is kept. The
+// cells of a view repeat their texts (a sex, an item, a score) and a view paints the same cells
+// again: a text drawn a second time keeps its glyphs, and later draws place them without shaping
+// the text again. The texts of a few screens of cells are kept; past that the store starts afresh.
+class TShapedTexts {
+ public:
+  struct TEntry {
+    int Width = -1;  // -1 until measured
+    int Draws = 0;
+    QList<QGlyphRun> Glyphs;  // empty until kept
+    qreal Ascent = 0;         // of the line the glyphs were laid out in
+  };
+
+  TEntry& Find(const std::u32string& text) {
+    const auto found = FEntries.find(text);
+    if (found != FEntries.end()) return found->second;
+    if (FEntries.size() >= Capacity) FEntries.clear();
+    return FEntries[text];
+  }
+
+ private:
+  static constexpr size_t Capacity = 1024;
+  std::unordered_map<std::u32string, TEntry> FEntries;
+};
 
 class TQtFontEngine final : public TFontEngine {
  public:
@@ -47,12 +79,18 @@ class TQtFontEngine final : public TFontEngine {
   const TTextMetric& Metrics() const override { return FMetrics; }
 
   int Width(const std::u32string& text, int charExtra) const override {
-    const QString s = ToQString(text);
-    return charExtra == 0 ? FFontMetrics.horizontalAdvance(s) : QFontMetrics(Spaced(charExtra)).horizontalAdvance(s);
+    if (charExtra != 0) return QFontMetrics(Spaced(charExtra)).horizontalAdvance(ToQString(text));
+    TShapedTexts::TEntry& entry = FShaped.Find(text);
+    if (entry.Width < 0) entry.Width = FFontMetrics.horizontalAdvance(ToQString(text));
+    return entry.Width;
   }
 
   void Draw(QPainter& painter, const std::u32string& text, int charExtra, const QColor& color,
             int underlineIndex) const override {
+    if (charExtra == 0 && underlineIndex < 0 && DrawsKeptGlyphs(painter) && OneLine(text)) {
+      TShapedTexts::TEntry& entry = FShaped.Find(text);
+      if (++entry.Draws >= 2) return DrawGlyphs(painter, text, entry, color);
+    }
     const QFont font = Spaced(charExtra);
     painter.setFont(font);
     painter.setPen(color);
@@ -96,6 +134,32 @@ class TQtFontEngine final : public TFontEngine {
     return px;
   }
 
+  // Kept glyphs give the pixels the text itself gives where the glyphs are rasterised alike: on
+  // an image, moved but not turned, and without the lines an underlined or struck-out font draws
+  // along the whole text. Printers and PDF take the text itself, which also carries its characters.
+  bool DrawsKeptGlyphs(const QPainter& painter) const {
+    const QPaintEngine* engine = painter.paintEngine();
+    return engine && engine->type() == QPaintEngine::Raster && painter.transform().type() <= QTransform::TxTranslate &&
+           !FFont.underline() && !FFont.strikeOut();
+  }
+
+  // A line or paragraph separator starts a new line of a layout, where the text itself runs on.
+  static bool OneLine(const std::u32string& text) { return text.find_first_of(U"\u2028\u2029") == std::u32string::npos; }
+
+  void DrawGlyphs(QPainter& painter, const std::u32string& text, TShapedTexts::TEntry& entry,
+                  const QColor& color) const {
+    if (entry.Glyphs.isEmpty()) {
+      QTextLayout layout(ToQString(text), FFont);
+      layout.beginLayout();
+      const QTextLine line = layout.createLine();
+      layout.endLayout();
+      entry.Ascent = line.ascent();
+      entry.Glyphs = layout.glyphRuns();
+    }
+    painter.setPen(color);
+    for (const QGlyphRun& run : entry.Glyphs) painter.drawGlyphRun(QPointF(0, FMetrics.tmAscent - entry.Ascent), run);
+  }
+
   QFont Spaced(int charExtra) const {
     if (charExtra == 0) return FFont;
     QFont font = FFont;
@@ -106,6 +170,7 @@ class TQtFontEngine final : public TFontEngine {
   QFont FFont;
   QFontMetrics FFontMetrics;
   TTextMetric FMetrics;
+  mutable TShapedTexts FShaped;
 };
 
 // Every character is a box: narrow characters are half the height wide, wide characters as wide
@@ -175,7 +240,20 @@ bool IsWideChar(char32_t ch) {
          (ch >= 0xFFE0 && ch <= 0xFFE6) || (ch >= 0x20000 && ch <= 0x3FFFD);
 }
 
-std::shared_ptr<const TFontEngine> CreateFontEngine(const TLogFont& logFont) {
-  if (logFont.FaceName == TestFontName) return std::make_shared<TTestFontEngine>(logFont);
-  return std::make_shared<TQtFontEngine>(logFont);
+std::shared_ptr<const TFontEngine> FontEngineFor(const TLogFont& logFont) {
+  // A canvas font makes a new handle at every change (a cell's colour, a column's own font put
+  // back), and making an engine asks the font database and measures the font: the engines of the
+  // fonts used last are kept and shared by their handles, with what they shaped. Kept to the end
+  // of the program, since Qt's fonts may not outlive the application object.
+  static auto* const recent = new std::vector<std::pair<TLogFont, std::shared_ptr<const TFontEngine>>>();
+  for (const auto& [kept, engine] : *recent)
+    if (kept == logFont) return engine;
+  if (recent->size() >= 64) recent->erase(recent->begin());
+  std::shared_ptr<const TFontEngine> engine;
+  if (logFont.FaceName == TestFontName)
+    engine = std::make_shared<TTestFontEngine>(logFont);
+  else
+    engine = std::make_shared<TQtFontEngine>(logFont);
+  recent->emplace_back(logFont, engine);
+  return engine;
 }

@@ -23,6 +23,7 @@ class TFontEngine {
                     int underlineIndex) const = 0;
 };
 
-std::shared_ptr<const TFontEngine> CreateFontEngine(const TLogFont& logFont);
+// The engine of a logical font; handles of equal logical fonts share one.
+std::shared_ptr<const TFontEngine> FontEngineFor(const TLogFont& logFont);
 // Characters that take two columns (CJK ideographs, kana, Hangul, full-width forms).
 bool IsWideChar(char32_t ch);

@@ -4,7 +4,7 @@
 #include "graphics/FontEngine_p.h"
 
 const TFontEngine& TFontData::Engine() const {
-  if (!FEngine) FEngine = CreateFontEngine(LogFont);
+  if (!FEngine) FEngine = FontEngineFor(LogFont);
   return *FEngine;
 }
 

@@ -144,19 +144,49 @@ bool SameColumns(const QRect* a, const QRect* b, size_t count) {
   return true;
 }
 
-// The union of any rectangles, taken in halves so that n of them cost about n log n.
-QRegion UnionOf(const std::vector<QRect>& rects, size_t from, size_t to) {
-  if (from == to) return QRegion();
-  if (to - from == 1) return QRegion(rects[from]);
-  const size_t middle = from + (to - from) / 2;
-  return UnionOf(rects, from, middle) | UnionOf(rects, middle, to);
+// The spans of the rectangles in Active, sorted and joined where they overlap or touch, as the
+// rectangles of one band from Top to Bottom (inclusive), appended to Band.
+void AppendBand(std::vector<QRect>& Active, int Top, int Bottom, std::vector<QRect>& Band) {
+  std::sort(Active.begin(), Active.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
+  int left = Active.front().left(), right = Active.front().right();
+  for (const QRect& r : Active) {
+    if (r.left() <= right + 1) {
+      right = std::max(right, r.right());
+      continue;
+    }
+    Band.emplace_back(QPoint(left, Top), QPoint(right, Bottom));
+    left = r.left();
+    right = r.right();
+  }
+  Band.emplace_back(QPoint(left, Top), QPoint(right, Bottom));
+}
+
+// The union of any rectangles, built band by band: between two neighbouring top or bottom edges
+// the same rectangles are crossed, and their spans make one band of the region. Joining them one
+// region at a time costs far more: the grid lines of one paint are a few hundred rectangles.
+QRegion UnionOf(std::vector<QRect> rects) {
+  std::erase_if(rects, [](const QRect& r) { return r.isEmpty(); });
+  std::vector<int> edges;
+  for (const QRect& r : rects) edges.insert(edges.end(), {r.top(), r.bottom() + 1});
+  std::sort(edges.begin(), edges.end());
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  std::sort(rects.begin(), rects.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+  std::vector<QRect> active, bands;
+  size_t next = 0;
+  for (size_t e = 0; e + 1 < edges.size(); ++e) {
+    const int top = edges[e];
+    while (next < rects.size() && rects[next].top() <= top) active.push_back(rects[next++]);
+    std::erase_if(active, [top](const QRect& r) { return r.bottom() < top; });
+    if (!active.empty()) AppendBand(active, top, edges[e + 1] - 1, bands);
+  }
+  return RegionOfRows(bands);
 }
 
 // Pixels, and runs of them, of one colour of a styled pen.
 struct TPixelSet {
   std::vector<QPoint> Pixels;
   std::vector<QRect> Runs;
-  QRegion Region() { return RegionOfPixels(std::move(Pixels)) | UnionOf(Runs, 0, Runs.size()); }
+  QRegion Region() { return RegionOfPixels(std::move(Pixels)) | UnionOf(std::move(Runs)); }
 };
 
 // The pixels of a horizontal or vertical run from lo to hi (inclusive) at fixed, within the
@@ -261,7 +291,7 @@ QRegion RegionOfPixels(std::vector<QPoint> pixels) {
   return RegionOfRows(runs);
 }
 
-// The rows become the bands of the region at once: a row that covers the same columns as the row
+// The rows become the bands of the region at once: a row that covers the same columns as the band
 // above it extends that band. Adding the runs one by one would cost the square of their number.
 QRegion RegionOfRows(const std::vector<QRect>& rows) {
   std::vector<QRect> bands;
@@ -271,7 +301,7 @@ QRegion RegionOfRows(const std::vector<QRect>& rows) {
     while (end < rows.size() && rows[end].top() == rows[i].top()) ++end;
     const size_t count = end - i;
     if (count == bandSize && bands[band].bottom() + 1 == rows[i].top() && SameColumns(&bands[band], &rows[i], count)) {
-      for (size_t k = 0; k < count; ++k) bands[band + k].setBottom(rows[i].top());
+      for (size_t k = 0; k < count; ++k) bands[band + k].setBottom(rows[i].bottom());
     } else {
       band = bands.size();
       bandSize = count;

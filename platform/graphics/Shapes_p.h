@@ -14,8 +14,8 @@
 void AppendLinePixels(QPoint a, QPoint b, const QRect& within, std::vector<QPoint>& pixels);
 // The region made of single pixels.
 QRegion RegionOfPixels(std::vector<QPoint> pixels);
-// The region made of runs of pixels one pixel high, given row by row from the top and from the
-// left within a row, the runs of a row apart from each other.
+// The region made of rows of rectangles, given row by row from the top and from the left within
+// a row, the rectangles of a row as high as each other and apart from each other.
 QRegion RegionOfRows(const std::vector<QRect>& rows);
 
 // Draws polylines (surface coordinates) with the selected pen through the binary raster

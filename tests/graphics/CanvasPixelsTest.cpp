@@ -83,6 +83,15 @@ TEST(CanvasPixels, PolylineAndPolygonJoinWithoutGapsOrOverdraw) {
   SetROP2(c.DC(), R2_COPYPEN);
   PolyPolyline(c.DC(), {{0, 0}, {5, 0}, {0, 2}, {0, 6}}, {2, 2});
   EXPECT_EQ(Painted(c, 12, 12).size(), 9u) << c.Picture();
+
+  // Grid lines in one call, one of them twice: crossings and the repeated line inverted once.
+  c.Clear();
+  SetROP2(c.DC(), R2_NOT);
+  PolyPolyline(c.DC(), {{0, 3}, {12, 3}, {0, 7}, {12, 7}, {4, 0}, {4, 12}, {4, 0}, {4, 12}, {9, 2}, {9, 9}},
+               {2, 2, 2, 2, 2});
+  EXPECT_EQ(Painted(c, 12, 12).size(), 12u + 12u + 10u + 5u) << c.Picture();
+  for (const TPoint p : {TPoint{4, 3}, TPoint{4, 7}, TPoint{9, 3}, TPoint{4, 10}, TPoint{0, 7}})
+    EXPECT_EQ(c.At(p.X, p.Y), RGB(0, 0, 0)) << p.X << "," << p.Y;
 }
 
 TEST(CanvasPixels, BinaryRasterOperationsCombinePenAndDestination) {
@@ -150,6 +159,9 @@ TEST(CanvasPixels, MonochromePatternIsColouredAndAnchoredAtTheBrushOrigin) {
   FillRect(c.DC(), Rect(0, 0, 16, 16), checker);
   EXPECT_EQ(c.At(0, 0), ColorToRGB(clBlue));
   EXPECT_EQ(c.At(1, 0), ColorToRGB(clRed));
+  SetTextColor(c.DC(), clGreen);
+  FillRect(c.DC(), Rect(0, 0, 16, 16), checker);
+  EXPECT_EQ(c.At(1, 0), ColorToRGB(clGreen)) << "the same brush in the colours of the moment";
 
   // A pattern with a single marked pixel shows where the pattern starts.
   TBitmap marker(8, 8);
@@ -174,6 +186,16 @@ TEST(CanvasPixels, HatchGapsFollowTheBackgroundMode) {
   SetBkMode(c.DC(), OPAQUE);
   FillRect(c.DC(), Rect(0, 0, 8, 8), CreateHatchBrush(HS_HORIZONTAL, clRed));
   EXPECT_EQ(c.At(2, 4), ColorToRGB(clYellow));
+
+  // A hatch in a system colour takes the colour the table gives at each fill.
+  const HBRUSH face = CreateHatchBrush(HS_HORIZONTAL, clBtnFace);
+  FillRect(c.DC(), Rect(0, 0, 8, 8), face);
+  EXPECT_EQ(c.At(2, 3), GetSysColor(COLOR_BTNFACE));
+  TSysColorTable colours = ClassicSysColors();
+  colours[COLOR_BTNFACE] = RGB(1, 2, 3);
+  const TSysColorsOverride changed(colours);
+  FillRect(c.DC(), Rect(0, 0, 8, 8), face);
+  EXPECT_EQ(c.At(2, 3), RGB(1, 2, 3));
 }
 
 TEST(CanvasPixels, ClipRegionWithAHole) {
@@ -218,7 +240,11 @@ TEST(CanvasPixels, SaveRestoreAndSelectionAnswerWhatWasThere) {
   SelectObject(c.DC(), red);
   SaveDC(c.DC());
   SetWindowOrgEx(c.DC(), 5, 5);
+  FillRect(c.DC(), Rect(0, 0, 10, 10), CreateSolidBrush(clLime));
+  EXPECT_TRUE(c.IsBackground(2, 2)) << "inside the saved level's clip only";
   EXPECT_TRUE(RestoreDC(c.DC(), level));
+  FillRect(c.DC(), Rect(0, 0, 10, 10), CreateSolidBrush(clLime));
+  EXPECT_EQ(c.At(2, 2), ColorToRGB(clLime)) << "the clip restored with its level";
   EXPECT_EQ(GetBkMode(c.DC()), OPAQUE);
   EXPECT_EQ(GetROP2(c.DC()), R2_COPYPEN);
   EXPECT_EQ(GetCurrentBrush(c.DC()), own);

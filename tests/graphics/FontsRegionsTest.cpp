@@ -1,5 +1,9 @@
-// Fonts (size and height, change notification, face substitution to the CJK font) and regions.
+// Fonts (size and height, change notification, face substitution to the CJK font, texts drawn
+// again) and regions.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "support/PixelCanvas.h"
 
@@ -84,6 +88,36 @@ TEST(Fonts, PrefixUnderlinesTheCharacterInTheCjkFont) {
     return last;
   };
   EXPECT_GT(inkRows("&a"), inkRows("a"));
+}
+
+// A font keeps what it shaped of the texts it draws again; a text drawn again must give the pixels
+// of its first drawing: in its colours, on its background, cut by its clip, decorations included.
+TEST(Fonts, ATextDrawnAgainGivesThePixelsOfItsFirstDrawing) {
+  const struct {
+    int Size;
+    TFontStyles Style;
+  } fonts[] = {{9, 0}, {12, fsBold | fsItalic}, {9, fsUnderline}, {10, fsStrikeOut}};
+  const char* const texts[] = {"重画的字 Again 1", "\t前 tab 后", "  blanks around  ", "Wfi 混合 0.5", "分\u2028行"};
+  for (const auto& font : fonts)
+    for (const char* text : texts) {
+      SCOPED_TRACE(std::to_string(font.Size) + " " + std::to_string(font.Style) + " " + text);
+      std::vector<std::string> drawings;
+      for (int time = 0; time < 3; ++time) {
+        TPixelCanvas c(160, 24);
+        c.Canvas()->Font()->SetSize(font.Size);
+        c.Canvas()->Font()->SetStyle(font.Style);
+        SetTextColor(c.DC(), clNavy);
+        SetBkColor(c.DC(), clYellow);
+        const TRect clip = Rect(6, 2, 90, 20);
+        ExtTextOut(c.DC(), 3, 4, ETO_OPAQUE | ETO_CLIPPED, &clip, text);
+        std::string pixels;
+        for (int y = 0; y < 24; ++y)
+          for (int x = 0; x < 160; ++x) pixels += std::to_string(c.At(x, y)) + ",";
+        drawings.push_back(pixels);
+      }
+      EXPECT_EQ(drawings[1], drawings[0]) << "the second time";
+      EXPECT_EQ(drawings[2], drawings[0]) << "the third time";
+    }
 }
 
 TEST(Fonts, CanvasObjectsSelectIntoTheDeviceContext) {

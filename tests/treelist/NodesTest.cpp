@@ -94,6 +94,39 @@ TEST_F(NodesTest, NavigationInTreeAndDisplayOrder) {
   EXPECT_EQ(Shown(), "A A1 A2 B C");
 }
 
+// The nodes that answer IsLast, in tree order.
+std::string LastSiblings(TCustomdxTreeList& List) {
+  std::string names;
+  for (TdxTreeListNode* node = List.Items(0); node; node = node->GetNext())
+    if (node->IsLast()) names += (names.empty() ? "" : " ") + NameOf(node);
+  return names;
+}
+
+TEST_F(NodesTest, TheLastSiblingFollowsEveryChangeOfItsList) {
+  Build("A\n  A1\n  A2\nB\nC");
+  EXPECT_EQ(LastSiblings(*List), "A2 C");
+  List->Add()->SetStrings(0, "D");
+  List->Insert(N("A"))->SetStrings(0, "Z");
+  N("A")->AddChild()->SetStrings(0, "A3");
+  EXPECT_EQ(LastSiblings(*List), "A3 D") << "added and inserted";
+  TdxTreeListNode* a3 = N("A")->GetLastChild();
+  a3->MoveTo(N("A1"), natInsert);
+  EXPECT_EQ(LastSiblings(*List), "A2 D") << "moved";
+  List->OnCompare = [](TObject*, TdxTreeListNode* a, TdxTreeListNode* b, int& compare) {
+    compare = b->Strings(0).compare(a->Strings(0));
+  };
+  List->SortNodes(-1, 0, false);
+  EXPECT_EQ(LastSiblings(*List), "A A1") << "sorted";
+  N("A1")->Free();
+  EXPECT_EQ(LastSiblings(*List), "A A2") << "freed";
+  N("A")->Free();
+  TdxTreeListNode* z = List->Items(0);
+  z->Detach();
+  EXPECT_EQ(LastSiblings(*List), "B");
+  EXPECT_FALSE(z->IsLast()) << "a node outside the tree is nobody's last";
+  List->AuxiliaryNodes().Add(z);
+}
+
 TEST_F(NodesTest, TheChildListLivesWhileItHasChildren) {
   Build("A\n  A1\n  A2");
   TdxTreeListNode* a = N("A");

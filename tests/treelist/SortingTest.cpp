@@ -1,6 +1,7 @@
 // Sorting: the header-click cycle, key chains over several sorted columns with their own
-// directions, the tie-break that keeps equal rows in order, the compare event, locale order for
-// text keys, one depth at a time, the stored sort order, and the hourglass.
+// directions, the tie-break that keeps equal rows in order, the compare event (rows it calls equal
+// keep their order), locale order for text keys, one depth at a time, the stored sort order, and
+// the hourglass.
 #include <array>
 
 #include "support/TreeListFixture.h"
@@ -103,6 +104,18 @@ TEST_F(SortingTest, TheCompareEventDecidesAlone) {
   List->SortNodes(-1, 0, false);
   EXPECT_EQ(List->Count(), 64) << "an inconsistent comparison loses no node";
   EXPECT_EQ(List->GetAbsoluteCount(), 64);
+}
+
+TEST_F(SortingTest, RowsTheCompareEventCallsEqualKeepTheirOrder) {
+  Rows({{"2", "", "a"}, {"1", "", "b"}, {"2", "", "c"}, {"1", "", "d"}, {"2", "", "e"}, {"1", "", "f"}, {"1", "", "g"}});
+  List->OnCompare = [](TObject*, TdxTreeListNode* a, TdxTreeListNode* b, int& compare) {
+    compare = a->Strings(0).compare(b->Strings(0));
+  };
+  List->SortNodes(-1, 0, false);
+  EXPECT_EQ(Tags(), "bdfgace") << "the rows of each number in the order they had";
+  List->OnCompare = [](TObject*, TdxTreeListNode*, TdxTreeListNode*, int&) {};
+  List->SortNodes(-1, 0, false);
+  EXPECT_EQ(Tags(), "bdfgace") << "a handler that finds every row equal changes nothing";
 }
 
 TEST_F(SortingTest, LocaleOrderOnlyForTextKeys) {
