@@ -44,13 +44,17 @@ bool TfrReport::LoadFromStream(TStream& Stream) {
     state.FileVersion = version;
     // A file without the version byte starts with its first Word: a small number, or 0xFFFF for a
     // set flag.
-    if (version < 21 || version == 0xFF) {
+    const bool versionless = version < 21 || version == 0xFF;
+    if (versionless) {
       state.FileVersion = 21;
       buffer.SetPosition(0);
     }
     if (state.FileVersion > frCurrentVersion) throw EReadError("不支持的FRF格式");
     Clear();
     FPages->PagesLoadFromStream(buffer);
+    // Such a file that defines no page is no template: a file of zeros reads so, each pair of
+    // zeros as an object of a page that does not exist, skipped.
+    if (versionless && FPages->Count() == 0) throw EReadError("不支持的FRF格式");
   } catch (const EClassNotFound& missing) {
     ShowError("Report contains the following non-plugged components:\r" + missing.Message() +
                   "You must include these components into your project.");

@@ -7,6 +7,7 @@
 #include "data/ADODB.h"
 #include "rtl/Arith.h"
 #include "rtl/Convert.h"
+#include "rtl/Log.h"
 #include "settings/Registry.h"
 
 namespace {
@@ -67,8 +68,9 @@ String GetDatabaseFile() {
     TRegistry registry;
     if (registry.OpenKey(kSettingsKey, true) && registry.ValueExists(kDataFileValue))
       return registry.ReadString(kDataFileValue);
-  } catch (const ERegistryException&) {
+  } catch (const ERegistryException& e) {
     // A settings file that cannot be read or written leaves the program on its default database.
+    WriteLog(e.Message() + "; the default database is used");
   }
   return DefaultDatabaseFile();
 }

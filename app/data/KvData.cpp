@@ -1,5 +1,6 @@
 // The data module's life: made from its stored layout, the item-unit list and the logged-in user
-// made and connected on creation, freed on destruction; the post-error rule of the students query.
+// made and connected on creation (a busy file asked about until it opens or the user goes on),
+// freed on destruction; the post-error rule of the students query.
 #include "app/data/KvData.h"
 
 #include "app/kits/FormKit.h"
@@ -82,8 +83,13 @@ void TdmGym::DataModuleCreate(TObject*) {
   FLogUserInfo = std::make_unique<TLogUserInfo>();
   LogUserInfo = FLogUserInfo.get();
   FConnected = false;
-  const String error = ConnectDatabase(GetDatabaseFile(), DatabaseUser, DatabasePassword);
-  if (!error.empty()) throw Exception(error);
+  const String path = GetDatabaseFile();
+  String error = ConnectWaiting(path);
+  // A busy file is asked about until it opens or the user goes on without it; the log-on then
+  // tries it again.
+  while (FBusy && ShowMsgBox(error, "警告", mtWarning, MsgDlgBit(mbRetry) | MsgDlgBit(mbCancel)) == mrRetry)
+    error = ConnectWaiting(path);
+  if (!error.empty() && !FBusy) throw Exception(error);
 }
 
 void TdmGym::DataModuleDestroy(TObject*) {

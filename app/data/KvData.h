@@ -28,13 +28,20 @@ class TdmGym : public TComponent {
   static TdmGym* Create(TComponent* AOwner);
   void BeforeDestruction() override;
 
-  // Opens the connection on the database file Path; answers the error text, empty on success.
+  // Opens the connection on the database file Path; answers the error text, empty on success:
+  // that the file is busy when another program holds it, else that no database is connected.
   String ConnectDatabase(const String& Path, const String& User, const String& Password);
   bool Connected() const { return FConnected; }
+  // The last connection failed only because another program held the file: trying again later
+  // may succeed, and the log-on does so.
+  bool ConnectionBusy() const { return FBusy; }
+  // The connected file can only be read: the program shows its data and every change fails.
+  bool ReadOnly() const { return FConnected && adcConnect->ReadOnly(); }
 
   // Checks the log-in name (matched without regard to case) and the password (exactly); on
   // success fills LogUserInfo with the user, the school and the user's classes. Answers the
-  // error text, empty on success; a failed log-in changes nothing.
+  // error text, empty on success; a failed log-in changes nothing. A file that was busy is first
+  // connected again.
   String Login(const String& LogID, const String& Password);
   void LoadSchoolInfo();
   void LoadUserClasses(const String& LogID, int Rights);
@@ -131,12 +138,14 @@ class TdmGym : public TComponent {
  private:
   void DataModuleCreate(TObject* Sender);
   void DataModuleDestroy(TObject* Sender);
+  String ConnectWaiting(const String& Path);
   void adqStudentsPostError(TDataSet* DataSet, EDatabaseError& E, TDataAction& Action);
   void AppendNutrics(const String& Sql);
   void FillList(TADOTable* Table, TStrings* Items, const std::function<void(TStrings*)>& AddRow,
                 void (*Clear)(TStrings*));
 
   bool FConnected = false;
+  bool FBusy = false;
   std::unique_ptr<TLogUserInfo> FLogUserInfo;
   std::unique_ptr<TStringList> FNutricList;
 };
@@ -154,6 +163,10 @@ int RunSql(TADOQuery* Query, const String& Sql, const TSqlParams& Params = {});
 // file holds this system's tables; EDatabaseError, with the connection closed, when it cannot be
 // opened or is not this system's database.
 void OpenSystemDatabase(TADOConnection& Connection, const String& Path, const String& User, const String& Password);
+
+// Tells the user that the connected file can only be read, so that the program shows its data
+// and no change can be stored: said at log-on rather than at the first change that fails.
+void ShowReadOnlyNote();
 
 // Points every data set that Owner owns at the data module's connection: a window's layout cannot
 // name a component of the data module.

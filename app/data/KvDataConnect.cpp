@@ -1,8 +1,10 @@
-// Opening a connection on a database file of this system: the data module's own connection, and
-// the trial connection of the database dialog; the windows' data sets on the data module's.
+// Opening a connection on a database file of this system: the data module's own connection (a
+// busy file waited for under the hourglass, a read-only one told of), and the trial connection of
+// the database dialog; the windows' data sets on the data module's.
 #include "app/data/KvData.h"
 
 #include "app/data/KvStatements.h"
+#include "controls/Application.h"
 
 namespace {
 
@@ -43,15 +45,32 @@ void OpenSystemDatabase(TADOConnection& Connection, const String& Path, const St
 
 String TdmGym::ConnectDatabase(const String& Path, const String& User, const String& Password) {
   FConnected = false;
+  FBusy = false;
   try {
     OpenSystemDatabase(*adcConnect, Path, User, Password);
     FConnected = true;
     return String();
+  } catch (const EDatabaseError& e) {
+    // A file another program holds is the right file: the user is asked to wait, not to choose.
+    FBusy = e.Kind() == dekBusy;
+    if (FBusy) return DatabaseBusyText;
   } catch (const std::exception&) {
-    // Missing, locked, damaged, not a database or not this system's: the user is sent to choose
-    // the file, whose dialog gives the reason.
-    return "无法连接数据库，请设置数据库。";
   }
+  // Missing, damaged, not a database or not this system's: the user is sent to choose the file,
+  // whose dialog gives the reason.
+  return "无法连接数据库，请设置数据库。";
+}
+
+// Waiting for another program's lock takes seconds: the hourglass shows it.
+String TdmGym::ConnectWaiting(const String& Path) {
+  TScreenCursorScope hourglass(crHourGlass);
+  return ConnectDatabase(Path, DatabaseUser, DatabasePassword);
+}
+
+void ShowReadOnlyNote() {
+  TScreenCursorScope normal(crDefault);
+  ShowMsgBox("数据库文件是只读的，程序只能查看数据；如需修改数据，请取得该文件的写入权限。", "信息提示", mtInformation,
+             MsgDlgBit(mbOK));
 }
 
 void ConnectDataSets(TComponent* Owner) {

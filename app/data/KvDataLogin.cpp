@@ -7,6 +7,9 @@
 #include "rtl/Convert.h"
 
 String TdmGym::Login(const String& LogID, const String& Password) {
+  if (FBusy) {
+    if (const String error = ConnectWaiting(adcConnect->DatabaseFile()); !error.empty()) return error;
+  }
   if (!FConnected) return "数据库连接未初始化。";
   TCloseAfter closer(adqLogin);
   OpenSql(adqLogin, LoginTeacherSql, {{"ALogID", LogID}});

@@ -42,6 +42,7 @@ void TfmLogon::actLoginExecute(TObject*) {
   if (!error.empty()) throw Exception(error);
   dmGym->LoadNutricList();
   FCanClose = true;
+  if (dmGym->ReadOnly()) ShowReadOnlyNote();
 }
 
 void TfmLogon::actunLoginExecute(TObject*) { FCanClose = true; }

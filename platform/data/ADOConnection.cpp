@@ -84,6 +84,8 @@ TSqliteDatabase& TADOConnection::Database() const {
   return *FDatabase;
 }
 
+bool TADOConnection::ReadOnly() const { return FDatabase && FDatabase->ReadOnly(); }
+
 void TADOConnection::SetCommandTimeout(int Value) {
   FCommandTimeout = std::max(Value, 0);
   if (FDatabase) FDatabase->SetStatementTimeLimit(FCommandTimeout);
@@ -118,7 +120,7 @@ void TADOConnection::CommitTrans() {
     RunTransactionStatement("COMMIT");
   } catch (const EDatabaseError& e) {
     Database().AbandonTransaction();
-    throw EDatabaseError(e.Message() + "\n事务中的更改已全部撤销。");
+    throw EDatabaseError(e.Message() + "\n这次的更改已全部撤销。", e.Kind());
   }
 }
 

@@ -45,6 +45,9 @@ class TADOConnection : public TComponent {
   void Open() { SetConnected(true); }
   // Closes every data set of the connection first.
   void Close() { SetConnected(false); }
+  // The open file can only be read (its permissions forbid writing, or its format is one only a
+  // later engine may write): every change then fails as read-only. False when not connected.
+  bool ReadOnly() const;
 
   // The longest a statement may run, in seconds, waiting for another program's locks included;
   // a statement that runs longer is stopped with an error saying so. 0 means no limit.

@@ -5,11 +5,30 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "rtl/Exceptions.h"
 #include "rtl/Variant.h"
 
-QUORIN_EXCEPTION(EDatabaseError, Exception);
+// What a database failure means to the user who meets it: another program holds the file (wait
+// and try again), the file cannot be written (ask for the right to write it), or anything else.
+enum TDatabaseErrorKind { dekOther, dekBusy, dekReadOnly };
+
+// The message is the sentence a user reads: never a statement or the database engine's own text,
+// which go to the log (rtl/Log.h).
+class EDatabaseError : public Exception {
+ public:
+  explicit EDatabaseError(String Message, TDatabaseErrorKind Kind = dekOther)
+      : Exception(std::move(Message)), FKind(Kind) {}
+  TDatabaseErrorKind Kind() const { return FKind; }
+
+ private:
+  TDatabaseErrorKind FKind;
+};
+
+// The sentences of the two failures a user can act on.
+inline constexpr const char* DatabaseBusyText = "数据库正被另一个程序使用，请稍后再试。";
+inline constexpr const char* DatabaseReadOnlyText = "数据库文件是只读的，不能保存更改，请取得该文件的写入权限。";
 
 class TDataSet;
 class TField;

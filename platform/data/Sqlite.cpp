@@ -12,6 +12,7 @@
 #include "rtl/Arith.h"
 #include "rtl/Convert.h"
 #include "rtl/DateTime.h"
+#include "rtl/Log.h"
 #include "rtl/ScopeExit.h"
 
 namespace {
@@ -25,6 +26,30 @@ constexpr int ProgressSteps = 10000;
 String ColumnText(sqlite3_stmt* statement, int column) {
   const unsigned char* text = sqlite3_column_text(statement, column);
   return text ? reinterpret_cast<const char*>(text) : String();
+}
+
+TDatabaseErrorKind KindOf(int code) {
+  switch (code & 0xFF) {
+    case SQLITE_BUSY: case SQLITE_LOCKED: return dekBusy;
+    case SQLITE_READONLY: return dekReadOnly;
+    default: return dekOther;
+  }
+}
+
+// What the user is told of a failure of the engine: what happened and what to do, in one sentence.
+String SentenceOf(int code) {
+  switch (code & 0xFF) {
+    case SQLITE_BUSY: case SQLITE_LOCKED: return DatabaseBusyText;
+    case SQLITE_READONLY: return DatabaseReadOnlyText;
+    case SQLITE_NOTADB: return "它不是数据库文件，请选择本系统的数据库文件。";
+    case SQLITE_CORRUPT: return "数据库已损坏，请换用备份的数据库文件。";
+    case SQLITE_FULL: return "磁盘已满，更改没有保存，请腾出磁盘空间后再试。";
+    case SQLITE_CONSTRAINT: return "数据与已有的记录重复或不符合要求，没有保存，请检查后再试。";
+    case SQLITE_CANTOPEN: case SQLITE_PERM: case SQLITE_IOERR: case SQLITE_AUTH:
+      return "数据库文件无法读写，请检查该文件和它所在的文件夹能否访问。";
+    case SQLITE_NOMEM: return "内存不足，请关闭其他程序后再试。";
+    default: return "数据库操作失败，请检查数据库文件是否为本系统的数据库。";
+  }
 }
 
 }  // namespace
@@ -41,14 +66,13 @@ TSqliteDatabase::TSqliteDatabase(const String& Path, int TimeLimit) {
   // Read-write without SQLITE_OPEN_CREATE: a file that vanished meanwhile is not made anew. A
   // connection is used by the GUI thread alone, so SQLite need not lock it around every call (each
   // column of each row read is one).
-  if (sqlite3_open_v2(Path.c_str(), &FDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-    const String message = FDb ? sqlite3_errmsg(FDb) : "out of memory";
-    sqlite3_close(FDb);
-    throw EDatabaseError("无法打开数据库文件“" + Path + "”：" + message);
-  }
+  const String refused = "无法打开数据库文件“" + Path + "”：";
+  const int opened = sqlite3_open_v2(Path.c_str(), &FDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  auto close = ScopeExit([this] { sqlite3_close(FDb); });
+  if (!FDb) throw EDatabaseError(refused + SentenceOf(SQLITE_NOMEM));
+  if (opened != SQLITE_OK) Fail("opening " + Path, refused);
   sqlite3_progress_handler(FDb, ProgressSteps, &TSqliteDatabase::Progress, this);
   SetStatementTimeLimit(TimeLimit);
-  auto close = ScopeExit([this] { sqlite3_close(FDb); });
   CheckIntegrity(Path);
   close.Dismiss();
 }
@@ -62,14 +86,16 @@ TSqliteDatabase::~TSqliteDatabase() {
 // indexes to their tables; a file that is no database fails at its first read.
 void TSqliteDatabase::CheckIntegrity(const String& Path) {
   const String refused = "无法打开数据库文件“" + Path + "”：";
+  const char* const sql = "PRAGMA quick_check(1)";
   sqlite3_stmt* raw = nullptr;
   StatementStarts();
-  if (sqlite3_prepare_v2(FDb, "PRAGMA quick_check(1)", -1, &raw, nullptr) != SQLITE_OK)
-    throw EDatabaseError(refused + FailureReason());
+  if (sqlite3_prepare_v2(FDb, sql, -1, &raw, nullptr) != SQLITE_OK) Fail(sql, refused);
   const TSqliteStatement check(raw);
-  if (sqlite3_step(raw) != SQLITE_ROW) throw EDatabaseError(refused + FailureReason());
-  if (const String verdict = ColumnText(raw, 0); verdict != "ok")
-    throw EDatabaseError(refused + "数据库已损坏（" + verdict + "）。");
+  if (sqlite3_step(raw) != SQLITE_ROW) Fail(sql, refused);
+  if (const String verdict = ColumnText(raw, 0); verdict != "ok") {
+    WriteLog("database " + Path + " failed its check: " + verdict);
+    throw EDatabaseError(refused + SentenceOf(SQLITE_CORRUPT));
+  }
 }
 
 void TSqliteDatabase::SetStatementTimeLimit(int Seconds) {
@@ -91,21 +117,16 @@ int TSqliteDatabase::Progress(void* Database) {
 }
 
 String TSqliteDatabase::FailureReason() const {
-  const String message = sqlite3_errmsg(FDb);
-  switch (sqlite3_errcode(FDb)) {
-    case SQLITE_BUSY: case SQLITE_LOCKED: return "数据库正忙（" + message + "），请稍后再试。";
-    case SQLITE_NOTADB: return "文件不是数据库（" + message + "）。";
-    case SQLITE_CORRUPT: return "数据库已损坏（" + message + "）。";
-    case SQLITE_INTERRUPT:
-      if (FTimedOut) return "数据库语句运行超过 " + IntToStr(FTimeLimit) + " 秒，已被中止。";
-      [[fallthrough]];
-    default: return "数据库操作失败：" + message;
-  }
+  const int code = sqlite3_errcode(FDb);
+  if (code == SQLITE_INTERRUPT && FTimedOut) return "数据库语句运行超过 " + IntToStr(FTimeLimit) + " 秒，已被中止。";
+  return SentenceOf(code);
 }
 
-void TSqliteDatabase::Fail(const String& Context) const {
-  const String reason = FailureReason();
-  throw EDatabaseError(Context.empty() ? reason : reason + "\n" + Context);
+void TSqliteDatabase::Fail(const String& Context, const String& Lead) const {
+  const int code = sqlite3_extended_errcode(FDb);
+  WriteLog("database error " + IntToStr(code) + " (" + sqlite3_errmsg(FDb) + ")" +
+           (Context.empty() ? String() : " in: " + Context));
+  throw EDatabaseError(Lead + FailureReason(), KindOf(code));
 }
 
 TSqliteStatement TSqliteDatabase::Prepare(const String& Sql, size_t& Tail) {

@@ -69,15 +69,18 @@ class TSqliteDatabase {
   std::vector<String> TableNames();
 
   bool InTransaction() const { return sqlite3_get_autocommit(FDb) == 0; }
+  // The file can only be read: its permissions, or a format that only a later engine may write.
+  bool ReadOnly() const { return sqlite3_db_readonly(FDb, "main") == 1; }
   // Runs Work so that its changes are written together or not at all: as a savepoint inside the
   // open transaction, else as a transaction of its own. A failure, the commit's included, is
   // raised with nothing of Work written and no transaction or savepoint of Work left open.
   void Atomically(const String& Savepoint, const std::function<void()>& Work);
   // Rolls back the open transaction, if any: after a failed commit nothing may stay open.
   void AbandonTransaction();
-  // Raises the last error with Context (the statement) on a line of its own: a busy file, a
-  // damaged one and a statement stopped by the time limit each say so.
-  [[noreturn]] void Fail(const String& Context) const;
+  // Raises the last error as the sentence its kind gives a user (a busy file, a read-only one, a
+  // damaged one, a statement stopped by the time limit, ...), after Lead when given; the engine's
+  // own text and Context (the statement) go to the log.
+  [[noreturn]] void Fail(const String& Context, const String& Lead = String()) const;
 
  private:
   String FailureReason() const;

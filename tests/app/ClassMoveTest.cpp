@@ -170,12 +170,35 @@ TEST_F(ClassMoveTest, AStudentWhosePromotionFailsKeepsHisClassAndHisResultsWhole
     ClickOk(fmUpGrade);
   }});
   ASSERT_EQ(Errors().size(), 1u);
-  EXPECT_NE(Errors()[0].find("不能调整该学生"), String::npos);
+  EXPECT_EQ(Errors()[0], "数据与已有的记录重复或不符合要求，没有保存，请检查后再试。");
   EXPECT_EQ(ClassOf("1001, 1003"), (std::vector<std::vector<String>>{{"1001", "高一(1)"}, {"1003", "高二(1)"}}));
   EXPECT_EQ(Value("SELECT count(*) FROM Tb_UptoProcess WHERE Fd_StuNo = 1001"), "2");
   EXPECT_EQ(Value("SELECT count(*) FROM Tb_ExamProcess WHERE Fd_StuNo = 1001"), "1");
   EXPECT_EQ(Value("SELECT count(*) FROM Tb_UptoHistory WHERE Fd_StuNo = 1001"), "0");
   EXPECT_EQ(Value("SELECT count(*) FROM Tb_ExamHistory WHERE Fd_StuNo = 1001"), "0");
+}
+
+// Another program reading the file refuses the promotion's commit: the user reads that the file is
+// busy and nothing was changed, without a statement or the engine's own words.
+TEST_F(ClassMoveTest, APromotionRefusedByAnotherProgramSaysSoInPlainWords) {
+  Module->adcConnect->SetCommandTimeout(1);
+  const String archived = Value("SELECT count(*) FROM Tb_UptoHistory");
+  TADOConnection* reader = Db.Connection();
+  reader->BeginTrans();
+  reader->Execute("select count(*) from Tb_Students");  // its read lock lasts until its transaction ends
+  RunModal(ShowUpGrade, {[&] {
+    ChooseClass(fmUpGrade->cbxFrom, "高二(1)");
+    ChooseClass(fmUpGrade->cbxTo, "高三(1)");
+    ClickLine(fmUpGrade->lbFromStudent, 0);
+    ClickButton(fmUpGrade, "sbSingleSelect");
+    ClickOk(fmUpGrade);
+  }});
+  reader->RollbackTrans();
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_EQ(Errors()[0], "数据库正被另一个程序使用，请稍后再试。\n这次的更改已全部撤销。");
+  EXPECT_FALSE(HasLatinLetter(Errors()[0]));
+  EXPECT_EQ(ClassOf("2001"), (std::vector<std::vector<String>>{{"2001", "高二(1)"}}));
+  EXPECT_EQ(Value("SELECT count(*) FROM Tb_UptoHistory"), archived);
 }
 
 }  // namespace

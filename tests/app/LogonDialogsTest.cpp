@@ -133,6 +133,28 @@ TEST_F(LogonDialogsTest, WithoutAConnectionLogOnSaysSo) {
   EXPECT_EQ(Errors(), (std::vector<String>{"数据库连接未初始化。"}));
 }
 
+// A file another program holds when it is connected is not one to choose again: the user is told
+// to wait, and the log-on tries the file again.
+TEST_F(LogonDialogsTest, AFileBusyWhenConnectedIsTriedAgainByTheLogOn) {
+  Module->adcConnect->SetCommandTimeout(1);
+  Db.Connection()->Execute("BEGIN EXCLUSIVE");
+  EXPECT_EQ(Module->ConnectDatabase(Db.Path(), DatabaseUser, DatabasePassword), "数据库正被另一个程序使用，请稍后再试。");
+  EXPECT_TRUE(Module->ConnectionBusy());
+  TComponentPtr<TfmLogon> logon(TCustomForm::Create<TfmLogon>(Application));
+  TestClock().OnWait([&] { TypeLogOn("admin", "quorin"); });
+  TestClock().OnWait([&] { PressKey(VK_RETURN); });  // still held
+  TestClock().OnWait([&] {
+    EXPECT_TRUE(logon->Visible());
+    Db.Connection()->Execute("COMMIT");
+    PressKey(VK_RETURN);
+  });
+  EXPECT_EQ(logon->ShowModal(), mrOk);
+  EXPECT_EQ(Errors(), (std::vector<String>{"数据库正被另一个程序使用，请稍后再试。"}));
+  EXPECT_TRUE(Module->Connected());
+  EXPECT_FALSE(Module->ConnectionBusy());
+  EXPECT_EQ(LogUserInfo->Name, "管理员");
+}
+
 // The database command of the log-on dialog: the file chosen in the database dialog is stored
 // and connected, and the log-on goes on in the same dialog.
 TEST_F(LogonDialogsTest, TheDatabaseCommandConnectsTheChosenFileAndTheLogOnGoesOn) {
@@ -268,6 +290,34 @@ TEST_F(PasswordDialogTest, TwoEmptyEntriesStoreAnEmptyPassword) {
   EXPECT_EQ(ShowPasswordDialog(), mrOk);
   EXPECT_EQ(Module->Login("zhang", ""), "");
   EXPECT_EQ(Module->Login("admin", "quorin"), "");  // other users keep theirs
+}
+
+// A file that can only be read is told of at log-on; the program goes on showing its data, and a
+// change says in one sentence why it cannot be stored and what to do.
+TEST_F(PasswordDialogTest, OnAReadOnlyFileTheLogOnSaysSoAndAChangeSaysWhatToDo) {
+  const std::string readOnly = Db.Dir().File("read-only.db");
+  std::filesystem::copy_file(Db.Path(), readOnly);
+  DataFixture::MakeReadOnly(readOnly);
+  ASSERT_EQ(Module->ConnectDatabase(readOnly, DatabaseUser, DatabasePassword), "");
+  EXPECT_TRUE(Module->ReadOnly());
+  TComponentPtr<TfmLogon> logon(TCustomForm::Create<TfmLogon>(Application));
+  TestClock().OnWait([&] { TypeLogOn("admin", "quorin"); });
+  TestClock().OnWait([&] { PressKey(VK_RETURN); });
+  EXPECT_EQ(logon->ShowModal(), mrOk);
+  EXPECT_EQ(MessageTexts(*Dialogs),
+            std::vector<String>{"数据库文件是只读的，程序只能查看数据；如需修改数据，请取得该文件的写入权限。"});
+  EXPECT_EQ(Dialogs->Messages[0].Caption, "信息提示");
+  EXPECT_GT(NutricList->Count(), 0);
+
+  TestClock().OnWait([&] { TypePasswords("new1", "new1"); });
+  TestClock().OnWait([&] { PressKey(VK_RETURN); });
+  TestClock().OnWait([&] {
+    EXPECT_TRUE(fmChgPwd->Visible());
+    PressKey(VK_ESCAPE);
+  });
+  EXPECT_EQ(ShowPasswordDialog(), mrCancel);
+  EXPECT_EQ(Errors(), std::vector<String>{"数据库文件是只读的，不能保存更改，请取得该文件的写入权限。"});
+  EXPECT_EQ(Module->Login("admin", "quorin"), "");
 }
 
 TEST_F(PasswordDialogTest, AUserNoLongerInTheTableIsReportedAndCancelChangesNothing) {

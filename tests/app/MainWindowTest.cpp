@@ -519,7 +519,7 @@ TEST_F(MainWindowTest, DeletingAStudentAsksFirstAndRemovesEveryRowOfTheStudentAt
     chooseDelete();
     ASSERT_EQ(MessageBoxes().Shown.size(), 1u);
     EXPECT_EQ(FirstLine(MessageBoxes().Shown[0].Text), "删除学生记录出错。");
-    EXPECT_NE(MessageBoxes().Shown[0].Text.find("kept"), String::npos) << "the database's reason follows";
+    EXPECT_EQ(MessageBoxes().Shown[0].Text, "删除学生记录出错。\n" "数据与已有的记录重复或不符合要求，没有保存，请检查后再试。") << "the reason follows";
     EXPECT_EQ(Rows("Tb_Students"), 4);
     EXPECT_EQ(RowsOfStudent(20240102), 8) << "nothing of the failed deletion stays done";
     EXPECT_EQ(ColumnTexts(fmKvMain->dgStudents, 1), (std::vector<String>{"张三", "李四", "王五"}));
@@ -566,7 +566,8 @@ TEST_F(MainWindowTest, ADeletionWhoseCommitIsRefusedChangesNoViewAndTheRetryDele
     ASSERT_EQ(MessageBoxes().Shown.size(), 1u);
     const String message = MessageBoxes().Shown[0].Text;
     EXPECT_EQ(FirstLine(message), "删除学生记录出错。");
-    EXPECT_NE(message.find("数据库正忙"), String::npos) << message;
+    EXPECT_NE(message.find("\n数据库正被另一个程序使用，请稍后再试。\n"), String::npos) << message;
+    EXPECT_FALSE(HasLatinLetter(message)) << "no statement, no words of the engine: " << message;
     EXPECT_EQ(ColumnTexts(fmKvMain->dgStudents, 1), (std::vector<String>{"张三", "李四", "王五"}));
     EXPECT_EQ(dmGym->adqStudents->FieldByName("Fd_StuNo")->AsInteger(), 20240102);
     EXPECT_EQ(fmUptoInput->edtStuNo->Text(), "20240102");
@@ -630,7 +631,7 @@ TEST_F(MainWindowTest, ATeacherDeletionWhoseCommitIsRefusedChangesNoViewAndTheRe
 
     deleteTeacher();
     ASSERT_EQ(MessageBoxes().Shown.size(), 1u);
-    EXPECT_NE(MessageBoxes().Shown[0].Text.find("数据库正忙"), String::npos) << MessageBoxes().Shown[0].Text;
+    EXPECT_NE(MessageBoxes().Shown[0].Text.find("数据库正被另一个程序使用"), String::npos) << MessageBoxes().Shown[0].Text;
     EXPECT_EQ(ColumnTexts(fmKvMain->dgTeachers, 0), listed);
     EXPECT_EQ(dmGym->adqTeachers->FieldByName("Fd_LogID")->AsString(), "zhang");
     Db.Connection()->RollbackTrans();

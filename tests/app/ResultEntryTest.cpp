@@ -362,7 +362,7 @@ TEST_F(ResultEntryTest, AFailedCommitStoresNothingAndKeepsTheWindowSoThatARetryS
   ASSERT_EQ(fmUptoInput, window);
   EXPECT_TRUE(window->Visible());
   ASSERT_EQ(Errors().size(), 1u);
-  EXPECT_NE(Errors()[0].find("拒绝保存"), String::npos) << Errors()[0];
+  EXPECT_EQ(Errors()[0], "数据与已有的记录重复或不符合要求，没有保存，请检查后再试。");
   EXPECT_EQ(Rows("select count(*) from Tb_UptoProcess")[0][0], "0");
   EXPECT_EQ(window->Pending().Count(), 3);
   EXPECT_FALSE(window->adqStarnd->Active());

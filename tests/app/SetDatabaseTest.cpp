@@ -48,7 +48,7 @@ TEST_F(SetDatabaseTest, ADamagedFileIsRefusedWithTheReasonAndAPathWithSeparators
   EXPECT_EQ(Choose(damaged), mrCancel);
   ASSERT_EQ(Dialogs->Messages.size(), 1u);
   EXPECT_EQ(Dialogs->Messages[0].Msg,
-            "系统无法连接指定数据库。\n无法打开数据库文件“" + damaged + "”：数据库已损坏（database disk image is malformed）。");
+            "系统无法连接指定数据库。\n无法打开数据库文件“" + damaged + "”：数据库已损坏，请换用备份的数据库文件。");
   EXPECT_EQ(GetDatabaseFile(), Db.Path());
 
   const std::string separated = Db.Dir().File("体育;\"第一\".db");

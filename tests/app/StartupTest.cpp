@@ -130,6 +130,29 @@ TEST_F(StartupTest, WithoutADatabaseStartUpSaysSoOnceAndACancelledLogOnLoadsNoth
   EXPECT_FALSE(std::filesystem::exists(empty.File("none.db")));
 }
 
+// Another program holds the file at start: the program waits under the hourglass, then says the file
+// is busy and offers to try again, which connects once the other program is done. The user is not
+// sent to choose another file.
+TEST_F(StartupTest, ADatabaseBusyAtStartIsWaitedForUnderTheHourglassAndTriedAgain) {
+  TScriptedDialogsScope dialogs;
+  SetDatabaseFile(Db.Path());
+  Db.Connection()->Execute("BEGIN EXCLUSIVE");
+  TCursor retrying = crDefault;
+  dialogs->OnMessage = [&](const TMessageDialogRequest&) {
+    Db.Connection()->Execute("COMMIT");
+    dmGym->adcConnect->BeforeConnect = [&](TObject*) { retrying = Screen->Cursor(); };
+  };
+  dialogs->MessageAnswers.push_back(mrRetry);
+  StartApplication();
+  ASSERT_EQ(dialogs->Messages.size(), 1u);
+  EXPECT_EQ(dialogs->Messages[0].Msg, "数据库正被另一个程序使用，请稍后再试。");
+  EXPECT_EQ(dialogs->Messages[0].Buttons, MsgDlgBit(mbRetry) | MsgDlgBit(mbCancel));
+  EXPECT_EQ(retrying, crHourGlass);
+  EXPECT_EQ(Screen->Cursor(), crDefault);
+  EXPECT_TRUE(dmGym->Connected());
+  EXPECT_TRUE(MessageBoxes().Shown.empty());
+}
+
 // The road of a first start on a machine without the database: the file is chosen from the
 // log-on dialog (a wrong one first), and the log-on then works.
 TEST_F(StartupTest, TheLogOnDialogsDatabaseCommandConnectsAChosenFileAndTheLogOnWorks) {

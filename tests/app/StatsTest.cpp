@@ -114,7 +114,7 @@ TEST_F(StatsFixtureTest, ARunIsOneTransaction) {
     Module->SumGrades(nullptr);
     ADD_FAILURE() << "the run went through";
   } catch (const EDatabaseError& e) {
-    EXPECT_NE(String(e.Message()).find("injected"), String::npos) << e.Message();
+    EXPECT_EQ(e.Message(), "数据与已有的记录重复或不符合要求，没有保存，请检查后再试。");
   }
   EXPECT_FALSE(Module->adcConnect->InTransaction());
   EXPECT_EQ(Rows("select * from Tb_UptoCard order by Fd_StuNo"), cards);

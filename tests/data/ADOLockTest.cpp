@@ -1,13 +1,15 @@
 // Another program holding locks on the file: a refused commit or batch leaves nothing open and a
 // retry reaches the file, a locked file says it is busy, and a statement that never ends is
-// stopped at the time limit.
+// stopped at the time limit. What a failure says: one sentence of its kind, the rest in the log.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "MarksFile.h"
 #include "data/ADODB.h"
+#include "support/DataFixture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -54,7 +56,7 @@ std::string ErrorOf(const std::function<void()>& Action) {
 // The first line of an error: the sentence before the statement it names.
 std::string Reason(const std::string& Message) { return Message.substr(0, Message.find('\n')); }
 
-const std::string Busy = "数据库正忙（database is locked），请稍后再试。";
+const std::string Busy = "数据库正被另一个程序使用，请稍后再试。";
 
 class ADOLockTest : public testing::Test {
  protected:
@@ -131,6 +133,62 @@ TEST_F(ADOLockTest, ALockedFileSaysItIsBusyAndReadsOnceTheLockIsGone) {
   EXPECT_EQ(marks->RecordCount(), 3);
   late->Open();
   EXPECT_TRUE(late->Connected());
+}
+
+// The user reads what happened and what to do, never the statement or the engine's own words: those
+// go to the log. The kind tells the two failures a user can act on from the rest.
+TEST_F(ADOLockTest, AFailureSaysOneSentenceOfItsKindAndLogsTheStatementAndTheEnginesText) {
+  const std::string readOnlyPath = Dir.File("read-only.db");
+  std::filesystem::copy_file(Path, readOnlyPath);
+  DataFixture::MakeReadOnly(readOnlyPath);
+  TComponentPtr<TADOConnection> readOnly = MakeComponent<TADOConnection>();
+  readOnly->SetConnectionString("Data Source=" + readOnlyPath);
+  readOnly->Open();
+  EXPECT_TRUE(readOnly->ReadOnly());
+  EXPECT_FALSE(Connection->ReadOnly());
+  EXPECT_EQ(readOnly->Execute("select count(*) from Marks"), 0) << "reading works";
+
+  struct Case {
+    const char* What;
+    std::function<void()> Action;
+    std::string Sentence;
+    TDatabaseErrorKind Kind;
+    const char* Engine;
+    const char* Statement;
+  };
+  const Case cases[] = {
+      {"another program writing",
+       [&] {
+         Other.HoldWriteLock();
+         try {
+           Connection->Execute("update Marks set Score = 1");
+         } catch (...) {
+           Other.LetGo();
+           throw;
+         }
+       },
+       Busy, dekBusy, "database is locked", "update Marks set Score = 1"},
+      {"a read-only file", [&] { readOnly->Execute("delete from Marks where Id = 1"); }, DatabaseReadOnlyText,
+       dekReadOnly, "readonly database", "delete from Marks where Id = 1"},
+      {"a duplicate key", [&] { Connection->Execute("insert into Marks (Id, Name) values (1, '丁')"); },
+       "数据与已有的记录重复或不符合要求，没有保存，请检查后再试。", dekOther, "UNIQUE constraint failed",
+       "insert into Marks"},
+  };
+  for (const Case& c : cases) {
+    testing::internal::CaptureStderr();
+    try {
+      c.Action();
+      ADD_FAILURE() << c.What << ": no error";
+    } catch (const EDatabaseError& e) {
+      EXPECT_EQ(e.Message(), c.Sentence) << c.What;
+      EXPECT_EQ(e.Kind(), c.Kind) << c.What;
+      EXPECT_FALSE(HasLatinLetter(e.Message())) << c.What << ": " << e.Message();
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find(c.Engine), std::string::npos) << c.What << ": " << log;
+    EXPECT_NE(log.find(c.Statement), std::string::npos) << c.What << ": " << log;
+  }
+  EXPECT_EQ(Names(), "甲81.5,乙67.0,丙");
 }
 
 TEST_F(ADOLockTest, AStatementRunningPastTheLimitIsStoppedAndTheConnectionGoesOn) {

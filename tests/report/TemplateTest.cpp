@@ -1,7 +1,7 @@
 // Template files: the exact bytes of a template built in code and its byte-identical round trip;
 // files of versions 21, 22 and 23; add-in objects that are not plugged; the errors that leave one
-// empty page (an empty file, unknown block, newer version, truncation, positions that point
-// nowhere); frame widths; the template kept in a stored layout.
+// empty page (an empty file, a file of zeros, unknown block, newer version, truncation, positions
+// that point nowhere); frame widths; the template kept in a stored layout.
 #include "ReportTestKit.h"
 
 #include "classes/Filer.h"
@@ -290,7 +290,8 @@ TEST_F(TemplateTest, UnreadableFilesLeaveOneEmptyPageAndReportFailure) {
   for (const Case& c : {Case{"empty", {}}, Case{"text", TBytes(text.begin(), text.end())},
                         Case{"newer version", newer}, Case{"truncated", truncated}, Case{"block 0x0B", unknownBlock},
                         Case{"position backwards", backwards}, Case{"position past the end", pastTheEnd},
-                        Case{"page index past the pages", badPage}}) {
+                        Case{"page index past the pages", badPage}, Case{"zeros", TBytes(300, 0)},
+                        Case{"five zeros", TBytes(5, 0)}}) {
     ASSERT_TRUE(Load(good));
     Dialogs->Messages.clear();
     EXPECT_FALSE(Load(c.Bytes)) << c.What;

@@ -1,10 +1,21 @@
 // The registry: values of every type kept across a reopen, missing keys told from missing values,
-// paths, enumeration and deletion, and clear errors for a corrupt or unwritable file.
+// paths, enumeration and deletion, and clear errors for a corrupt or unwritable file or a path
+// that is no file of settings.
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include "rtl/StringList.h"
+#include "settings/IniFiles.h"
 #include "settings/Registry.h"
 #include "settings/SettingsTestFiles.h"
 
@@ -278,6 +289,89 @@ TEST_F(RegistryTest, UnreadableOrUnwritableFileGivesAClearError) {
   EXPECT_FALSE(registry.KeyExists("Software"));
   EXPECT_THROW(registry.OpenKey("Software", true), ERegistryException);
   EXPECT_FALSE(registry.KeyExists("Software"));  // the failed write is not kept in memory either
+}
+
+// What a step answered (its error's message, or "<done>"), how long it took and the most memory
+// its process held.
+struct TBoundedStep {
+  std::string Answer;
+  double Seconds = 0;
+  long PeakMegabytes = 0;
+};
+
+// Runs Step in a child process, so that a step that never ends, or grows without end, is stopped
+// after two seconds instead of stopping the tests; the answer comes back through a pipe.
+TBoundedStep RunInChild(const std::function<void()>& Step) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return {"<no pipe>"};
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipeEnds[0]);
+    std::string answer = "<done>";
+    try {
+      Step();
+    } catch (const Exception& e) {
+      answer = e.Message();
+    }
+    (void)!write(pipeEnds[1], answer.data(), answer.size());
+    _exit(0);
+  }
+  close(pipeEnds[1]);
+  TBoundedStep result;
+  pollfd waiting{pipeEnds[0], POLLIN, 0};
+  if (poll(&waiting, 1, 2000) <= 0) kill(child, SIGKILL);
+  char buffer[4096];
+  for (ssize_t count; (count = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) result.Answer.append(buffer, size_t(count));
+  close(pipeEnds[0]);
+  rusage usage{};
+  int status = 0;
+  wait4(child, &status, 0, &usage);
+  result.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  result.PeakMegabytes = usage.ru_maxrss / 1024;
+  if (result.Answer.empty()) result.Answer = "<no answer>";
+  return result;
+}
+
+// A settings path that names no plain file of settings (a device that never ends, a FIFO nobody
+// writes to, a folder, a file too large to be one) is answered at once with the reason, and
+// nothing is ever written over it.
+TEST_F(RegistryTest, APathThatIsNoSettingsFileIsAnsweredAtOnceAndNeverWritten) {
+  const std::string fifo = Dir.File("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string large = Dir.File("large.ini");
+  {
+    std::ofstream out(large);
+    out << "[Key]\n";
+    for (int i = 0; i < 170000; ++i) out << "N" << i << "=str:" << std::string(90, 'x') << "\n";
+  }
+  const std::pair<std::string, const char*> cases[] = {
+      {"/dev/zero", "这不是一个普通文件"}, {fifo, "这不是一个普通文件"},
+      {Dir.Path().string(), "这是一个文件夹"}, {large, "文件大于 16 MB，不是设置文件"}};
+  for (const auto& [path, reason] : cases) {
+    UseRegistryFile(path);
+    const TBoundedStep read = RunInChild([] { TRegistry().KeyExists("Software"); });
+    EXPECT_EQ(read.Answer, "无法读取设置文件“" + path + "”：" + reason);
+    EXPECT_LT(read.Seconds, 1) << path;
+    EXPECT_LT(read.PeakMegabytes, 300) << path;
+  }
+
+  UseRegistryFile(fifo);
+  EXPECT_NE(RunInChild([] { TRegistry().OpenKey("Software", true); }).Answer, "<done>");
+  // A file that was missing when read and is a FIFO by the time it is written is not replaced.
+  const std::string later = Dir.File("later.ini");
+  const TBoundedStep write = RunInChild([&] {
+    TMemIniFile ini(later);
+    ini.WriteString("Section", "Name", "value");
+    if (mkfifo(later.c_str(), 0600) != 0) return;
+    ini.UpdateFile();
+  });
+  EXPECT_EQ(write.Answer, "无法保存设置文件“" + later + "”：这不是一个普通文件");
+  struct stat status {};
+  for (const std::string& path : {fifo, later}) {
+    ASSERT_EQ(stat(path.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode)) << path;
+  }
 }
 
 TEST_F(RegistryTest, WritesReplaceTheFileWhole) {

@@ -1,14 +1,22 @@
 // Databases for tests in a temporary folder: a copy of the default database the build makes, or
-// an empty one made from data/schema.sql; and a connection to it. The test program defines
-// QUORIN_DATABASE_FILE and QUORIN_SCHEMA_FILE and links quorin_dbbuild.
+// an empty one made from data/schema.sql; a connection to it; and a file made read-only. The test
+// program defines QUORIN_DATABASE_FILE and QUORIN_SCHEMA_FILE and links quorin_dbbuild.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "data/ADODB.h"
 #include "support/TempDir.h"
 #include "tools/DatabaseBuilder.h"
+
+// True when Text holds a Latin letter, as a message does that shows a user a statement or the
+// database engine's own words.
+inline bool HasLatinLetter(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+}
 
 class DataFixture {
  public:
@@ -22,6 +30,14 @@ class DataFixture {
     FConnection = MakeComponent<TADOConnection>();
     FConnection->SetConnectionString(ConnectionString(FPath));
     FConnection->Open();
+  }
+
+  // Makes the file one that only a later engine may write (the header's write version 3), so
+  // that it opens read-only whoever runs the test: to root a missing write permission is nothing.
+  static void MakeReadOnly(const std::string& path) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(18);
+    file.put(3);
   }
 
   static std::string ConnectionString(const std::string& path) {

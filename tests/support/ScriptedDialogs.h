@@ -14,6 +14,7 @@ class TScriptedDialogs : public TDialogService {
  public:
   TModalResult MessageDialog(const TMessageDialogRequest& Request) override {
     Messages.push_back(Request);
+    if (OnMessage) OnMessage(Request);
     if (MessageAnswers.empty()) return MsgDlgButtonResult(DefaultButtonOf(Request));
     const TModalResult answer = MessageAnswers.front();
     MessageAnswers.pop_front();
@@ -47,6 +48,8 @@ class TScriptedDialogs : public TDialogService {
   };
   std::vector<TMessageDialogRequest> Messages;
   std::deque<TModalResult> MessageAnswers;
+  // Runs while a message dialog is up, before it is answered: what the user does meanwhile.
+  std::function<void(const TMessageDialogRequest&)> OnMessage;
   std::vector<TInput> Inputs;
   std::deque<std::optional<String>> InputAnswers;  // nullopt: cancelled
   std::vector<TFileDialogRequest> FileRequests;

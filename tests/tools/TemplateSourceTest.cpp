@@ -174,6 +174,8 @@ TEST_F(TemplateSourceTest, AnyTemplateTheEngineReadsDumpsAndCompilesToTheSameByt
   for (const auto& entry : fs::directory_iterator(QUORIN_TEMPLATE_CORPUS)) {
     const std::string text = FileText(entry.path());
     const TBytes bytes(text.begin(), text.end());
+    TfrReport probe(nullptr);
+    if (!Load(probe, bytes)) continue;  // a seed that holds no template (a file of zeros)
     Dialogs->Messages.clear();
     EXPECT_EQ(ThroughSource(bytes), Resaved(bytes)) << entry.path();
     ++files;
