@@ -86,6 +86,8 @@ TMsgDlgBtn DefaultButtonOf(const TMessageDialogRequest& Request) {
     return static_cast<TMsgDlgBtn>(Request.DefaultButton);
   if (Has(Request.Buttons, mbOK)) return mbOK;
   if (Has(Request.Buttons, mbYes)) return mbYes;
+  // A box that asks to try again offers that as its answer to Enter, before its Cancel or Abort.
+  if (Has(Request.Buttons, mbRetry)) return mbRetry;
   for (int b = 0; b < kButtonCount; ++b)
     if (Has(Request.Buttons, static_cast<TMsgDlgBtn>(b))) return static_cast<TMsgDlgBtn>(b);
   return mbOK;

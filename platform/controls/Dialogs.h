@@ -34,7 +34,7 @@ struct TMessageDialogRequest {
   String Caption;
   TMsgDlgType DlgType = mtInformation;
   TMsgDlgButtons Buttons = MsgDlgBit(mbOK);
-  // The button that Enter presses; the first of OK, Yes and the set's first when not given.
+  // The button that Enter presses; the first of OK, Yes, Retry and the set's first when not given.
   int DefaultButton = -1;
 };
 // The button that Enter presses and the one that Escape presses (-1: none, Escape closes with

@@ -105,6 +105,8 @@ TEST_F(Dialogs, MessageBoxFlagsAndErrorsBecomeMessageDialogs) {
   EXPECT_EQ(box.Buttons, mbYesNo);
   EXPECT_EQ(box.DlgType, mtConfirmation);
   EXPECT_EQ(DefaultButtonOf(box), mbNo);
+  // Without a default given, Enter tries again rather than giving up.
+  EXPECT_EQ(DefaultButtonOf({"", "", mtWarning, MsgDlgBit(mbRetry) | MsgDlgBit(mbCancel), -1}), mbRetry);
 
   Application->SetTitle("体育成绩管理");
   Application->HandleException(Application, std::make_exception_ptr(Exception("密码不正确。")));
