@@ -1,7 +1,7 @@
 // Moving bars with the mouse: tearing a docked bar off by its drag handle (it floats as its row),
 // docking a floating one after the docking wait (never while Ctrl is held) as it was docked, Esc
 // keeping the place reached, the close button, double clicks on the caption, sizing by one edge
-// and keeping a bar on the screen.
+// and keeping a bar on the screen; a floating bar never taking the activation.
 #include <algorithm>
 
 #include <QApplication>
@@ -118,6 +118,39 @@ TEST_F(BarMoving, AFloatedBarKeepsItsRowAndDocksBackWithItsHandleAndSeparators) 
     EXPECT_EQ(ColorToRGB(WindowPixel(wnd, handle + 2, y)), ColorToRGB(clBtnShadow));
   }
   RenderWindowToPng(Form->Handle(), "bars_docked_again.png");
+}
+
+// A floating bar never takes the activation, nor the window system's focus, while its native
+// window stays transient for its form's; a click brings it over another floating bar.
+TEST_F(BarMoving, AFloatingBarNeverTakesTheActivation) {
+  Float(TPoint{500, 400});
+  const TRect r = WindowRect();
+  QWindow* native = QGuiApplication::topLevelAt(QPoint(r.Left + 5, r.Top + 5));
+  ASSERT_NE(native, nullptr);
+  EXPECT_TRUE(native->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+  const TPoint formPoint = Form->ClientToScreen(TPoint{5, Form->ClientHeight() - 5});
+  EXPECT_EQ(native->transientParent(), QGuiApplication::topLevelAt(QPoint(formPoint.X, formPoint.Y)));
+  TdxBar* other = SizedBar("Other", {{30, 22}, {30, 22}});
+  other->SetFloatLeft(r.Left - 40);
+  other->SetFloatTop(r.Top - 10);
+  other->SetVisible(true);
+  Pump();
+  const auto stackedAt = [](HWND Wnd) {
+    const std::vector<HWND> stacking = GetTopLevelWindows();
+    return std::find(stacking.begin(), stacking.end(), Wnd) - stacking.begin();
+  };
+  HWND bar = Toolbar->Control()->Handle();
+  ASSERT_GT(stackedAt(bar), stackedAt(other->Control()->Handle()));
+  const TRect caption = Toolbar->Control()->FloatingCaptionRect();
+  const TPoint onCaption{r.Left + (caption.Left + caption.Right) / 2, r.Top + caption.Top + 4};
+  ASSERT_EQ(WindowFromPoint(onCaption), bar);
+  MouseAt(TMouseInput::Move, onCaption);
+  MouseAt(TMouseInput::Press, onCaption);
+  MouseAt(TMouseInput::Release, onCaption);
+  Pump();
+  EXPECT_EQ(GetActiveWindow(), Form->Handle());
+  EXPECT_EQ(Toolbar->DockingStyle(), dsNone);
+  EXPECT_LT(stackedAt(bar), stackedAt(other->Control()->Handle()));
 }
 
 // The window system's pointer during a drag: events go to the native window that took the press,
