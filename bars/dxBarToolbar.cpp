@@ -136,6 +136,9 @@ void TdxBarControl::CreateParams(TCreateParams& Params) {
     Params.Style |= WS_CHILD;
   } else {
     Params.Style |= WS_POPUP | WS_BORDER | WS_SYSMENU | WS_THICKFRAME;
+    // A window that never activates: the window system would otherwise give a floating bar the
+    // keyboard focus as it shows or on a click, which the bar's answer to the click cannot refuse.
+    Params.ExStyle = WS_EX_NOACTIVATE;
     TCustomForm* form = BarManager() ? BarManager()->OwnerForm() : nullptr;
     Params.WndParent = form ? form->Handle() : HWND();
   }

@@ -328,8 +328,8 @@ int TdxBarControl::GetFullThickness(TdxBarDockingStyle Side) {
   return Across(size, IsVerticalDockingStyle(Side));
 }
 
-// The window's size with its frame: floating at its stored client width, or docked along the
-// side's main site (a whole row takes the site's full length).
+// The window's size with its frame: floating at its stored client width (as its row without
+// one), or docked along the side's main site (a whole row takes the site's full length).
 TSize TdxBarControl::CalcFloatingSize(TdxBarDockingStyle Side) {
   TdxBarItemLinks* links = ItemLinks();
   const int recent = links ? links->RecentItemCount() : -1;
@@ -337,7 +337,10 @@ TSize TdxBarControl::CalcFloatingSize(TdxBarDockingStyle Side) {
   const int verticalBorder = FBar->GetVerticalBorderSize(Side);
   TSize size;
   if (Side == dsNone) {
-    size = CalcSizeForLength(dsNone, FBar->FloatClientWidth());
+    // A bar without a floating width of its own (never floated, never sized) floats as its
+    // docked row: at no width at all every control would take a line of its own.
+    const int width = FBar->FloatClientWidth() > 0 ? FBar->FloatClientWidth() : kUnlimited;
+    size = CalcSizeForLength(dsNone, width);
     size.cx += horizontalBorder;
     size.cy += verticalBorder;
   } else {
@@ -380,6 +383,9 @@ void TdxBarControl::CalcControlsPositions() {
     TdxBarItemControl* control = ControlOf(link);
     if (!control) continue;
     control->SetLineEnd(false);
+    // One line has no line starts; those the wrapping left (floating, or a size asked for
+    // another side) would put the separators above the line, out of sight.
+    if (!wraps) control->SetLineStart(false);
     const int length = ControlLength(control, vertical);
     const int size = ControlThickness(control, vertical);
     int gap = link->BeginGroup() && position >= 1 ? GetSeparatorSize() : 0;

@@ -276,9 +276,22 @@ void ApplyWidgetMask(TWindowRecord& Rec) {
   }
 }
 
+namespace {
+
+// A top-level window that becomes a child gives up its native window, which showing it made
+// native (for its transient parent). Kept, Qt would move that window into the new parent's on its
+// own, while the window manager, still unframing it after it was hidden, puts it back on the
+// screen's root: a child the window manager then frames as a window of its own.
+void DropNativeWindow(QWidget* Widget, const TWindowRecord& Rec) {
+  if (Rec.IsChild() && Widget->isWindow()) Widget->setAttribute(Qt::WA_NativeWindow, false);
+}
+
+}  // namespace
+
 void ReparentWidget(TWindowRecord& Rec) {
   TWindowWidget* widget = WidgetOf(Rec);
   if (!widget) return;
+  DropNativeWindow(widget, Rec);
   widget->setParent(ParentWidgetOf(Rec), FlagsOf(Rec));
   widget->setFocusPolicy(Rec.IsChild() ? Qt::NoFocus : Qt::StrongFocus);
   ApplyWidgetGeometry(Rec);

@@ -70,11 +70,13 @@ bool IsDoubleClick(HWND Wnd, const MSG& Msg) {
 }
 
 // A click on a window of an inactive top-level window activates it, unless the window says no.
+// A window that never activates is asked all the same (it may come forward or eat the click).
 bool ActivateByClick(HWND Wnd, LRESULT Hit, UINT Msg) {
   const HWND top = RootOf(Wnd);
-  if (!top || top == State().Active || (GetWindowLong(top, GWL_EXSTYLE) & WS_EX_NOACTIVATE)) return true;
+  if (!top || top == State().Active) return true;
   const LRESULT answer = SendMessage(Wnd, WM_MOUSEACTIVATE, top.AsWParam(), MAKELPARAM(static_cast<int>(Hit), static_cast<int>(Msg)));
-  if (answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT) SetActiveWindow(top);
+  const bool activates = !(GetWindowLong(top, GWL_EXSTYLE) & WS_EX_NOACTIVATE);
+  if (activates && (answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT)) SetActiveWindow(top);
   return answer != MA_ACTIVATEANDEAT && answer != MA_NOACTIVATEANDEAT;
 }
 

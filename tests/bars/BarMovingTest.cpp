@@ -1,6 +1,9 @@
-// Moving bars with the mouse: tearing a docked bar off by its drag handle, docking a floating one
-// after the docking wait (never while Ctrl is held), Esc keeping the place reached, the close
-// button, double clicks on the caption, sizing by one edge and keeping a bar on the screen.
+// Moving bars with the mouse: tearing a docked bar off by its drag handle (it floats as its row),
+// docking a floating one after the docking wait (never while Ctrl is held) as it was docked, Esc
+// keeping the place reached, the close button, double clicks on the caption, sizing by one edge
+// and keeping a bar on the screen; a floating bar never taking the activation.
+#include <algorithm>
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -45,6 +48,15 @@ class BarMoving : public TProgramBarsTest {
     Drag(DragHandle(), {[=, this] { MouseAt(TMouseInput::Move, To); },
                         [=, this] { MouseAt(TMouseInput::Release, To); }});
   }
+  // Drags the floating toolbar by its caption over the top site until the docking wait is over.
+  void DockAtTop() {
+    const TRect caption = Toolbar->Control()->FloatingCaptionRect();
+    const TRect r = WindowRect();
+    const TPoint overTop = Site(dsTop)->ClientToScreen(TPoint{120, Site(dsTop)->Height() - 4});
+    Drag(TPoint{r.Left + caption.Left + 10, r.Top + caption.Top + 4},
+         {[&] { MouseAt(TMouseInput::Move, overTop); }, [&] { TestClock().Advance(50); },
+          [&] { MouseAt(TMouseInput::Release, overTop); }});
+  }
 };
 
 TEST_F(BarMoving, DraggingTheHandleFloatsTheBarWithThePointerKeepingItsPlace) {
@@ -61,6 +73,84 @@ TEST_F(BarMoving, DraggingTheHandleFloatsTheBarWithThePointerKeepingItsPlace) {
   EXPECT_EQ(Toolbar->FloatLeft(), r.Left);
   (void)offset;
   RenderWindowToPng(Toolbar->Control()->Handle(), "bars_torn_off.png");
+}
+
+// Floating, the toolbar keeps the shape of its docked row until the user sizes it, and then the
+// size given; docked again, over and over, it is a child of the top site once more with its drag
+// handle and the separators between its groups (also after it floated on several lines).
+TEST_F(BarMoving, AFloatedBarKeepsItsRowAndDocksBackWithItsHandleAndSeparators) {
+  const int rowHeight = Toolbar->Control()->ClientHeight();
+  // The docked row less its mark, which a floating bar carries in its caption.
+  const int rowWidth = Toolbar->Control()->GetFullLength(dsTop) - (Toolbar->Control()->HasMark() ? kBarMarkSize : 0);
+  int sizedWidth = 0;
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    Float(TPoint{700, 500});
+    ASSERT_EQ(Toolbar->DockingStyle(), dsNone);
+    TdxBarControl* floating = Toolbar->Control();
+    if (round == 0) {
+      EXPECT_EQ(floating->ClientHeight(), rowHeight);
+      EXPECT_EQ(floating->ClientWidth(), rowWidth);
+      // Sized narrower by its right edge: the groups go onto lines of their own.
+      TRect sizing = WindowRect();
+      sizing.Right = sizing.Left + sizing.Width() / 2;
+      SendMessage(floating->Handle(), WM_SIZING, WMSZ_RIGHT, reinterpret_cast<LPARAM>(&sizing));
+      floating->SetBounds(sizing.Left, sizing.Top, sizing.Width(), sizing.Height());
+      sizedWidth = floating->ClientWidth();
+      ASSERT_GT(floating->ClientHeight(), rowHeight);
+    } else {
+      EXPECT_EQ(floating->ClientWidth(), sizedWidth);
+    }
+    DockAtTop();
+    TdxBarControl* toolbar = Toolbar->Control();
+    ASSERT_EQ(toolbar->DockControl(), Site(dsTop));
+    HWND wnd = toolbar->Handle();
+    EXPECT_EQ(GetParent(wnd), Site(dsTop)->Handle());
+    // The etched separator before Print's group and the raised edge of the drag handle.
+    const TRect print = toolbar->GetItemRect(Toolbar->ItemLinks()->Items(2)->Control());
+    const int y = (print.Top + print.Bottom) / 2;
+    EXPECT_EQ(ColorToRGB(WindowPixel(wnd, print.Left - 4, y)), ColorToRGB(clBtnShadow));
+    EXPECT_EQ(ColorToRGB(WindowPixel(wnd, print.Left - 3, y)), ColorToRGB(clBtnHighlight));
+    TRect window;
+    GetWindowRect(wnd, window);
+    const int handle = window.Left + 2 + Manager->GripOffset() - toolbar->ClientToScreen(TPoint{0, 0}).X;
+    EXPECT_EQ(ColorToRGB(WindowPixel(wnd, handle, y)), ColorToRGB(clBtnHighlight));
+    EXPECT_EQ(ColorToRGB(WindowPixel(wnd, handle + 2, y)), ColorToRGB(clBtnShadow));
+  }
+  RenderWindowToPng(Form->Handle(), "bars_docked_again.png");
+}
+
+// A floating bar never takes the activation, nor the window system's focus, while its native
+// window stays transient for its form's; a click brings it over another floating bar.
+TEST_F(BarMoving, AFloatingBarNeverTakesTheActivation) {
+  Float(TPoint{500, 400});
+  const TRect r = WindowRect();
+  QWindow* native = QGuiApplication::topLevelAt(QPoint(r.Left + 5, r.Top + 5));
+  ASSERT_NE(native, nullptr);
+  EXPECT_TRUE(native->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+  const TPoint formPoint = Form->ClientToScreen(TPoint{5, Form->ClientHeight() - 5});
+  EXPECT_EQ(native->transientParent(), QGuiApplication::topLevelAt(QPoint(formPoint.X, formPoint.Y)));
+  TdxBar* other = SizedBar("Other", {{30, 22}, {30, 22}});
+  other->SetFloatLeft(r.Left - 40);
+  other->SetFloatTop(r.Top - 10);
+  other->SetVisible(true);
+  Pump();
+  const auto stackedAt = [](HWND Wnd) {
+    const std::vector<HWND> stacking = GetTopLevelWindows();
+    return std::find(stacking.begin(), stacking.end(), Wnd) - stacking.begin();
+  };
+  HWND bar = Toolbar->Control()->Handle();
+  ASSERT_GT(stackedAt(bar), stackedAt(other->Control()->Handle()));
+  const TRect caption = Toolbar->Control()->FloatingCaptionRect();
+  const TPoint onCaption{r.Left + (caption.Left + caption.Right) / 2, r.Top + caption.Top + 4};
+  ASSERT_EQ(WindowFromPoint(onCaption), bar);
+  MouseAt(TMouseInput::Move, onCaption);
+  MouseAt(TMouseInput::Press, onCaption);
+  MouseAt(TMouseInput::Release, onCaption);
+  Pump();
+  EXPECT_EQ(GetActiveWindow(), Form->Handle());
+  EXPECT_EQ(Toolbar->DockingStyle(), dsNone);
+  EXPECT_LT(stackedAt(bar), stackedAt(other->Control()->Handle()));
 }
 
 // The window system's pointer during a drag: events go to the native window that took the press,
@@ -147,17 +237,19 @@ TEST_F(BarMoving, AFloatingBarDocksOnlyAfterTheWaitAndNeverWithCtrl) {
                 KeyUp(VK_CONTROL);
               }});
   EXPECT_EQ(Toolbar->DockingStyle(), dsNone);
-  // Without Ctrl it docks once the wait of 21 ms has passed in the zone.
+  // Without Ctrl it docks once the wait of 21 ms has passed in the zone (the bar was left with
+  // its grip under overTop: the pointer moves on within the zone).
   const TRect moved = WindowRect();
   const TPoint grip2{moved.Left + caption.Left + 10, moved.Top + caption.Top + 4};
-  Drag(grip2, {[&] { MouseAt(TMouseInput::Move, overTop); },
+  const TPoint onwards{overTop.X + 10, overTop.Y};
+  Drag(grip2, {[&] { MouseAt(TMouseInput::Move, onwards); },
                [&] {
                  EXPECT_EQ(Toolbar->Control()->DockControl(), nullptr);
                  TestClock().Advance(21);
                },
                [&] {
                  EXPECT_EQ(Toolbar->Control()->DockControl(), Site(dsTop));
-                 MouseAt(TMouseInput::Release, overTop);
+                 MouseAt(TMouseInput::Release, onwards);
                }});
   EXPECT_EQ(Toolbar->DockingStyle(), dsTop);
 }

@@ -41,6 +41,19 @@ TEST_F(FocusAndInput, ActivationGoesToTheClickedTopLevelWindow) {
             (std::vector<UINT>{WM_MOUSEACTIVATE, WM_ACTIVATE, WM_LBUTTONDOWN}));
 }
 
+// A window that never activates (a floating toolbar) still hears of the click's activation, so
+// that it can come forward, and the active window stays.
+TEST_F(FocusAndInput, AClickOnAWindowThatNeverActivatesAsksItAndLeavesTheActiveWindow) {
+  TLoggingWindow form(HWND(), Bounds(0, 0, 100, 100));
+  TLoggingWindow bar(form.Handle, Bounds(200, 0, 100, 100), 0, WS_POPUP | WS_VISIBLE, WS_EX_NOACTIVATE);
+  SetActiveWindow(form.Handle);
+  MouseAt(TMouseInput::Press, {250, 50});
+  MouseAt(TMouseInput::Release, {250, 50});
+  Pump();
+  EXPECT_EQ(GetActiveWindow(), form.Handle);
+  EXPECT_EQ(bar.Numbers({WM_MOUSEACTIVATE, WM_ACTIVATE, WM_LBUTTONDOWN}), (std::vector<UINT>{WM_MOUSEACTIVATE, WM_LBUTTONDOWN}));
+}
+
 TEST_F(FocusAndInput, CaptureTakesTheMouseAndTellsTheWindowLosingIt) {
   TLoggingWindow a(HWND(), Bounds(0, 0, 100, 100)), b(HWND(), Bounds(200, 0, 100, 100));
   SetCapture(a.Handle);

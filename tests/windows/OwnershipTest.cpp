@@ -108,4 +108,30 @@ TEST_F(Ownership, CaptureKeepsTheNativeDragWhenThePressedWindowGoes) {
   ReleaseCapture();
 }
 
+// A shown tool window put into a window as its child (a floating toolbar docking) gives up its
+// native window: kept, it would be a window the window manager still frames. Taken out again it
+// is a tool window of its owner once more.
+TEST_F(Ownership, AWindowMadeAChildKeepsNoNativeWindowOfItsOwn) {
+  TLoggingWindow main(HWND(), Bounds(0, 0, 400, 300), 0, kFramed);
+  TLoggingWindow site(main.Handle, Bounds(0, 0, 400, 30), 0, WS_VISIBLE);
+  TLoggingWindow bar(main.Handle, Bounds(200, 200, 120, 40), 0, WS_POPUP | WS_VISIBLE);
+  ASSERT_NE(NativeWindow(bar.Handle), nullptr);
+  for (int round = 0; round < 2; ++round) {
+    ShowWindow(bar.Handle, SW_HIDE);
+    SetParent(bar.Handle, site.Handle);
+    ShowWindow(bar.Handle, SW_SHOWNA);
+    Pump();
+    const QWidget* widget = Windows().Find(bar.Handle)->Widget.get();
+    EXPECT_FALSE(widget->isWindow());
+    EXPECT_EQ(widget->internalWinId(), 0u) << "round " << round;
+    EXPECT_FALSE(widget->testAttribute(Qt::WA_NativeWindow)) << "round " << round;
+    ShowWindow(bar.Handle, SW_HIDE);
+    SetParent(bar.Handle, HWND());
+    SetWindowOwner(bar.Handle, main.Handle);
+    ShowWindow(bar.Handle, SW_SHOWNA);
+    Pump();
+    EXPECT_EQ(TransientParentOf(bar.Handle), NativeWindow(main.Handle)) << "round " << round;
+  }
+}
+
 }  // namespace
