@@ -2,6 +2,7 @@
 // the checks and scoring of a typed performance, and the move to the next student.
 #include "app/kits/ResultEntry.h"
 
+#include "app/data/ComponentKit.h"
 #include "app/kits/FormKit.h"
 #include "app/data/KvCommon.h"
 #include "app/data/KvConst.h"

@@ -2,7 +2,7 @@
 // its actions, the automatic add box, and the commit.
 #include "app/kits/TrainingEntry.h"
 
-#include "app/kits/FormKit.h"
+#include "app/data/ComponentKit.h"
 #include "app/data/KvData.h"
 #include "app/windows/ProgressTask.h"
 #include "controls/Application.h"

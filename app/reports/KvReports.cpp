@@ -2,7 +2,6 @@
 // the fitness cards, and the road from a loaded template to the modal preview.
 #include "app/reports/KvReports.h"
 
-#include "app/data/KvDataSql_p.h"
 #include "app/data/KvStatements.h"
 #include "app/windows/KvMain.h"
 #include "app/reports/PrintConfig.h"

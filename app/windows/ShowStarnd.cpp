@@ -2,7 +2,7 @@
 // and closing the one view.
 #include "app/windows/ShowStarnd.h"
 
-#include "app/kits/FormKit.h"
+#include "app/data/ComponentKit.h"
 #include "app/data/KvCommon.h"
 #include "app/data/KvConst.h"
 #include "controls/Application.h"
