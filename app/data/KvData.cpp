@@ -65,12 +65,9 @@ void TdmGym::Loaded() {
   BindComponent(this, dsStudents, "dsStudents");
   BindComponent(this, adqExecSql, "adqExecSql");
   BindComponent(this, adtDuty, "adtDuty");
-  BindComponent(this, dbsPrint, "dbsPrint");
   BindComponent(this, adqprint, "adqprint");
   BindComponent(this, dsPrint, "dsPrint");
   BindComponent(this, adtDetail, "adtDetail");
-  BindComponent(this, dbsDetail, "dbsDetail");
-  BindComponent(this, rptPrint, "rptPrint");
   BindComponent(this, adtTermType, "adtTermType");
   BindComponent(this, adqSumProg, "adqSumProg");
   BindComponent(this, adqSumSource, "adqSumSource");

@@ -12,8 +12,6 @@
 #include "classes/Properties.h"
 #include "data/ADODB.h"
 #include "data/DataSource.h"
-#include "report/FR_Class.h"
-#include "report/FR_DBSet.h"
 
 class TTaskProgress;
 
@@ -127,12 +125,11 @@ class TdmGym : public TComponent {
   TDataSource* dsStudents = nullptr;
   TADOQuery* adqExecSql = nullptr;
   TADOTable* adtDuty = nullptr;
-  TfrDBDataSet* dbsPrint = nullptr;
+  // The print query and the detail table the reports read, through the record sources of the
+  // report module (app/reports/ReportModule.h); dsPrint makes the detail follow the print query.
   TADOQuery* adqprint = nullptr;
   TDataSource* dsPrint = nullptr;
   TADOTable* adtDetail = nullptr;
-  TfrDBDataSet* dbsDetail = nullptr;
-  TfrReport* rptPrint = nullptr;
   TADOTable* adtTermType = nullptr;
   TADOQuery* adqSumProg = nullptr;
   TADOQuery* adqSumSource = nullptr;

@@ -5,6 +5,7 @@
 #include "app/data/KvStatements.h"
 #include "app/windows/KvMain.h"
 #include "app/reports/PrintConfig.h"
+#include "app/reports/ReportModule.h"
 #include "app/windows/ProgressTask.h"
 #include "app/windows/RptPreview.h"
 #include "controls/Application.h"
@@ -58,7 +59,7 @@ void OpenPrintQuery(const String& Sql, const String& ClassName) {
 // the report (none for the plain reports). False when the engine could not read the template; it
 // has said so in its error box.
 bool LoadTemplate(const String& Template, TDetailEvent OnGetValue) {
-  TfrReport* report = dmGym->rptPrint;
+  TfrReport* report = ReportModule().rptPrint;
   if (!report->LoadFromFile(Template)) return false;
   report->SetPreview(RptPreview()->frpPreview);
   report->OnGetValue = std::move(OnGetValue);
@@ -68,7 +69,7 @@ bool LoadTemplate(const String& Template, TDetailEvent OnGetValue) {
 // The preview is modal and maximised; the command's progress window, which would stay on top of
 // it, and its hourglass are not shown over it.
 void ShowPreparedReport(const String& ClassName, TProgressTask* Progress) {
-  TfrReport* report = dmGym->rptPrint;
+  TfrReport* report = ReportModule().rptPrint;
   SetReportHeader(report, ClassName);
   if (!report->PrepareReport()) return;
   report->ShowPrepared();
@@ -144,7 +145,7 @@ void PrintStudentUptoReport(const String& ClassName) {
     if (!LoadTemplate(templatePath, [](const String& Name, Variant& Value) { dmGym->GetUptoCardValue(Name, Value); }))
       return;
     dmGym->adtDetail->SetMasterSource(nullptr);
-    const String columns = FillItemSlots(*dmGym->rptPrint, items);
+    const String columns = FillItemSlots(*ReportModule().rptPrint, items);
     // The card holds the class's students alone now.
     OpenPrintQuery(UptoCardPrintSql(columns), ClassName);
     ShowPreparedReport(ClassName, Progress);

@@ -12,6 +12,7 @@
 
 #include "app/data/KvData.h"
 #include "app/reports/PrintConfig.h"
+#include "report/FR_Class.h"
 
 // The list reports, by the tag of the action that prints them.
 enum TListReport { lrBlankStudent = 0, lrFreeStudent = 1, lrNoTestStudent = 2, lrTeacher = 3, lrStudents = 4 };

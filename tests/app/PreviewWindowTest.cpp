@@ -175,7 +175,7 @@ TEST_F(PreviewWindowTest, EscapeClosesTheWindowAsItsCloseBoxDoesAndNeverEmptiesI
   EXPECT_TRUE(shown.Shown);
   EXPECT_EQ(fmRptPreview, nullptr);
   EXPECT_EQ(Windows("TfmRptPreview"), 0);
-  EXPECT_EQ(Module->rptPrint->Preview(), nullptr);
+  EXPECT_EQ(ReportModule().rptPrint->Preview(), nullptr);
 }
 
 TEST_F(PreviewWindowTest, ClosedByItsCloseBoxItIsFreedAndTheNextReportMakesANewOne) {
@@ -191,7 +191,7 @@ TEST_F(PreviewWindowTest, ClosedByItsCloseBoxItIsFreedAndTheNextReportMakesANewO
   EXPECT_EQ(fmRptPreview, nullptr);
   EXPECT_EQ(Windows("TfmRptPreview"), 0);
   // The report let go of the freed window's preview; the next one shows in a new window.
-  EXPECT_EQ(Module->rptPrint->Preview(), nullptr);
+  EXPECT_EQ(ReportModule().rptPrint->Preview(), nullptr);
   const TShownReport again = RunReport(PrintStudents);
   EXPECT_TRUE(again.Shown);
   EXPECT_EQ(again.Pages, 3);

@@ -281,7 +281,7 @@ TEST_F(TReportsTest, TheExaminationCardsListEachStudentsResults) {
 }
 
 TEST_F(TReportsTest, TheTemplatesHoldTheNamesTheCommandsFill) {
-  TfrReport& report = *Module->rptPrint;
+  TfrReport& report = *ReportModule().rptPrint;
   for (const TCommand& command : Commands()) {
     ASSERT_TRUE(report.LoadFromFile(ReportTemplatePath(String(command.Template) + ".frf"))) << command.Template;
     for (const char* name : {"mmSchoolName", "mmManager", "mmPrinter"})
