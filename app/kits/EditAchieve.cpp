@@ -7,7 +7,7 @@
 #include "app/data/KvCommon.h"
 #include "app/data/KvData.h"
 #include "app/data/KvStatements.h"
-#include "app/windows/InputAchieve.h"
+#include "app/kits/InputAchieve.h"
 #include "controls/Application.h"
 #include "rtl/Convert.h"
 

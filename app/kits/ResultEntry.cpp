@@ -8,7 +8,7 @@
 #include "app/data/KvConst.h"
 #include "app/data/KvData.h"
 #include "app/data/KvStatements.h"
-#include "app/windows/ShowStarnd.h"
+#include "app/kits/ShowStarnd.h"
 #include "controls/Application.h"
 #include "rtl/Convert.h"
 

@@ -12,7 +12,6 @@
 #include "controls/CheckBox.h"
 
 TfmKvMain* fmKvMain = nullptr;
-String AppPath;
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The performance input box: key filters, reading a number or a time, and InputAchieve.
-#include "app/windows/InputAchieve.h"
+#include "app/kits/InputAchieve.h"
 
 #include "app/data/ComponentKit.h"
 #include "app/kits/FormKit.h"
