@@ -6,6 +6,7 @@
 #include "bars/dxBarUtils.h"
 #include "controls/ListBox.h"
 #include "windows/Input.h"
+#include "windows/MessageQueue.h"
 
 namespace {
 
@@ -668,6 +669,32 @@ TEST_F(SubMenu, HintsShowAfterTheDelayHideLaterAndFollowAtOnceWithinTheGrace) {
   EXPECT_FALSE(hintShown());
   Advance(1000);
   EXPECT_TRUE(hintShown());
+}
+
+// A modal window opening (here a native dialog) covers the toolbar: the hint on screen goes, and
+// one about to show does not show.
+TEST_F(SubMenu, AModalWindowOpeningTakesTheHintAway) {
+  static_cast<TdxBarButton*>(Toolbar->ItemLinks()->Items(1)->Item())->SetHint("Bold");
+  static_cast<TdxBarButton*>(Toolbar->ItemLinks()->Items(2)->Item())->SetHint("Print");
+  TdxBarControl* bar = Toolbar->Control();
+  const auto hover = [&](int Index) {
+    MouseMove(bar, CentreOf(Toolbar->ItemLinks()->Items(Index)->Control()));
+    Pump();
+  };
+  const auto hintShown = [] { return BarHintWindow() && BarHintWindow()->Visible(); };
+  hover(2);
+  Advance(1000);
+  ASSERT_TRUE(hintShown());
+  {
+    TNativeModalScope dialog;
+    EXPECT_FALSE(hintShown());
+  }
+  hover(1);
+  {
+    TNativeModalScope dialog;
+    Advance(1000);
+    EXPECT_FALSE(hintShown()) << "the pending hint showed";
+  }
 }
 
 TEST_F(SubMenu, AHintNearTheWorkAreasEdgesStaysInside) {
