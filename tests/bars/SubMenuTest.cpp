@@ -25,6 +25,12 @@ class SubMenu : public TProgramBarsTest {
   TCustomdxBarSubItem* MenuItem(int Index) const {
     return static_cast<TCustomdxBarSubItem*>(Menus->ItemLinks()->Items(Index)->Item());
   }
+  // The pointer rests on the toolbar's Index-th item.
+  void HoverToolbarItem(int Index) {
+    MouseMove(Toolbar->Control(), CentreOf(Toolbar->ItemLinks()->Items(Index)->Control()));
+    Pump();
+  }
+  static bool HintShown() { return BarHintWindow() && BarHintWindow()->Visible(); }
 };
 
 TEST_F(SubMenu, TheMouseOpensMenusBelowTheMenuBarAndSwitchesThemWithoutDelay) {
@@ -627,11 +633,8 @@ TEST_F(SubMenu, HintsShowAfterTheDelayHideLaterAndFollowAtOnceWithinTheGrace) {
   static_cast<TdxBarButton*>(Toolbar->ItemLinks()->Items(1)->Item())->SetHint("Bold");
   Toolbar->ItemLinks()->Items(0)->Item()->SetHint(String());
   TdxBarControl* bar = Toolbar->Control();
-  const auto hover = [&](int Index) {
-    MouseMove(bar, CentreOf(Toolbar->ItemLinks()->Items(Index)->Control()));
-    Pump();
-  };
-  const auto hintShown = [] { return BarHintWindow() && BarHintWindow()->Visible(); };
+  const auto hover = [&](int Index) { HoverToolbarItem(Index); };
+  const auto hintShown = [] { return HintShown(); };
   hover(2);
   Advance(900);
   EXPECT_FALSE(hintShown());
@@ -676,24 +679,18 @@ TEST_F(SubMenu, HintsShowAfterTheDelayHideLaterAndFollowAtOnceWithinTheGrace) {
 TEST_F(SubMenu, AModalWindowOpeningTakesTheHintAway) {
   static_cast<TdxBarButton*>(Toolbar->ItemLinks()->Items(1)->Item())->SetHint("Bold");
   static_cast<TdxBarButton*>(Toolbar->ItemLinks()->Items(2)->Item())->SetHint("Print");
-  TdxBarControl* bar = Toolbar->Control();
-  const auto hover = [&](int Index) {
-    MouseMove(bar, CentreOf(Toolbar->ItemLinks()->Items(Index)->Control()));
-    Pump();
-  };
-  const auto hintShown = [] { return BarHintWindow() && BarHintWindow()->Visible(); };
-  hover(2);
+  HoverToolbarItem(2);
   Advance(1000);
-  ASSERT_TRUE(hintShown());
+  ASSERT_TRUE(HintShown());
   {
     TNativeModalScope dialog;
-    EXPECT_FALSE(hintShown());
+    EXPECT_FALSE(HintShown());
   }
-  hover(1);
+  HoverToolbarItem(1);
   {
     TNativeModalScope dialog;
     Advance(1000);
-    EXPECT_FALSE(hintShown()) << "the pending hint showed";
+    EXPECT_FALSE(HintShown()) << "the pending hint showed";
   }
 }
 
