@@ -54,15 +54,18 @@ TEST_F(Dialogs, ModalWindowsStayInFrontWhenTheWindowsBehindThemAreClicked) {
 TEST_F(Dialogs, TheTeacherDialogOpensInFrontAgainAfterACancelledEdit) {
   LogOn();
   // The side bar's 教师资料: its radio buttons show at the top right.
-  ASSERT_TRUE(ClickUntil(48, 180, [&] { return X.HasPixel(XRect{985, 62, 20, 16}, XColour{255, 255, 255}); }));
+  const auto [teachersX, teachersY] = At(MainWindow, 48, 180);
+  ASSERT_TRUE(ClickUntil(teachersX, teachersY,
+                         [&] { return X.HasPixel(Area(MainWindow, XRect{985, 62, 20, 16}), XColour{255, 255, 255}); }));
   // admin's 联系地址 cell, inside its lines: empty, in the selected row's colour.
-  const XRect address{892, 124, 300, 12};
+  const XRect address = Area(MainWindow, XRect{892, 124, 300, 12});
   const auto addressShown = [&] {
     const std::vector<XColour> cell = X.Pixels(address);
     return !std::all_of(cell.begin(), cell.end(), [](XColour c) { return c == XColour{102, 171, 213}; });
   };
   const auto openFromToolbar = [&] {
-    ClickUntil(116, 37, [&] { return X.FindClient("教师信息设置") != 0; });
+    const auto [buttonX, buttonY] = At(MainWindow, 116, 37);
+    ClickUntil(buttonX, buttonY, [&] { return X.FindClient("教师信息设置") != 0; });
     return WaitForWindow("教师信息设置");
   };
   const XWindowId first = openFromToolbar();
@@ -108,7 +111,7 @@ TEST_F(Dialogs, TheDateBoxTakesTypingAfterAClick) {
 // blue 213).
 TEST_F(Dialogs, TheSelectedRowHasItsLayoutsColour) {
   LogOn();
-  const XRect firstRow{560, 124, 60, 10};
+  const XRect firstRow = Area(MainWindow, XRect{560, 124, 60, 10});
   EXPECT_TRUE(WaitUntil([&] { return X.HasPixel(firstRow, XColour{102, 171, 213}); }));
   EXPECT_FALSE(X.HasPixel(firstRow, XColour{102, 147, 213}));
 }

@@ -29,7 +29,8 @@ constexpr int kGripX = 4, kGripY = 37;
 
 TEST_F(ToolbarDrag, AFloatedToolbarFollowsThePointerAndDocksAndFloatsAgainInOneDrag) {
   LogOn();
-  X.ButtonDown(kGripX, kGripY);
+  const auto [gripX, gripY] = At(MainWindow, kGripX, kGripY);
+  X.ButtonDown(gripX, gripY);
   X.Glide(400, 400);
   ASSERT_TRUE(WaitUntil([&] { return FloatingBar() != 0; })) << "the bar did not float";
   // The bar floats while the pointer glides on: its place once it has taken the queued moves.

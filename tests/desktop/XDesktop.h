@@ -47,6 +47,10 @@ class XDesktop {
   static constexpr unsigned long kMotifAll = 1, kMotifResize = 2, kMotifMove = 4, kMotifMinimize = 8,
                                  kMotifMaximize = 16, kMotifClose = 32;
   unsigned long MotifFunctions(XWindowId Wnd);
+  // The window's _NET_WM_STATE without the "_NET_WM_STATE_" prefix ("MAXIMIZED_VERT").
+  std::vector<std::string> WmState(XWindowId Wnd);
+  // The window with the frame the window manager put around it (_NET_FRAME_EXTENTS).
+  XRect FrameGeometry(XWindowId Wnd);
   // Whether A is stacked above B on the screen (their top-level windows compared).
   bool IsAbove(XWindowId A, XWindowId B);
   // The client (or unmanaged window) a person sees at a screen point; 0 for the bare desktop.
@@ -80,6 +84,7 @@ class XDesktop {
 
  private:
   XWindowId TopLevelOf(XWindowId Wnd);
+  std::vector<std::string> AtomNames(XWindowId Wnd, const char* Property, const std::string& Prefix);
   std::vector<XWindowId> ScreenStacking();
   void Flush();
 
