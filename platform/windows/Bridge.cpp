@@ -181,7 +181,9 @@ Qt::WindowFlags FlagsOf(const TWindowRecord& Rec) {
   Qt::WindowFlags flags = dialog ? Qt::Dialog : Qt::Window;
   if (Rec.ExStyle & WS_EX_TOOLWINDOW) flags = Qt::Tool;
   flags |= CaptionButtonsOf(Rec);
-  if ((Rec.Style & WS_POPUP) && !(Rec.ExStyle & WS_EX_APPWINDOW)) flags = Qt::Tool | Qt::FramelessWindowHint;
+  // A pop-up with a caption (a message box) is a dialog without the window manager's frame.
+  if ((Rec.Style & WS_POPUP) && !(Rec.ExStyle & WS_EX_APPWINDOW))
+    flags = ((Rec.Style & WS_CAPTION) == WS_CAPTION ? Qt::Dialog : Qt::Tool) | Qt::FramelessWindowHint;
   if (Rec.ExStyle & WS_EX_TOPMOST) flags |= Qt::WindowStaysOnTopHint;
   if (Rec.ExStyle & WS_EX_NOACTIVATE) flags |= Qt::WindowDoesNotAcceptFocus;
   if (Rec.ExStyle & WS_EX_TRANSPARENT) flags |= Qt::WindowTransparentForInput;
@@ -243,6 +245,15 @@ QWidget* ParentWidgetOf(const TWindowRecord& Rec) {
 
 TWindowWidget* WidgetOf(TWindowRecord& Rec) { return static_cast<TWindowWidget*>(Rec.Widget.get()); }
 
+// A child window's widget lies in its parent's widget, which shows the parent's frame too: the
+// child's bounds count from the parent's client area.
+QRect WidgetGeometryOf(const TWindowRecord& Rec) {
+  QRect r(Rec.Bounds.Left, Rec.Bounds.Top, Rec.Bounds.Width(), Rec.Bounds.Height());
+  if (const TWindowRecord* parent = Rec.IsChild() ? Windows().Find(Rec.Parent) : nullptr)
+    r.translate(parent->Client.Left, parent->Client.Top);
+  return r;
+}
+
 }  // namespace
 
 std::unique_ptr<QWidget, TDeferredWidgetDeleter> CreateWindowWidget(TWindowRecord& Rec) {
@@ -251,7 +262,7 @@ std::unique_ptr<QWidget, TDeferredWidgetDeleter> CreateWindowWidget(TWindowRecor
   widget->setWindowTitle(QString::fromStdString(Rec.Text));
   widget->Placing = true;
   ApplyFixedSize(widget, Rec);
-  widget->setGeometry(Rec.Bounds.Left, Rec.Bounds.Top, Rec.Bounds.Width(), Rec.Bounds.Height());
+  widget->setGeometry(WidgetGeometryOf(Rec));
   widget->Placing = false;
   return std::unique_ptr<QWidget, TDeferredWidgetDeleter>(widget);
 }
@@ -261,9 +272,14 @@ void ApplyWidgetGeometry(TWindowRecord& Rec) {
   if (!widget) return;
   widget->Placing = true;
   ApplyFixedSize(widget, Rec);
-  widget->setGeometry(Rec.Bounds.Left, Rec.Bounds.Top, Rec.Bounds.Width(), Rec.Bounds.Height());
+  widget->setGeometry(WidgetGeometryOf(Rec));
   widget->Placing = false;
   widget->update();
+}
+
+void ApplyChildWidgetGeometry(TWindowRecord& Rec) {
+  for (HWND child : Rec.Children)
+    if (TWindowRecord* rec = Windows().Find(child)) ApplyWidgetGeometry(*rec);
 }
 
 // A change of hints alone (stay on top, caption buttons) goes to the native window as it is; a

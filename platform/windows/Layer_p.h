@@ -216,6 +216,8 @@ void ShowCaretAfterPaint(HWND Wnd);
 // --- bridge to Qt ----------------------------------------------------------------------------
 std::unique_ptr<QWidget, TDeferredWidgetDeleter> CreateWindowWidget(TWindowRecord& Rec);
 void ApplyWidgetGeometry(TWindowRecord& Rec);
+// The children's widgets follow a move of the window's client area within its frame.
+void ApplyChildWidgetGeometry(TWindowRecord& Rec);
 void ApplyWidgetFlags(TWindowRecord& Rec);
 void ReparentWidget(TWindowRecord& Rec);
 void ShowWidget(TWindowRecord& Rec, bool Show, bool Activate);

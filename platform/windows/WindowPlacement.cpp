@@ -147,6 +147,7 @@ bool SetWindowPos(HWND Wnd, HWND InsertAfter, int X, int Y, int Width, int Heigh
   if (sized || (pos.flags & SWP_FRAMECHANGED)) {
     CalcClient(*rec, placed, &pos);
     if (!(rec = Windows().Find(Wnd))) return false;
+    if (rec->Client.TopLeft() != oldClient.TopLeft()) ApplyChildWidgetGeometry(*rec);
   }
   rec->Bounds = placed;
   if (!(rec->Style & (WS_MAXIMIZE | WS_MINIMIZE))) rec->RestoreBounds = placed;

@@ -120,6 +120,11 @@ std::vector<std::string> XDesktop::AllowedActions(XWindowId Wnd) {
   return AtomNames(Wnd, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_");
 }
 
+std::string XDesktop::WindowType(XWindowId Wnd) {
+  const std::vector<std::string> types = AtomNames(Wnd, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_");
+  return types.empty() ? std::string() : types.front();
+}
+
 std::vector<std::string> XDesktop::WmState(XWindowId Wnd) { return AtomNames(Wnd, "_NET_WM_STATE", "_NET_WM_STATE_"); }
 
 XRect XDesktop::FrameGeometry(XWindowId Wnd) {
@@ -127,13 +132,6 @@ XRect XDesktop::FrameGeometry(XWindowId Wnd) {
   const std::vector<unsigned long> e = ListProperty(FDisplay, Wnd, "_NET_FRAME_EXTENTS", XA_CARDINAL);
   if (e.size() != 4) return client;  // left, right, top, bottom
   return XRect{client.X - int(e[0]), client.Y - int(e[2]), client.Width + int(e[0] + e[1]), client.Height + int(e[2] + e[3])};
-}
-
-unsigned long XDesktop::MotifFunctions(XWindowId Wnd) {
-  const Atom hints = XInternAtom(FDisplay, "_MOTIF_WM_HINTS", False);
-  const std::vector<unsigned long> fields = ListProperty(FDisplay, Wnd, "_MOTIF_WM_HINTS", hints);
-  constexpr unsigned long kFunctionsSet = 1;
-  return fields.size() >= 2 && (fields[0] & kFunctionsSet) ? fields[1] : kMotifAll;
 }
 
 XWindowId XDesktop::TopLevelOf(XWindowId Wnd) {

@@ -42,11 +42,8 @@ class XDesktop {
   XRect Geometry(XWindowId Wnd);
   // The window manager's allowed actions without their "_NET_WM_ACTION_" prefix ("MINIMIZE").
   std::vector<std::string> AllowedActions(XWindowId Wnd);
-  // The functions field of the window's _MOTIF_WM_HINTS (what its frame lets the user do), with
-  // the bits below; kMotifAll when the window sets none.
-  static constexpr unsigned long kMotifAll = 1, kMotifResize = 2, kMotifMove = 4, kMotifMinimize = 8,
-                                 kMotifMaximize = 16, kMotifClose = 32;
-  unsigned long MotifFunctions(XWindowId Wnd);
+  // The window's first _NET_WM_WINDOW_TYPE without the "_NET_WM_WINDOW_TYPE_" prefix ("DIALOG").
+  std::string WindowType(XWindowId Wnd);
   // The window's _NET_WM_STATE without the "_NET_WM_STATE_" prefix ("MAXIMIZED_VERT").
   std::vector<std::string> WmState(XWindowId Wnd);
   // The window with the frame the window manager put around it (_NET_FRAME_EXTENTS).
