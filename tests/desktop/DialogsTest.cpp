@@ -1,7 +1,8 @@
 // Dialogs, messages and pop-ups of the main window on a real desktop: a modal dialog stays in
 // front when its disabled owner is clicked, a message stays in front of the dialog it came from,
 // a dialog opened again from the toolbar shows in front and takes the keys, the calendar and a
-// popup menu show above the window they belong to.
+// popup menu show above the window they belong to; a toolbar hint goes when its button opens a
+// dialog, and the promotion window's move button is enabled once both classes are chosen.
 #include "DesktopFixture.h"
 
 #include <algorithm>
@@ -19,6 +20,16 @@ class Dialogs : public DesktopTest {
   void Click(XWindowId Wnd, int ClientX, int ClientY) {
     const auto [x, y] = At(Wnd, ClientX, ClientY);
     X.Click(x, y);
+  }
+  // A hint of the program on the screen.
+  bool HintShown() {
+    const std::vector<XWindowId> clients = X.Clients();
+    return std::any_of(clients.begin(), clients.end(), [&](XWindowId w) { return IsHint(w); });
+  }
+  // The pixels of a window's client area that are near black: text drawn there, not greyed.
+  int DarkPixels(XWindowId Wnd, XRect Client) {
+    const std::vector<XColour> pixels = X.Pixels(Area(Wnd, Client));
+    return int(std::count_if(pixels.begin(), pixels.end(), [](XColour c) { return c.R < 64 && c.G < 64 && c.B < 64; }));
   }
 };
 
@@ -158,6 +169,47 @@ TEST_F(Dialogs, TheCalendarAndThePopupMenuShowAboveTheirWindows) {
   ASSERT_TRUE(WaitForActive(MainWindow));
   X.RightClick(600, 130);
   expectPopupOver(MainWindow, "popup-menu");
+}
+
+// The hint of the toolbar button under the pointer goes when the button opens its modal dialog,
+// long before the hint's own time is up.
+TEST_F(Dialogs, TheToolbarsHintGoesWhenItsButtonOpensAModalDialog) {
+  LogOn();
+  const auto [x, y] = At(MainWindow, 18, 37);  // 添加学生资料
+  X.MoveTo(x - 3, y);
+  X.MoveTo(x, y);
+  ASSERT_TRUE(WaitUntil([&] { return HintShown(); })) << "no hint";
+  X.Click(x, y);
+  const XWindowId dialog = WaitForNewWindow({MainWindow});
+  ASSERT_NE(dialog, 0u);
+  EXPECT_TRUE(WaitUntil([&] { return !HintShown(); }, std::chrono::seconds(3))) << "the hint stayed behind the dialog";
+  Shot("dialog-without-hint");
+  X.Key("Escape");
+  EXPECT_TRUE(WaitUntil([&] { return !X.IsShown(dialog); }));
+}
+
+// The promotion window's move button is enabled, and looks it, as soon as both classes are
+// chosen: the first student has the list's caret.
+TEST_F(Dialogs, ThePromotionWindowsMoveButtonLooksEnabledOnceBothClassesAreChosen) {
+  LogOn();
+  RunMenuCommand("o", 5);
+  const XWindowId window = WaitForWindow("学生升级");
+  ASSERT_NE(window, 0u);
+  ASSERT_TRUE(WaitForActive(window));
+  // A class from a class list's drop-down, by keys once it has dropped down.
+  const auto choose = [&](int ClientX, int Downs) {
+    Click(window, ClientX, 22);
+    const XWindowId list = WaitForNewWindow({MainWindow, window});
+    ASSERT_NE(list, 0u) << "the class list did not drop down";
+    for (int i = 0; i < Downs; ++i) X.Key("Down");
+    X.Key("Return");
+    ASSERT_TRUE(WaitUntil([&] { return !X.IsShown(list); }));
+  };
+  choose(80, 1);   // 从 高一(1)
+  choose(250, 2);  // 升级到 another class
+  EXPECT_TRUE(WaitUntil([&] { return DarkPixels(window, XRect{206, 76, 28, 16}) > 3; }, std::chrono::seconds(5)))
+      << "> looks disabled";
+  Shot("promotion-classes-chosen");
 }
 
 }  // namespace
