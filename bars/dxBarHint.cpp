@@ -14,6 +14,7 @@
 #include "graphics/Gdi.h"
 #include "graphics/SystemFonts.h"
 #include "windows/Input.h"
+#include "windows/MessageQueue.h"
 
 namespace {
 
@@ -31,8 +32,18 @@ struct THintState {
   String ExplicitText;
 };
 
+bool HintVisible();
+void HideHintWindow();
+
 THintState& State() {
   static THintState state;
+  // A modal window opening covers the item under the mouse: its hint goes, shown or pending.
+  static const bool watching = (AddModalOpeningHandler([] {
+                                  StopHintShowTimer();
+                                  HideHintWindow();
+                                }),
+                                true);
+  (void)watching;
   return state;
 }
 

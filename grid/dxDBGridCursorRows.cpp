@@ -111,9 +111,10 @@ void TCustomdxDBGrid::UpdateScrollBars() {
     const bool rows = FDataLink->Active() && FDataLink->RecordCount() > 0 && HandleAllocated();
     if (rows && FDataLink->BufferCount() != FFullyVisibleRowCount) FDataLink->SetBufferCount(FFullyVisibleRowCount);
     if (rows && FDataLink->ActiveRecord() != GetFocusedAbsoluteIndex()) HideEditor();
-    // A closed data set has no row to show; an open one without records (or before the window
-    // exists) keeps one empty row.
-    MatchNodesToBuffer(rows ? FDataLink->RecordCount() : FDataLink->Active() ? 1 : 0);
+    // A data set without records, closed or open, has no row to show (an empty row would look like
+    // a selected record); one with records keeps one row until the window exists to size the buffer.
+    const bool records = FDataLink->Active() && FDataLink->RecordCount() > 0;
+    MatchNodesToBuffer(rows ? FDataLink->RecordCount() : records ? 1 : 0);
     SyncWithDataSet();
   } else if (FDataLink->Active()) {
     FDataLink->SetBufferCount(1);

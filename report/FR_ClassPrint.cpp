@@ -5,6 +5,9 @@
 
 #include <algorithm>
 
+#include "report/FR_BandView.h"
+#include "report/FR_Page.h"
+
 #include "controls/Dialogs.h"
 #include "printing/Printers.h"
 #include "report/FR_Const.h"
@@ -15,6 +18,7 @@
 #include "rtl/Arith.h"
 #include "rtl/Convert.h"
 #include "rtl/ScopeExit.h"
+#include "rtl/Text.h"
 
 std::vector<int> frPageNumbers(const String& Text, int PageCount) {
   String text;
@@ -68,13 +72,49 @@ void TfrReport::PrintPrepared(const String& PageNumbers, int Copies, bool Collat
   }
 }
 
+namespace {
+
+// The heading a person reads at the top of the report: the first memo of the first report page's
+// report-title band that holds plain text (no expression), its lines joined; empty without one.
+String ReportHeading(const TfrPages& Pages) {
+  for (int i = 0; i < Pages.Count(); ++i) {
+    const TfrPage& page = Pages.Pages(i);
+    if (page.Type != ptReport) continue;
+    for (const auto& band : page.Objects) {
+      const auto* title = dynamic_cast<const TfrBandView*>(band.get());
+      if (!title || title->BandType() != btReportTitle) continue;
+      for (const auto& view : page.Objects) {
+        if (view->Typ != gtMemo || view->Top < title->Top || view->Top >= title->Top + title->Height) continue;
+        String text = Trim(view->Memo.Text());
+        std::replace(text.begin(), text.end(), '\r', ' ');
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        if (!text.empty() && text.find('[') == String::npos) return text;
+      }
+    }
+    return String();
+  }
+  return String();
+}
+
+// A name a file system takes: the characters no file name may hold become "_".
+String FileNameOf(String Text) {
+  for (char& c : Text)
+    if (String("\\/:*?\"<>|").find(c) != String::npos || static_cast<unsigned char>(c) < 32) c = '_';
+  return Text;
+}
+
+}  // namespace
+
+// The PDF file is proposed under the report's title, else its heading, so that each report's file
+// is found by what it is.
 bool TfrReport::ChoosePdfFile() {
   TfrPrinter& printer = frPrinter();
   if (!printer.OutputFileName().empty()) return true;
   TFileDialogRequest request;
   request.Save = true;
   request.Filter = "PDF 文件 (*.pdf)|*.pdf";
-  request.FileName = (FTitle.empty() ? frLoadStr(55209) : FTitle) + ".pdf";
+  const String heading = FTitle.empty() ? ReportHeading(*FPages) : FTitle;
+  request.FileName = FileNameOf(heading.empty() ? frLoadStr(55209) : heading) + ".pdf";
   request.Options = OpenOptionBit(ofHideReadOnly) | OpenOptionBit(ofOverwritePrompt);
   if (!DialogService().FileDialog(request) || request.FileName.empty()) return false;
   printer.SetOutputFileName(request.FileName);

@@ -8,6 +8,7 @@
 #include "app/data/KvData.h"
 #include "app/windows/SetDatabase.h"
 #include "controls/Application.h"
+#include "rtl/ScopeExit.h"
 
 namespace {
 
@@ -62,7 +63,11 @@ void TfmLogon::actLoginExecute(TObject*) {
 void TfmLogon::actunLoginExecute(TObject*) { FCanClose = true; }
 
 // The dialog stays open either way, so that the user can log on to the file just chosen.
+// Whatever the database dialog ends with, the log-on goes on in the name box.
 void TfmLogon::actSetDatabaseExecute(TObject*) {
+  const auto backToName = ScopeExit([this] {
+    if (edtLogon->CanFocus()) edtLogon->SetFocus();
+  });
   if (ShowSetDatabase() != mrOk) return;
   const String error = dmGym->ConnectDatabase(GetDatabaseFile(), DatabaseUser, DatabasePassword);
   if (!error.empty()) throw Exception(error);

@@ -1,7 +1,6 @@
 // Closing forms and the modal loop: the close query, the close action (hide, free, minimise or
 // nothing), the deferred free, and ShowModal with every other window disabled meanwhile.
 #include "controls/Application.h"
-#include "controls/HintWindow.h"
 #include "rtl/ScopeExit.h"
 #include "windows/Focus.h"
 #include "windows/MessageQueue.h"
@@ -82,8 +81,8 @@ TModalResult TCustomForm::ShowModal() {
     ReleaseCapture();
   }
   FModal = true;
-  // A hint belongs to the window under the mouse, which the modal window now covers.
-  ApplicationHintMouseChanged(nullptr);
+  // Hints belong to the windows under the mouse, which the modal window now covers.
+  NotifyModalOpening();
   const HWND activeBefore = GetActiveWindow();
   TCustomForm* focusedBefore = Screen ? Screen->FFocusedForm : nullptr;
   // The modal form belongs to the window it was opened from: the window system keeps it above that

@@ -3,6 +3,7 @@
 
 #include "controls/Application.h"
 #include "graphics/Gdi.h"
+#include "windows/MessageQueue.h"
 #include "windows/Paint.h"
 #include "windows/Timers.h"
 
@@ -17,6 +18,9 @@ struct THintState {
 
 THintState& Hints() {
   static THintState state;
+  // A hint belongs to the window under the mouse, which a modal window opening covers.
+  static const bool watching = (AddModalOpeningHandler([] { ApplicationHintMouseChanged(nullptr); }), true);
+  (void)watching;
   return state;
 }
 

@@ -24,9 +24,12 @@ TCustomListBox::~TCustomListBox() {
   FItems->OnChanged = nullptr;
 }
 
+// In a multi-select list the item index is the caret, the item with the focus rectangle: the first
+// item has it until another is chosen, and deleting items keeps it on an item while there are any.
 void TCustomListBox::ItemsInserted(int Index) {
   FSelected.insert(FSelected.begin() + Index, false);
   if (FItemIndex >= Index) ++FItemIndex;
+  if (FMultiSelect && FItemIndex < 0) FItemIndex = 0;
   UpdateScrollBar();
 }
 
@@ -39,8 +42,14 @@ void TCustomListBox::ItemsDeleted(int Index) {
     return;
   }
   FSelected.erase(FSelected.begin() + Index);
-  if (FItemIndex == Index) FItemIndex = -1;
-  else if (FItemIndex > Index) --FItemIndex;
+  if (FMultiSelect) {
+    if (FItemIndex > Index) --FItemIndex;
+    FItemIndex = std::min(FItemIndex, FItems->Count() - 1);
+  } else if (FItemIndex == Index) {
+    FItemIndex = -1;
+  } else if (FItemIndex > Index) {
+    --FItemIndex;
+  }
   SetTopIndex(FTopIndex);
 }
 
@@ -77,6 +86,7 @@ void TCustomListBox::SetBorderStyle(TBorderStyle Value) {
 void TCustomListBox::SetMultiSelect(bool Value) {
   FMultiSelect = Value;
   ClearSelection();
+  if (FMultiSelect && FItemIndex < 0 && FItems->Count() > 0) FItemIndex = 0;
 }
 
 void TCustomListBox::CreateParams(TCreateParams& Params) {

@@ -25,7 +25,8 @@ class TCustomListBox : public TCustomControl {
   TStrings* Items() const { return FItems.get(); }
   void SetItems(const TStrings* Value) { FItems->Assign(Value); }
   void Clear() { FItems->Clear(); }
-  // The focused item (the selected one without multi-select); -1 when none.
+  // The focused item: the selected one without multi-select, with it the caret (the item with the
+  // focus rectangle, which an item always has while there are items); -1 when none.
   int ItemIndex() const { return FItemIndex; }
   void SetItemIndex(int Value);
   bool MultiSelect() const { return FMultiSelect; }

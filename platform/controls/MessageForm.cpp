@@ -7,6 +7,8 @@
 #include "controls/Edit.h"
 #include "controls/Label.h"
 #include "graphics/Gdi.h"
+#include "graphics/Metrics.h"
+#include "graphics/SystemFonts.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ class TMessageForm : public TForm {
   void Build(const TMessageDialogRequest& Request);
 
  protected:
+  void CreateParams(TCreateParams& Params) override;
   void Paint() override;
   void Dispatch(TMessage& Message) override;
 
@@ -38,6 +41,13 @@ class TMessageForm : public TForm {
   bool FHasCancel = false;
 };
 
+// The room the caption needs on the small caption bar: its text whole, and the close button.
+int CaptionWidth(const String& Caption) {
+  TCanvas measure;
+  measure.Font()->SetHandle(CreateFontIndirect(GetSystemFonts().SmallCaption));
+  return measure.TextWidth(Caption) + 2 * GetSystemMetrics(SM_CYSMCAPTION);
+}
+
 TSize MeasureMessage(TCanvas* Canvas, const String& Text, int MaxWidth) {
   TRect r{0, 0, MaxWidth, 0};
   DrawText(Canvas->Handle(), Text, -1, r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
@@ -50,6 +60,7 @@ void TMessageForm::Build(const TMessageDialogRequest& Request) {
   SetBorderStyle(bsToolWindow);
   SetPosition(poScreenCenter);
   SetCaption(Request.Caption);
+  HandleNeeded();  // the client sizes below are within the window's own frame
   TCanvas measure;
   measure.Font()->Assign(Font());
   FTextSize = MeasureMessage(&measure, Request.Msg, Desktop().ScreenRect().Width() / 2);
@@ -57,7 +68,7 @@ void TMessageForm::Build(const TMessageDialogRequest& Request) {
   const int buttonsWidth = buttons * kButtonWidth + (buttons - 1) * kButtonGap;
   const int textLeft = kMargin + (FHasIcon ? kIconSize + kMargin : 0);
   const int contentHeight = std::max(FHasIcon ? kIconSize : 0, FTextSize.cy);
-  SetClientWidth(std::max(textLeft + FTextSize.cx, buttonsWidth) + kMargin);
+  SetClientWidth(std::max({textLeft + FTextSize.cx, buttonsWidth, CaptionWidth(Request.Caption)}) + kMargin);
   SetClientHeight(kMargin + contentHeight + kMargin + kButtonHeight + kMargin);
 
   const TMsgDlgBtn defaultButton = DefaultButtonOf(Request);
@@ -81,6 +92,13 @@ void TMessageForm::Build(const TMessageDialogRequest& Request) {
     button->SetCancel(b == cancelButton);
     x += kButtonWidth + kButtonGap;
   }
+}
+
+// The box draws its own small caption with a close button alone, the same under every window
+// manager: no window manager offers minimising or maximising on it.
+void TMessageForm::CreateParams(TCreateParams& Params) {
+  TForm::CreateParams(Params);
+  Params.Style |= WS_POPUP;
 }
 
 int TMessageForm::ButtonCount() const {

@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include "rtl/ScopeExit.h"
 #include "windows/Cursors.h"
 #include "windows/Layer_p.h"
 #include "windows/NativeDialogQt.h"
@@ -81,6 +82,9 @@ class TWindowWidget : public QWidget {
             CheckMouseLeave(TPoint{QCursor::pos().x(), QCursor::pos().y()});
           });
         return true;
+      case QEvent::WindowStateChange:
+        FollowNativeState();
+        return QWidget::event(Event);
       case QEvent::Close:
         // The window system's close button: the window decides, as for its own close command.
         RunGuarded([&] { PostMessage(FWnd, WM_SYSCOMMAND, SC_CLOSE); });
@@ -102,7 +106,20 @@ class TWindowWidget : public QWidget {
     if (!rec) return;
     const QRect g = geometry();
     if (Bounds(g.x(), g.y(), g.width(), g.height()) == rec->Bounds) return;
-    RunGuarded([&] { SetWindowPos(FWnd, HWND(), g.x(), g.y(), g.width(), g.height(), SWP_NOZORDER | SWP_NOACTIVATE); });
+    RunGuarded([&] {
+      const TValueScope following(State().FollowingNative, true);
+      SetWindowPos(FWnd, HWND(), g.x(), g.y(), g.width(), g.height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    });
+  }
+
+  // The window manager maximised, minimised or restored the window: the layer's state follows.
+  void FollowNativeState() {
+    TWindowRecord* rec = Windows().Find(FWnd);
+    if (!rec || parentWidget() || QGuiApplication::platformName() == "offscreen") return;
+    const Qt::WindowStates state = windowState();
+    rec->Style &= ~(WS_MAXIMIZE | WS_MINIMIZE);
+    if (state & Qt::WindowMaximized) rec->Style |= WS_MAXIMIZE;
+    if (state & Qt::WindowMinimized) rec->Style |= WS_MINIMIZE;
   }
 
   void QueueKey(QKeyEvent& Key) {
@@ -155,14 +172,18 @@ Qt::WindowFlags CaptionButtonsOf(const TWindowRecord& Rec) {
 
 // Pop-up windows draw their own frame and have no task-bar entry; other top-level windows have the
 // window system's frame with the caption buttons of their styles. An owned window is a dialog to
-// the window system, the kind it keeps above the window it is transient for. Windows that never
-// take the activation do not take the native focus either.
+// the window system, the kind it keeps above the window it is transient for, unless it offers
+// minimising or maximising, which window managers give normal windows only (it stays transient
+// for its owner). Windows that never take the activation do not take the native focus either.
 Qt::WindowFlags FlagsOf(const TWindowRecord& Rec) {
   if (Rec.IsChild()) return Qt::Widget;
-  Qt::WindowFlags flags = Rec.Owner ? Qt::Dialog : Qt::Window;
+  const bool dialog = Rec.Owner && !(Rec.Style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+  Qt::WindowFlags flags = dialog ? Qt::Dialog : Qt::Window;
   if (Rec.ExStyle & WS_EX_TOOLWINDOW) flags = Qt::Tool;
   flags |= CaptionButtonsOf(Rec);
-  if ((Rec.Style & WS_POPUP) && !(Rec.ExStyle & WS_EX_APPWINDOW)) flags = Qt::Tool | Qt::FramelessWindowHint;
+  // A pop-up with a caption (a message box) is a dialog without the window manager's frame.
+  if ((Rec.Style & WS_POPUP) && !(Rec.ExStyle & WS_EX_APPWINDOW))
+    flags = ((Rec.Style & WS_CAPTION) == WS_CAPTION ? Qt::Dialog : Qt::Tool) | Qt::FramelessWindowHint;
   if (Rec.ExStyle & WS_EX_TOPMOST) flags |= Qt::WindowStaysOnTopHint;
   if (Rec.ExStyle & WS_EX_NOACTIVATE) flags |= Qt::WindowDoesNotAcceptFocus;
   if (Rec.ExStyle & WS_EX_TRANSPARENT) flags |= Qt::WindowTransparentForInput;
@@ -224,6 +245,15 @@ QWidget* ParentWidgetOf(const TWindowRecord& Rec) {
 
 TWindowWidget* WidgetOf(TWindowRecord& Rec) { return static_cast<TWindowWidget*>(Rec.Widget.get()); }
 
+// A child window's widget lies in its parent's widget, which shows the parent's frame too: the
+// child's bounds count from the parent's client area.
+QRect WidgetGeometryOf(const TWindowRecord& Rec) {
+  QRect r(Rec.Bounds.Left, Rec.Bounds.Top, Rec.Bounds.Width(), Rec.Bounds.Height());
+  if (const TWindowRecord* parent = Rec.IsChild() ? Windows().Find(Rec.Parent) : nullptr)
+    r.translate(parent->Client.Left, parent->Client.Top);
+  return r;
+}
+
 }  // namespace
 
 std::unique_ptr<QWidget, TDeferredWidgetDeleter> CreateWindowWidget(TWindowRecord& Rec) {
@@ -232,7 +262,7 @@ std::unique_ptr<QWidget, TDeferredWidgetDeleter> CreateWindowWidget(TWindowRecor
   widget->setWindowTitle(QString::fromStdString(Rec.Text));
   widget->Placing = true;
   ApplyFixedSize(widget, Rec);
-  widget->setGeometry(Rec.Bounds.Left, Rec.Bounds.Top, Rec.Bounds.Width(), Rec.Bounds.Height());
+  widget->setGeometry(WidgetGeometryOf(Rec));
   widget->Placing = false;
   return std::unique_ptr<QWidget, TDeferredWidgetDeleter>(widget);
 }
@@ -242,9 +272,14 @@ void ApplyWidgetGeometry(TWindowRecord& Rec) {
   if (!widget) return;
   widget->Placing = true;
   ApplyFixedSize(widget, Rec);
-  widget->setGeometry(Rec.Bounds.Left, Rec.Bounds.Top, Rec.Bounds.Width(), Rec.Bounds.Height());
+  widget->setGeometry(WidgetGeometryOf(Rec));
   widget->Placing = false;
   widget->update();
+}
+
+void ApplyChildWidgetGeometry(TWindowRecord& Rec) {
+  for (HWND child : Rec.Children)
+    if (TWindowRecord* rec = Windows().Find(child)) ApplyWidgetGeometry(*rec);
 }
 
 // A change of hints alone (stay on top, caption buttons) goes to the native window as it is; a
@@ -303,10 +338,20 @@ void ShowWidget(TWindowRecord& Rec, bool Show, bool Activate) {
   if (!widget) return;
   if (Show) ApplyTransientParent(Rec);
   widget->setAttribute(Qt::WA_ShowWithoutActivating, !Activate);
+  // A maximised window with the window system's frame is maximised by the window manager, which
+  // fits it with its frame into the work area; its geometry comes back to the layer from there.
+  const bool native = QGuiApplication::platformName() != "offscreen";
   if (Show && (Rec.Style & WS_MINIMIZE)) {
     widget->showMinimized();
+  } else if (Show && (Rec.Style & WS_MAXIMIZE) && HasNativeFrame(Rec) && native) {
+    widget->showMaximized();
   } else {
     widget->setVisible(Show);
+  }
+  if (Show) {
+    // Qt's showing clears the owner of a normal window: it is told after it.
+    SetNativeOwner(widget, NativeOwnerOf(Rec));
+    WatchNativeFrame(Rec);
   }
   // A window shown without the activation (a menu, a drop-down) still comes to the top of its
   // group, as in the layer's z-order: a window manager maps such a window below the active one.

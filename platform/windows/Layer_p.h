@@ -128,6 +128,8 @@ struct TLayerState {
   // follows the key deletes there.
   HWND BackspaceDown;
   HCURSOR Cursor = IDC_ARROW;
+  // A top-level window is being moved or sized to where the window system put it.
+  bool FollowingNative = false;
 };
 
 TLayerState& State();
@@ -174,6 +176,24 @@ bool IsInWindowRegion(const TWindowRecord& Rec, TPoint WindowPoint);
 // The layer's windows as the screen shows them inside Rect (screen coordinates), overlays left out.
 QImage ComposeScreen(const QRect& Rect);
 
+// --- the window manager's frame -------------------------------------------------------------------
+// The frame a window manager puts around a top-level window with a native frame, in pixels.
+struct TNativeFrame {
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+// The frame as the window manager reports it, or as it reported it for a window of the same kind
+// not framed yet; none without a window manager.
+std::optional<TNativeFrame> NativeFrameOf(const TWindowRecord& Rec);
+// The client bounds the layer gives a top-level window so that its frame lies in the work area: it
+// moves in, and shrinks where it would not fit. Unchanged for other windows, maximised or
+// minimised ones, while following the window system, and where no frame is known.
+TRect FitFrameOnScreen(const TWindowRecord& Rec, const TRect& Bounds);
+// Places a window just shown again once the window manager has framed it.
+void WatchNativeFrame(TWindowRecord& Rec);
+// Tells the window manager the owner of a normal top-level window (none: no owner), which Qt
+// tells for dialogs and tool windows only.
+void SetNativeOwner(QWidget* Widget, QWidget* Owner);
+
 // --- services that follow windows, focus and input ----------------------------------------------
 // Forgets what the services keep about a window being destroyed (caret, popup watch, tracking).
 void ForgetWindowServices(HWND Wnd);
@@ -196,6 +216,8 @@ void ShowCaretAfterPaint(HWND Wnd);
 // --- bridge to Qt ----------------------------------------------------------------------------
 std::unique_ptr<QWidget, TDeferredWidgetDeleter> CreateWindowWidget(TWindowRecord& Rec);
 void ApplyWidgetGeometry(TWindowRecord& Rec);
+// The children's widgets follow a move of the window's client area within its frame.
+void ApplyChildWidgetGeometry(TWindowRecord& Rec);
 void ApplyWidgetFlags(TWindowRecord& Rec);
 void ReparentWidget(TWindowRecord& Rec);
 void ShowWidget(TWindowRecord& Rec, bool Show, bool Activate);

@@ -257,7 +257,23 @@ LRESULT DispatchMessage(const MSG& Msg) {
 
 DWORD GetMessageTime() { return State().MessageTime; }
 
+namespace {
+
+std::vector<std::function<void()>>& ModalOpeningHandlers() {
+  static std::vector<std::function<void()>> handlers;
+  return handlers;
+}
+
+}  // namespace
+
+void AddModalOpeningHandler(std::function<void()> Handler) { ModalOpeningHandlers().push_back(std::move(Handler)); }
+
+void NotifyModalOpening() {
+  for (const auto& handler : ModalOpeningHandlers()) handler();
+}
+
 TNativeModalScope::TNativeModalScope() {
+  NotifyModalOpening();
   std::lock_guard lock(Queue().Mutex);
   ++Queue().NativeModalDepth;
 }

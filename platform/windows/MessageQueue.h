@@ -4,6 +4,8 @@
 // Nested loops may run anywhere.
 #pragma once
 
+#include <functional>
+
 #include "windows/Messages.h"
 
 // PeekMessage removal flags.
@@ -39,8 +41,14 @@ DWORD GetMessageTime();
 // True when a message is waiting (posted, input or paint).
 bool HasPendingMessages();
 
+// Windows that only pass, such as hints, give way when a modal window opens (a modal form or a
+// native dialog): every handler added runs at each such opening, in the order they were added.
+void AddModalOpeningHandler(std::function<void()> Handler);
+void NotifyModalOpening();
+
 // Brackets a native modal loop (a Qt dialog): while one runs, each post also schedules a drain of
-// this layer's queue from inside that loop, so that the layer's messages keep flowing.
+// this layer's queue from inside that loop, so that the layer's messages keep flowing. Opening one
+// is a modal opening.
 class TNativeModalScope {
  public:
   TNativeModalScope();

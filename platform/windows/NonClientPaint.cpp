@@ -3,6 +3,7 @@
 // and tracking a press on the close button.
 #include "graphics/Gdi.h"
 #include "graphics/Metrics.h"
+#include "graphics/SystemFonts.h"
 #include "windows/Layer_p.h"
 #include "windows/ModalLoop.h"
 #include "windows/NonClient.h"
@@ -42,7 +43,10 @@ void PaintCaption(HDC DC, const TWindowRecord& Rec, const TFrameLayout& Layout) 
   if (!IsRectEmpty(Layout.CloseButton)) text.Right = Layout.CloseButton.Left - 2;
   SetBkMode(DC, TRANSPARENT);
   SetTextColor(DC, active ? clCaptionText : clInactiveCaptionText);
+  const TSystemFonts& fonts = GetSystemFonts();
+  const HFONT font = SelectObject(DC, CreateFontIndirect(Rec.ExStyle & WS_EX_TOOLWINDOW ? fonts.SmallCaption : fonts.Caption));
   DrawText(DC, Rec.Text, -1, text, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+  SelectObject(DC, font);
   if (!IsRectEmpty(Layout.CloseButton)) PaintCloseButton(DC, Layout.CloseButton, false);
 }
 

@@ -137,7 +137,8 @@ bool SetWindowPos(HWND Wnd, HWND InsertAfter, int X, int Y, int Width, int Heigh
   if (!(rec = Windows().Find(Wnd))) return false;
 
   const TRect old = rec->Bounds;
-  const TRect placed = Bounds(pos.x, pos.y, std::max(pos.cx, 0), std::max(pos.cy, 0));
+  const TRect placed = FitFrameOnScreen(*rec, Bounds(pos.x, pos.y, std::max(pos.cx, 0), std::max(pos.cy, 0)));
+  pos.x = placed.Left, pos.y = placed.Top, pos.cx = placed.Width(), pos.cy = placed.Height();
   const bool moved = placed.TopLeft() != old.TopLeft();
   const bool sized = placed.Width() != old.Width() || placed.Height() != old.Height();
   if (!moved) pos.flags |= SWP_NOMOVE;
@@ -146,6 +147,7 @@ bool SetWindowPos(HWND Wnd, HWND InsertAfter, int X, int Y, int Width, int Heigh
   if (sized || (pos.flags & SWP_FRAMECHANGED)) {
     CalcClient(*rec, placed, &pos);
     if (!(rec = Windows().Find(Wnd))) return false;
+    if (rec->Client.TopLeft() != oldClient.TopLeft()) ApplyChildWidgetGeometry(*rec);
   }
   rec->Bounds = placed;
   if (!(rec->Style & (WS_MAXIMIZE | WS_MINIMIZE))) rec->RestoreBounds = placed;

@@ -120,7 +120,7 @@ TEST_F(ClassMoveTest, PromotionArchivesEachStudentsResultsUnchangedAndMovesTheCl
     EXPECT_EQ(fmUpGrade->Caption(), "学生升级");
     ChooseClass(fmUpGrade->cbxFrom, "高二(1)");
     ChooseClass(fmUpGrade->cbxTo, "高三(1)");
-    ClickLine(fmUpGrade->lbFromStudent, 0);
+    // The first student has the list's caret: > moves it without a click on its line.
     ClickButton(fmUpGrade, "sbSingleSelect");
     RenderWindowToPng(fmUpGrade->Handle(), "upgrade.png");
     ClickOk(fmUpGrade);

@@ -7,6 +7,7 @@
 #include "app/windows/ChgPwd.h"
 #include "app/windows/Logon.h"
 #include "app/windows/SetDatabase.h"
+#include "windows/Focus.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ TEST_F(LogonDialogsTest, TheDatabaseCommandConnectsTheChosenFileAndTheLogOnGoesO
   TestClock().OnWait([&] {
     EXPECT_TRUE(logon->Visible());
     EXPECT_TRUE(Module->Connected());
-    Click(logon->edtLogon, {5, 5});
+    EXPECT_EQ(GetFocus(), logon->edtLogon->Handle()) << "the focus stayed on the database button";
     TypeLogOn("admin", "quorin");
   });
   TestClock().OnWait([&] { PressKey(VK_RETURN); });

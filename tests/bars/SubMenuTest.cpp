@@ -6,6 +6,7 @@
 #include "bars/dxBarUtils.h"
 #include "controls/ListBox.h"
 #include "windows/Input.h"
+#include "windows/MessageQueue.h"
 
 namespace {
 
@@ -24,6 +25,12 @@ class SubMenu : public TProgramBarsTest {
   TCustomdxBarSubItem* MenuItem(int Index) const {
     return static_cast<TCustomdxBarSubItem*>(Menus->ItemLinks()->Items(Index)->Item());
   }
+  // The pointer rests on the toolbar's Index-th item.
+  void HoverToolbarItem(int Index) {
+    MouseMove(Toolbar->Control(), CentreOf(Toolbar->ItemLinks()->Items(Index)->Control()));
+    Pump();
+  }
+  static bool HintShown() { return BarHintWindow() && BarHintWindow()->Visible(); }
 };
 
 TEST_F(SubMenu, TheMouseOpensMenusBelowTheMenuBarAndSwitchesThemWithoutDelay) {
@@ -626,11 +633,8 @@ TEST_F(SubMenu, HintsShowAfterTheDelayHideLaterAndFollowAtOnceWithinTheGrace) {
   static_cast<TdxBarButton*>(Toolbar->ItemLinks()->Items(1)->Item())->SetHint("Bold");
   Toolbar->ItemLinks()->Items(0)->Item()->SetHint(String());
   TdxBarControl* bar = Toolbar->Control();
-  const auto hover = [&](int Index) {
-    MouseMove(bar, CentreOf(Toolbar->ItemLinks()->Items(Index)->Control()));
-    Pump();
-  };
-  const auto hintShown = [] { return BarHintWindow() && BarHintWindow()->Visible(); };
+  const auto hover = [&](int Index) { HoverToolbarItem(Index); };
+  const auto hintShown = [] { return HintShown(); };
   hover(2);
   Advance(900);
   EXPECT_FALSE(hintShown());
@@ -668,6 +672,26 @@ TEST_F(SubMenu, HintsShowAfterTheDelayHideLaterAndFollowAtOnceWithinTheGrace) {
   EXPECT_FALSE(hintShown());
   Advance(1000);
   EXPECT_TRUE(hintShown());
+}
+
+// A modal window opening (here a native dialog) covers the toolbar: the hint on screen goes, and
+// one about to show does not show.
+TEST_F(SubMenu, AModalWindowOpeningTakesTheHintAway) {
+  static_cast<TdxBarButton*>(Toolbar->ItemLinks()->Items(1)->Item())->SetHint("Bold");
+  static_cast<TdxBarButton*>(Toolbar->ItemLinks()->Items(2)->Item())->SetHint("Print");
+  HoverToolbarItem(2);
+  Advance(1000);
+  ASSERT_TRUE(HintShown());
+  {
+    TNativeModalScope dialog;
+    EXPECT_FALSE(HintShown());
+  }
+  HoverToolbarItem(1);
+  {
+    TNativeModalScope dialog;
+    Advance(1000);
+    EXPECT_FALSE(HintShown()) << "the pending hint showed";
+  }
 }
 
 TEST_F(SubMenu, AHintNearTheWorkAreasEdgesStaysInside) {

@@ -17,6 +17,8 @@
 #include "controls/Dialogs.h"
 #include "controls/Edit.h"
 #include "controls/GuiProgram.h"
+#include "graphics/Metrics.h"
+#include "graphics/SystemFonts.h"
 #include "printing/Printers.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -52,6 +54,27 @@ TEST_F(Dialogs, TheMessageDialogShowsChineseButtonsAndEscapeAnswersCancel) {
   EXPECT_EQ(result, mrCancel);
   EXPECT_EQ(captions, (std::vector<String>{"是", "否", "取消"}));
   EXPECT_EQ(caption, "信息提示");
+}
+
+// A short message's box draws its own small caption with the close button alone, wide enough for
+// the caption to show whole.
+TEST_F(Dialogs, TheMessageBoxHasItsOwnCaptionWithTheCloseButtonAloneAndRoomForIt) {
+  DWORD style = 0;
+  int width = 0;
+  TestClock().OnWait([&] {
+    TCustomForm* form = Screen->ActiveForm();
+    ASSERT_NE(form, nullptr);
+    style = GetWindowLong(form->Handle(), GWL_STYLE);
+    width = form->ClientWidth();
+    RenderWindowToPng(form->Handle(), "ShortMessageDialog.png");
+    PressKey(VK_RETURN);
+  });
+  MessageDlg("好。", "Quorin", mtInformation, MsgDlgBit(mbOK));
+  EXPECT_TRUE(style & WS_POPUP) << "the window manager's frame";
+  EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), DWORD(WS_CAPTION | WS_SYSMENU));
+  TCanvas caption;
+  caption.Font()->SetHandle(CreateFontIndirect(GetSystemFonts().SmallCaption));
+  EXPECT_GE(width, caption.TextWidth("Quorin") + 2 * GetSystemMetrics(SM_CYSMCAPTION));
 }
 
 TEST_F(Dialogs, EnterPressesTheDefaultButtonAndTabMovesToTheNext) {

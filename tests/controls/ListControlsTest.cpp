@@ -72,6 +72,26 @@ TEST_F(ListControls, AMultiSelectListBoxSelectsWithShiftAndCtrl) {
   EXPECT_EQ(selected(), (std::vector<int>{3, 4}));
 }
 
+// The item index of a multi-select list is its caret: the first item before any is chosen, and an
+// item while there are any, whatever is deleted.
+TEST_F(ListControls, AMultiSelectListBoxKeepsItsCaretOnAnItem) {
+  auto* box = Add<TListBox>("lbStudents", Bounds(10, 10, 150, 120));
+  box->SetMultiSelect(true);
+  EXPECT_EQ(box->ItemIndex(), -1) << "an empty list";
+  FilledListBox(*this, box, 3);
+  EXPECT_EQ(box->ItemIndex(), 0);
+  EXPECT_EQ(box->SelCount(), 0) << "the caret selects nothing";
+  box->Items()->Delete(0);
+  EXPECT_EQ(box->ItemIndex(), 0) << "the next item takes the deleted caret's place";
+  box->SetItemIndex(1);
+  box->Items()->Delete(1);
+  EXPECT_EQ(box->ItemIndex(), 0) << "deleting the last item moves the caret up";
+  box->Items()->Delete(0);
+  EXPECT_EQ(box->ItemIndex(), -1);
+  box->Items()->Add("学生");
+  EXPECT_EQ(box->ItemIndex(), 0);
+}
+
 TEST_F(ListControls, ListBoxColumnsOwnerDrawAndItemAtPos) {
   auto* box = FilledListBox(*this, Add<TListBox>("lbClassList", Bounds(10, 10, 240, 62)), 10);
   box->SetColumns(3);

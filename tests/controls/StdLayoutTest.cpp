@@ -19,6 +19,7 @@
 #include "controls/StatusBar.h"
 #include "graphics/Jpeg.h"
 #include "windows/Focus.h"
+#include "windows/MessageQueue.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ TEST_F(StdLayout, LabelsHearTheMouseAndSpeedButtonsShowTheirHintAfterThePause) {
 }
 
 // A modal window covers the control under the mouse: the hint that was about to show does not
-// show over the modal window.
+// show over the modal form, and a hint on screen goes when a native dialog (a file dialog) opens.
 TEST_F(StdLayout, AModalWindowTakesTheHintAway) {
   TStdControlsForm* form = Load();
   MouseMove(Find<TSpeedButton>(form, "sbAdd"), {10, 10});
@@ -151,6 +152,17 @@ TEST_F(StdLayout, AModalWindowTakesTheHintAway) {
   EXPECT_EQ(dialog->ShowModal(), mrCancel);
   EXPECT_EQ(hintWhileModal, nullptr);
   dialog->Free();
+
+  MouseMove(form, {600, 300});
+  Pump();
+  MouseMove(Find<TSpeedButton>(form, "sbAdd"), {10, 10});
+  Pump();
+  Advance(HintPause + 10);
+  ASSERT_NE(ApplicationHintWindow(), nullptr);
+  {
+    TNativeModalScope fileDialog;
+    EXPECT_EQ(ApplicationHintWindow(), nullptr);
+  }
   form->Free();
 }
 

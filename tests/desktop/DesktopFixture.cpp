@@ -169,6 +169,11 @@ std::pair<int, int> DesktopTest::At(XWindowId Wnd, int X_, int Y_) {
   return {r.X + X_, r.Y + Y_};
 }
 
+XRect DesktopTest::Area(XWindowId Wnd, XRect Client) {
+  const auto [x, y] = At(Wnd, Client.X, Client.Y);
+  return XRect{x, y, Client.Width, Client.Height};
+}
+
 void DesktopTest::Shot(const std::string& Name) {
   if (const char* dir = getenv("QUORIN_DESKTOP_SHOTS")) X.SaveScreen(std::string(dir) + "/" + Name + ".ppm");
 }

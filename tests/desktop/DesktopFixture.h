@@ -62,8 +62,9 @@ class DesktopTest : public testing::Test {
   // Rests the pointer on a point and clicks there until Condition holds (a control that answers
   // the pointer only once it has seen it come); whether it came to hold.
   bool ClickUntil(int X_, int Y_, const std::function<bool()>& Condition);
-  // A point of a window given in its client coordinates, on the screen.
+  // A point of a window given in its client coordinates, on the screen; and an area.
   std::pair<int, int> At(XWindowId Wnd, int X, int Y);
+  XRect Area(XWindowId Wnd, XRect Client);
   // Saves the screen as <name>.ppm in the folder QUORIN_DESKTOP_SHOTS names, when it is set.
   void Shot(const std::string& Name);
   // The program's own log (its standard output and error).

@@ -1,7 +1,8 @@
 // Dialogs, messages and pop-ups of the main window on a real desktop: a modal dialog stays in
 // front when its disabled owner is clicked, a message stays in front of the dialog it came from,
 // a dialog opened again from the toolbar shows in front and takes the keys, the calendar and a
-// popup menu show above the window they belong to.
+// popup menu show above the window they belong to; a toolbar hint goes when its button opens a
+// dialog, and the promotion window's move button is enabled once both classes are chosen.
 #include "DesktopFixture.h"
 
 #include <algorithm>
@@ -19,6 +20,16 @@ class Dialogs : public DesktopTest {
   void Click(XWindowId Wnd, int ClientX, int ClientY) {
     const auto [x, y] = At(Wnd, ClientX, ClientY);
     X.Click(x, y);
+  }
+  // A hint of the program on the screen.
+  bool HintShown() {
+    const std::vector<XWindowId> clients = X.Clients();
+    return std::any_of(clients.begin(), clients.end(), [&](XWindowId w) { return IsHint(w); });
+  }
+  // The pixels of a window's client area that are near black: text drawn there, not greyed.
+  int DarkPixels(XWindowId Wnd, XRect Client) {
+    const std::vector<XColour> pixels = X.Pixels(Area(Wnd, Client));
+    return int(std::count_if(pixels.begin(), pixels.end(), [](XColour c) { return c.R < 64 && c.G < 64 && c.B < 64; }));
   }
 };
 
@@ -54,15 +65,18 @@ TEST_F(Dialogs, ModalWindowsStayInFrontWhenTheWindowsBehindThemAreClicked) {
 TEST_F(Dialogs, TheTeacherDialogOpensInFrontAgainAfterACancelledEdit) {
   LogOn();
   // The side bar's 教师资料: its radio buttons show at the top right.
-  ASSERT_TRUE(ClickUntil(48, 180, [&] { return X.HasPixel(XRect{985, 62, 20, 16}, XColour{255, 255, 255}); }));
+  const auto [teachersX, teachersY] = At(MainWindow, 48, 180);
+  ASSERT_TRUE(ClickUntil(teachersX, teachersY,
+                         [&] { return X.HasPixel(Area(MainWindow, XRect{985, 62, 20, 16}), XColour{255, 255, 255}); }));
   // admin's 联系地址 cell, inside its lines: empty, in the selected row's colour.
-  const XRect address{892, 124, 300, 12};
+  const XRect address = Area(MainWindow, XRect{892, 124, 300, 12});
   const auto addressShown = [&] {
     const std::vector<XColour> cell = X.Pixels(address);
     return !std::all_of(cell.begin(), cell.end(), [](XColour c) { return c == XColour{102, 171, 213}; });
   };
   const auto openFromToolbar = [&] {
-    ClickUntil(116, 37, [&] { return X.FindClient("教师信息设置") != 0; });
+    const auto [buttonX, buttonY] = At(MainWindow, 116, 37);
+    ClickUntil(buttonX, buttonY, [&] { return X.FindClient("教师信息设置") != 0; });
     return WaitForWindow("教师信息设置");
   };
   const XWindowId first = openFromToolbar();
@@ -108,7 +122,7 @@ TEST_F(Dialogs, TheDateBoxTakesTypingAfterAClick) {
 // blue 213).
 TEST_F(Dialogs, TheSelectedRowHasItsLayoutsColour) {
   LogOn();
-  const XRect firstRow{560, 124, 60, 10};
+  const XRect firstRow = Area(MainWindow, XRect{560, 124, 60, 10});
   EXPECT_TRUE(WaitUntil([&] { return X.HasPixel(firstRow, XColour{102, 171, 213}); }));
   EXPECT_FALSE(X.HasPixel(firstRow, XColour{102, 147, 213}));
 }
@@ -155,6 +169,47 @@ TEST_F(Dialogs, TheCalendarAndThePopupMenuShowAboveTheirWindows) {
   ASSERT_TRUE(WaitForActive(MainWindow));
   X.RightClick(600, 130);
   expectPopupOver(MainWindow, "popup-menu");
+}
+
+// The hint of the toolbar button under the pointer goes when the button opens its modal dialog,
+// long before the hint's own time is up.
+TEST_F(Dialogs, TheToolbarsHintGoesWhenItsButtonOpensAModalDialog) {
+  LogOn();
+  const auto [x, y] = At(MainWindow, 18, 37);  // 添加学生资料
+  X.MoveTo(x - 3, y);
+  X.MoveTo(x, y);
+  ASSERT_TRUE(WaitUntil([&] { return HintShown(); })) << "no hint";
+  X.Click(x, y);
+  const XWindowId dialog = WaitForNewWindow({MainWindow});
+  ASSERT_NE(dialog, 0u);
+  EXPECT_TRUE(WaitUntil([&] { return !HintShown(); }, std::chrono::seconds(3))) << "the hint stayed behind the dialog";
+  Shot("dialog-without-hint");
+  X.Key("Escape");
+  EXPECT_TRUE(WaitUntil([&] { return !X.IsShown(dialog); }));
+}
+
+// The promotion window's move button is enabled, and looks it, as soon as both classes are
+// chosen: the first student has the list's caret.
+TEST_F(Dialogs, ThePromotionWindowsMoveButtonLooksEnabledOnceBothClassesAreChosen) {
+  LogOn();
+  RunMenuCommand("o", 5);
+  const XWindowId window = WaitForWindow("学生升级");
+  ASSERT_NE(window, 0u);
+  ASSERT_TRUE(WaitForActive(window));
+  // A class from a class list's drop-down, by keys once it has dropped down.
+  const auto choose = [&](int ClientX, int Downs) {
+    Click(window, ClientX, 22);
+    const XWindowId list = WaitForNewWindow({MainWindow, window});
+    ASSERT_NE(list, 0u) << "the class list did not drop down";
+    for (int i = 0; i < Downs; ++i) X.Key("Down");
+    X.Key("Return");
+    ASSERT_TRUE(WaitUntil([&] { return !X.IsShown(list); }));
+  };
+  choose(80, 1);   // 从 高一(1)
+  choose(250, 2);  // 升级到 another class
+  EXPECT_TRUE(WaitUntil([&] { return DarkPixels(window, XRect{206, 76, 28, 16}) > 3; }, std::chrono::seconds(5)))
+      << "> looks disabled";
+  Shot("promotion-classes-chosen");
 }
 
 }  // namespace

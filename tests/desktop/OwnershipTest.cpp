@@ -15,8 +15,9 @@ bool Offers(const std::vector<std::string>& Actions, const std::string& Action) 
 }  // namespace
 
 // The log-on dialog over the main window, and the wrong password's message over the dialog: each
-// transient for the other, seen on top, active; the message's frame can be neither sized nor
-// maximised, and it offers no minimising or maximising.
+// transient for the other, seen on top, active; the message is a dialog that the window manager
+// gives no frame (its own small caption has the close button alone), so that no minimising or
+// maximising is offered on it, and it cannot be sized.
 TEST_F(DesktopTest, LogOnDialogAndItsMessageStayOnTopOfTheirOwners) {
   const XWindowId logon = WaitForWindow("操作者登录");
   ASSERT_NE(logon, 0u);
@@ -33,8 +34,8 @@ TEST_F(DesktopTest, LogOnDialogAndItsMessageStayOnTopOfTheirOwners) {
   const std::vector<std::string> actions = X.AllowedActions(message);
   EXPECT_FALSE(Offers(actions, "RESIZE"));
   EXPECT_FALSE(Offers(actions, "MAXIMIZE_HORZ"));
-  const unsigned long functions = X.MotifFunctions(message);
-  EXPECT_FALSE(functions & (XDesktop::kMotifMinimize | XDesktop::kMotifMaximize | XDesktop::kMotifAll)) << functions;
+  EXPECT_EQ(X.WindowType(message), "DIALOG");
+  EXPECT_EQ(X.FrameGeometry(message), box) << "the window manager framed the message";
   X.Key("Return");
   EXPECT_TRUE(WaitUntil([&] { return !X.IsShown(message); }));
   const XRect dialog = X.Geometry(logon);

@@ -105,22 +105,33 @@ XRect XDesktop::Geometry(XWindowId Wnd) {
   return XRect{x, y, a.width, a.height};
 }
 
-std::vector<std::string> XDesktop::AllowedActions(XWindowId Wnd) {
+// The atoms of a list property whose names start with Prefix, without it.
+std::vector<std::string> XDesktop::AtomNames(XWindowId Wnd, const char* Property, const std::string& Prefix) {
   std::vector<std::string> names;
-  for (unsigned long atom : ListProperty(FDisplay, Wnd, "_NET_WM_ALLOWED_ACTIONS", XA_ATOM)) {
+  for (unsigned long atom : ListProperty(FDisplay, Wnd, Property, XA_ATOM)) {
     std::unique_ptr<char, XFreeDeleter> name(XGetAtomName(FDisplay, atom));
     std::string text = name ? name.get() : "";
-    const std::string prefix = "_NET_WM_ACTION_";
-    if (text.starts_with(prefix)) names.push_back(text.substr(prefix.size()));
+    if (text.starts_with(Prefix)) names.push_back(text.substr(Prefix.size()));
   }
   return names;
 }
 
-unsigned long XDesktop::MotifFunctions(XWindowId Wnd) {
-  const Atom hints = XInternAtom(FDisplay, "_MOTIF_WM_HINTS", False);
-  const std::vector<unsigned long> fields = ListProperty(FDisplay, Wnd, "_MOTIF_WM_HINTS", hints);
-  constexpr unsigned long kFunctionsSet = 1;
-  return fields.size() >= 2 && (fields[0] & kFunctionsSet) ? fields[1] : kMotifAll;
+std::vector<std::string> XDesktop::AllowedActions(XWindowId Wnd) {
+  return AtomNames(Wnd, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_");
+}
+
+std::string XDesktop::WindowType(XWindowId Wnd) {
+  const std::vector<std::string> types = AtomNames(Wnd, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_");
+  return types.empty() ? std::string() : types.front();
+}
+
+std::vector<std::string> XDesktop::WmState(XWindowId Wnd) { return AtomNames(Wnd, "_NET_WM_STATE", "_NET_WM_STATE_"); }
+
+XRect XDesktop::FrameGeometry(XWindowId Wnd) {
+  const XRect client = Geometry(Wnd);
+  const std::vector<unsigned long> e = ListProperty(FDisplay, Wnd, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+  if (e.size() != 4) return client;  // left, right, top, bottom
+  return XRect{client.X - int(e[0]), client.Y - int(e[2]), client.Width + int(e[0] + e[1]), client.Height + int(e[2] + e[3])};
 }
 
 XWindowId XDesktop::TopLevelOf(XWindowId Wnd) {

@@ -42,11 +42,12 @@ class XDesktop {
   XRect Geometry(XWindowId Wnd);
   // The window manager's allowed actions without their "_NET_WM_ACTION_" prefix ("MINIMIZE").
   std::vector<std::string> AllowedActions(XWindowId Wnd);
-  // The functions field of the window's _MOTIF_WM_HINTS (what its frame lets the user do), with
-  // the bits below; kMotifAll when the window sets none.
-  static constexpr unsigned long kMotifAll = 1, kMotifResize = 2, kMotifMove = 4, kMotifMinimize = 8,
-                                 kMotifMaximize = 16, kMotifClose = 32;
-  unsigned long MotifFunctions(XWindowId Wnd);
+  // The window's first _NET_WM_WINDOW_TYPE without the "_NET_WM_WINDOW_TYPE_" prefix ("DIALOG").
+  std::string WindowType(XWindowId Wnd);
+  // The window's _NET_WM_STATE without the "_NET_WM_STATE_" prefix ("MAXIMIZED_VERT").
+  std::vector<std::string> WmState(XWindowId Wnd);
+  // The window with the frame the window manager put around it (_NET_FRAME_EXTENTS).
+  XRect FrameGeometry(XWindowId Wnd);
   // Whether A is stacked above B on the screen (their top-level windows compared).
   bool IsAbove(XWindowId A, XWindowId B);
   // The client (or unmanaged window) a person sees at a screen point; 0 for the bare desktop.
@@ -80,6 +81,7 @@ class XDesktop {
 
  private:
   XWindowId TopLevelOf(XWindowId Wnd);
+  std::vector<std::string> AtomNames(XWindowId Wnd, const char* Property, const std::string& Prefix);
   std::vector<XWindowId> ScreenStacking();
   void Flush();
 

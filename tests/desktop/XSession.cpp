@@ -86,10 +86,15 @@ void XSession::StartServer(const std::string& LogDir) {
   close(fds[0]);
 }
 
+// openbox, or the window manager QUORIN_DESKTOP_WM names (metacity, xfwm4) for looking at the
+// program under another one.
 void XSession::StartWindowManager(const std::string& LogDir) {
-  FWindowManager = std::make_unique<ChildProcess>(std::vector<std::string>{"openbox", "--sm-disable"},
-                                                  std::map<std::string, std::string>{{"DISPLAY", FDisplayName}},
-                                                  LogDir + "/openbox.log");
+  const char* chosen = getenv("QUORIN_DESKTOP_WM");
+  const std::string name = chosen && *chosen ? chosen : "openbox";
+  std::vector<std::string> argv{name};
+  if (name == "openbox") argv.push_back("--sm-disable");
+  FWindowManager = std::make_unique<ChildProcess>(argv, std::map<std::string, std::string>{{"DISPLAY", FDisplayName}},
+                                                  LogDir + "/" + name + ".log");
   if (!WaitUntil([&] { return HasWindowManager(FDisplay) || !FWindowManager->Running(); }) || !FWindowManager->Running())
-    throw std::runtime_error("openbox did not start on " + FDisplayName);
+    throw std::runtime_error(name + " did not start on " + FDisplayName);
 }

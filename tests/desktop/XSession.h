@@ -1,6 +1,7 @@
 // A private X desktop for the desktop tests: Xvfb on a display number it picks itself (so no
-// other run and no developer's own display is touched), openbox managing its windows, and a
-// connection to it. Also the polling wait every desktop test uses.
+// other run and no developer's own display is touched), openbox (or the window manager
+// QUORIN_DESKTOP_WM names) managing its windows, and a connection to it. Also the polling wait
+// every desktop test uses.
 #pragma once
 
 #include <chrono>

@@ -37,13 +37,16 @@ TEST_P(CursorRowsTest, TheRowsInViewSizeTheBufferAndTheNodesAreItsRows) {
   EXPECT_EQ(Grid->FullyVisibleRows(), 5);
   EXPECT_EQ(Grid->Count(), 5);
   while (!DS().IsEmpty()) DS().Delete();
-  EXPECT_EQ(Grid->Count(), 1) << "without records one empty row";
+  EXPECT_EQ(Grid->Count(), 0) << "an open data set without records shows no row";
+  EXPECT_EQ(Grid->FocusedNode(), nullptr);
   DS().Close();
   EXPECT_EQ(Grid->Count(), 0) << "a closed data set shows no row";
   EXPECT_EQ(Grid->FocusedNode(), nullptr);
   EXPECT_EQ(Grid->GetRowsRect().Height(), 0);
   DS().Open();
-  EXPECT_EQ(Grid->Count(), 1) << "opened again without records";
+  EXPECT_EQ(Grid->Count(), 0) << "opened again without records";
+  DS().Append();
+  EXPECT_EQ(Grid->Count(), 1) << "the record being appended has its row";
 }
 
 TEST_P(CursorRowsTest, TheSelectionKeepsRecordsByBookmark) {

@@ -68,6 +68,28 @@ class PrintingTest : public TBuildTest {
   std::string Pdf = Dir.File("printed.pdf");
 };
 
+// The virtual printer's file is proposed under the report's title, else under the heading of its
+// report-title band, made fit for a file name; a heading that is an expression is no name.
+TEST_F(PrintingTest, ThePdfFileIsProposedUnderTheReportsTitleOrHeading) {
+  const struct {
+    const char* Title;
+    const char* Heading;
+    const char* Proposed;
+  } cases[] = {
+      {"", "班级体育达标成绩统计表", "班级体育达标成绩统计表.pdf"},
+      {"", "成绩/统计:表", "成绩_统计_表.pdf"},
+      {"成绩", "班级体育达标成绩统计表", "成绩.pdf"},
+      {"", "[Page#]", "Untitled.pdf"},
+  };
+  for (const auto& c : cases) {
+    Report->SetTitle(c.Title);
+    Report->FindObject("mm1")->Memo.SetText(c.Heading);
+    Report->PrintPrepared("1", 1, true, ppAll);
+    ASSERT_FALSE(Dialogs->FileRequests.empty());
+    EXPECT_EQ(Dialogs->FileRequests.back().FileName, c.Proposed) << c.Heading;
+  }
+}
+
 TEST_F(PrintingTest, PagesPrintByListOddOrEvenAndByCopiesAndCollation) {
   using Texts = std::vector<std::string>;
   const struct {
