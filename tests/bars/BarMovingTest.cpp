@@ -317,7 +317,7 @@ TEST_F(BarMoving, AFloatingBarSizesByOneEdgeAndStaysOnTheScreen) {
   // Placed wholly above and left of the work area, it goes to the area's top-left corner.
   Toolbar->Control()->SetBounds(-500, -400, r.Width(), r.Height());
   const TRect area = GetWorkAreaAtPoint(TPoint{700, 500});
-  EXPECT_EQ(TPoint(WindowRect().Left, WindowRect().Top), TPoint(area.Left, area.Top));
+  EXPECT_EQ((TPoint{WindowRect().Left, WindowRect().Top}), (TPoint{area.Left, area.Top}));
 }
 
 TEST_F(BarMoving, TheMenuBarsCloseButtonRunsItsEventOnAReleaseOverIt) {
