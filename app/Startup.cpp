@@ -1,6 +1,8 @@
-// Start-up and shut-down of the records application.
+// Start-up and shut-down of the records application, and the start-up's question when another
+// program holds the database file.
 #include "app/Startup.h"
 
+#include "app/data/KvCommon.h"
 #include "app/data/KvData.h"
 #include "app/windows/KvMain.h"
 #include "app/windows/About.h"
@@ -16,7 +18,7 @@
 #include "app/windows/EditUptoStandard.h"
 #include "app/windows/ExamHistorySearch.h"
 #include "app/windows/ExamInput.h"
-#include "app/windows/InputAchieve.h"
+#include "app/kits/InputAchieve.h"
 #include "app/windows/LessonInput.h"
 #include "app/windows/Logon.h"
 #include "app/kits/MoveStudents.h"
@@ -38,7 +40,7 @@
 #include "app/windows/SetTeacherTask.h"
 #include "app/windows/SetTermType.h"
 #include "app/windows/SetUptoProg.h"
-#include "app/windows/ShowStarnd.h"
+#include "app/kits/ShowStarnd.h"
 #include "app/windows/Splash.h"
 #include "app/windows/TechInput.h"
 #include "app/windows/UpGrade.h"
@@ -65,6 +67,12 @@ class TAppScriptDialogs : public TfrScriptDialogs {
     return ::MessageBox(Text, Caption, static_cast<UINT>(Flags));
   }
 };
+
+// Another program holds the database file at start: the user may wait and try again, or go on to
+// the log-on, which tries the file again.
+bool AskRetryBusyDatabase(const String& ErrorText) {
+  return ShowMsgBox(ErrorText, "警告", mtWarning, MsgDlgBit(mbRetry) | MsgDlgBit(mbCancel)) == mrRetry;
+}
 
 void ShowSplash() {
   fmSplash = TCustomForm::Create<TfmSplash>(Application);
@@ -141,7 +149,7 @@ void StartApplication() {
   SetScriptDialogs(std::make_unique<TAppScriptDialogs>());
   Application->SetTitle("Quorin");
   ShowSplash();
-  TdmGym::Create(Application);
+  TdmGym::Create(Application, AskRetryBusyDatabase);
   Application->CreateForm(fmKvMain);
   FreeSplash();
 }

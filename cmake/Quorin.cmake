@@ -1,10 +1,11 @@
 # Helpers shared by every folder's CMakeLists, and the table of what each library may use.
 #
-# Headers are included as "<folder>/<file>.h" ("rtl/Variant.h", "treelist/dxTL.h"), and the compiler
-# refuses a header that a target may not use. No target has the source root or platform/ on its
-# include path. Each folder has instead an include view in the build tree, include/<folder>/, that
-# holds a single symbolic link, <folder>, to the folder's sources; a library carries its folder's
-# view as a PUBLIC include path. So a target sees its own folder and the folders of the libraries it
+# Headers are included as "<folder>/<file>.h" ("rtl/Variant.h", "treelist/dxTL.h", "app/kits/FormKit.h"),
+# and the compiler refuses a header that a target may not use. No target has the source root or
+# platform/ on its include path. Each folder has instead an include view in the build tree,
+# include/<folder>/ (a folder inside app/ has one too, app.kits/ for app/kits), that holds a single
+# symbolic link, <folder>, to the folder's sources; a library carries its folder's view as a PUBLIC
+# include path. So a target sees its own folder and the folders of the libraries it
 # links, directly or through them, and nothing else. What a library may link is the table below:
 # configuring refuses a library that links beyond it, so no view reaches further than the table.
 # tests/boundaries reads the same table (a header made from it) and checks in the sources what the
@@ -37,7 +38,12 @@ quorin_uses(bars ${QUORIN_PLATFORM})
 quorin_uses(sidebar ${QUORIN_PLATFORM})
 quorin_uses(report ${QUORIN_PLATFORM})
 quorin_uses(tools report grid bars sidebar settings)
-quorin_uses(app report grid bars sidebar settings)
+# The application's folders depend one way, windows -> reports -> kits -> data, under its start.
+quorin_uses(app/data ${QUORIN_PLATFORM})
+quorin_uses(app/kits app/data grid)
+quorin_uses(app/reports app/kits report)
+quorin_uses(app/windows app/reports bars sidebar)
+quorin_uses(app app/windows)
 
 # quorin_allowed(<folder> <out-var>): the folder and every folder it may use, directly or not.
 function(quorin_allowed folder out)
@@ -56,19 +62,24 @@ function(quorin_allowed folder out)
 endfunction()
 
 # quorin_include_view(<out-var> <name> <dir>): the include path under which <dir> is seen as
-# "<name>/", and nothing else is.
+# "<name>/", and nothing else is. A name of a folder inside another ("app/kits") has a view of its
+# own (include/app.kits/), which shows that folder alone.
 function(quorin_include_view out name dir)
-  set(view ${CMAKE_BINARY_DIR}/include/${name})
-  file(MAKE_DIRECTORY ${view})
+  string(REPLACE "/" "." view_name ${name})
+  set(view ${CMAKE_BINARY_DIR}/include/${view_name})
+  get_filename_component(link_parent ${view}/${name} DIRECTORY)
+  file(MAKE_DIRECTORY ${link_parent})
   file(CREATE_LINK ${dir} ${view}/${name} SYMBOLIC)
   set(${out} ${view} PARENT_SCOPE)
 endfunction()
 
 # quorin_folder(<target> <PUBLIC|PRIVATE>)
-# Makes the target part of the library of the folder it is defined in: it sees that folder through
-# its view, and quorin_check_links holds its links to the table.
+# Makes the target part of the library of the folder it is defined in (named by its path below the
+# source root, or below platform/): it sees that folder through its view, and quorin_check_links
+# holds its links to the table.
 function(quorin_folder target scope)
-  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "^platform/" "" folder ${folder})
   if(NOT folder IN_LIST QUORIN_LIBRARIES)
     message(FATAL_ERROR "${folder} is not in the table of libraries of cmake/Quorin.cmake")
   endif()

@@ -36,6 +36,8 @@ String FormatMeasure(const String& Unit, double Value) {
 
 }  // namespace
 
+String AppPath;
+
 TLogUserInfo::TLogUserInfo() : ClassList(std::make_unique<TStringList>(true)) {}
 
 void TLogUserInfo::AddClass(const String& ClassName, const String& Grade) {

@@ -58,6 +58,9 @@ String ApplicationExeName();
 String ApplicationFolder();
 // The help file beside the program: its name with the extension ".chm".
 String HelpFile();
+// The program's folder, ending in "/", as the main window fixes it when it is made; the report
+// templates are looked for below it.
+extern String AppPath;
 
 // The settings key of the database path: "Software\Tolvik", sub-key "Database", value "DataFile".
 // The default is the program's folder, "Data/", then the program's name with ".db".

@@ -1,9 +1,9 @@
 // The data module's life: made from its stored layout, the item-unit list and the logged-in user
-// made and connected on creation (a busy file asked about until it opens or the user goes on),
+// made and connected on creation (a busy file tried again for as long as the creator wants it),
 // freed on destruction; the post-error rule of the students query.
 #include "app/data/KvData.h"
 
-#include "app/kits/FormKit.h"
+#include "app/data/ComponentKit.h"
 #include "classes/Layouts.h"
 #include "controls/Application.h"
 
@@ -25,8 +25,9 @@ void TdmGym::Publish(TClassBuilder<TdmGym>& c) {
   c.Method("adqStudentsPostError", &TdmGym::adqStudentsPostError);
 }
 
-TdmGym* TdmGym::Create(TComponent* AOwner) {
+TdmGym* TdmGym::Create(TComponent* AOwner, TBusyRetry RetryBusy) {
   auto* module = new TdmGym(AOwner);
+  module->FRetryBusy = std::move(RetryBusy);
   try {
     const String* layout = FindLayout("KvData");
     if (!layout) throw EInvalidOperation("找不到窗口布局：KvData");
@@ -64,12 +65,9 @@ void TdmGym::Loaded() {
   BindComponent(this, dsStudents, "dsStudents");
   BindComponent(this, adqExecSql, "adqExecSql");
   BindComponent(this, adtDuty, "adtDuty");
-  BindComponent(this, dbsPrint, "dbsPrint");
   BindComponent(this, adqprint, "adqprint");
   BindComponent(this, dsPrint, "dsPrint");
   BindComponent(this, adtDetail, "adtDetail");
-  BindComponent(this, dbsDetail, "dbsDetail");
-  BindComponent(this, rptPrint, "rptPrint");
   BindComponent(this, adtTermType, "adtTermType");
   BindComponent(this, adqSumProg, "adqSumProg");
   BindComponent(this, adqSumSource, "adqSumSource");
@@ -85,10 +83,9 @@ void TdmGym::DataModuleCreate(TObject*) {
   FConnected = false;
   const String path = GetDatabaseFile();
   String error = ConnectWaiting(path);
-  // A busy file is asked about until it opens or the user goes on without it; the log-on then
+  // A busy file is tried again until it opens or the creator goes on without it; the log-on then
   // tries it again.
-  while (FBusy && ShowMsgBox(error, "警告", mtWarning, MsgDlgBit(mbRetry) | MsgDlgBit(mbCancel)) == mrRetry)
-    error = ConnectWaiting(path);
+  while (FBusy && FRetryBusy && FRetryBusy(error)) error = ConnectWaiting(path);
   if (!error.empty() && !FBusy) throw Exception(error);
 }
 

@@ -3,6 +3,7 @@
 // from the class and grade tables. Its components come from the stored layout "KvData".
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -11,8 +12,6 @@
 #include "classes/Properties.h"
 #include "data/ADODB.h"
 #include "data/DataSource.h"
-#include "report/FR_Class.h"
-#include "report/FR_DBSet.h"
 
 class TTaskProgress;
 
@@ -23,9 +22,15 @@ class TdmGym : public TComponent {
   String ClassName() const override { return "TdmGym"; }
   static void Publish(TClassBuilder<TdmGym>& c);
 
-  // Reads the stored layout and runs OnCreate. An error of OnCreate (no database) goes to the
-  // application's exception handler and the module is made all the same, not connected.
-  static TdmGym* Create(TComponent* AOwner);
+  // Answers whether to connect once more to the database file that another program held; the
+  // error text says so.
+  using TBusyRetry = std::function<bool(const String& ErrorText)>;
+  // Reads the stored layout and runs OnCreate, which connects the file the settings name; a file
+  // another program holds is connected again for as long as RetryBusy answers true (the start-up
+  // asks the user), and left for the log-on to try without it. An error of OnCreate (no database)
+  // goes to the application's exception handler and the module is made all the same, not
+  // connected.
+  static TdmGym* Create(TComponent* AOwner, TBusyRetry RetryBusy = nullptr);
   void BeforeDestruction() override;
 
   // Opens the connection on the database file Path; answers the error text, empty on success:
@@ -120,12 +125,11 @@ class TdmGym : public TComponent {
   TDataSource* dsStudents = nullptr;
   TADOQuery* adqExecSql = nullptr;
   TADOTable* adtDuty = nullptr;
-  TfrDBDataSet* dbsPrint = nullptr;
+  // The print query and the detail table the reports read, through the record sources of the
+  // report module (app/reports/ReportModule.h); dsPrint makes the detail follow the print query.
   TADOQuery* adqprint = nullptr;
   TDataSource* dsPrint = nullptr;
   TADOTable* adtDetail = nullptr;
-  TfrDBDataSet* dbsDetail = nullptr;
-  TfrReport* rptPrint = nullptr;
   TADOTable* adtTermType = nullptr;
   TADOQuery* adqSumProg = nullptr;
   TADOQuery* adqSumSource = nullptr;
@@ -146,6 +150,7 @@ class TdmGym : public TComponent {
 
   bool FConnected = false;
   bool FBusy = false;
+  TBusyRetry FRetryBusy;
   std::unique_ptr<TLogUserInfo> FLogUserInfo;
   std::unique_ptr<TStringList> FNutricList;
 };
@@ -158,15 +163,13 @@ void PrepareSql(TADOQuery* Query, const String& Sql, const TSqlParams& Params = 
 void OpenSql(TADOQuery* Query, const String& Sql, const TSqlParams& Params = {});
 // Runs the statements of Sql on Query with the named values bound; answers the rows changed.
 int RunSql(TADOQuery* Query, const String& Sql, const TSqlParams& Params = {});
+// A column name as a quoted SQL name, whatever characters the item tables gave it.
+String QuotedColumn(const String& Name);
 
 // Opens Connection on the database file Path (closing it first when open) and checks that the
 // file holds this system's tables; EDatabaseError, with the connection closed, when it cannot be
 // opened or is not this system's database.
 void OpenSystemDatabase(TADOConnection& Connection, const String& Path, const String& User, const String& Password);
-
-// Tells the user that the connected file can only be read, so that the program shows its data
-// and no change can be stored: said at log-on rather than at the first change that fails.
-void ShowReadOnlyNote();
 
 // Points every data set that Owner owns at the data module's connection: a window's layout cannot
 // name a component of the data module.

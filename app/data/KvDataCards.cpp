@@ -7,6 +7,7 @@
 // inside one transaction, so a failure leaves the cards as they were.
 #include <map>
 
+#include "app/data/DataSetKit.h"
 #include "app/data/KvData.h"
 #include "app/data/KvStatements.h"
 #include "app/data/KvDataSql_p.h"
@@ -168,7 +169,7 @@ void TdmGym::BuildClassUptoCard(TTaskProgress* Progress, const String& ClassName
 // The bar of the first step counts the students whose results are folded, that of the second the
 // cards made.
 void TdmGym::BuildUptoCard(TTaskProgress* Progress, const String& ClassName) {
-  TCloseQueries closer({adqSumProg, adqSumSource, adqExecSql});
+  TCloseAfter closer({adqSumProg, adqSumSource, adqExecSql});
   const std::vector<TCardItem> items = ReadCardItems(adqSumProg);
   const bool oneClass = !ClassName.empty();
   TSqlParams students;
@@ -190,7 +191,7 @@ void TdmGym::PrepareExamCard(TTaskProgress* Progress, const String& ClassName) {
 // The bar of each part's step counts the students whose results are averaged, that of the last
 // step the cards.
 void TdmGym::BuildExamCard(TTaskProgress* Progress, const String& ClassName) {
-  TCloseQueries closer({adqSumSource, adqExecSql});
+  TCloseAfter closer({adqSumSource, adqExecSql});
   const bool oneClass = !ClassName.empty();
   ShowTask(Progress, "正在初始化数据...", 1);
   RunSql(adqExecSql, ClearExamCardSql);

@@ -1,6 +1,6 @@
 // Opening a connection on a database file of this system: the data module's own connection (a
-// busy file waited for under the hourglass, a read-only one told of), and the trial connection of
-// the database dialog; the windows' data sets on the data module's.
+// busy file waited for under the hourglass), and the trial connection of the database dialog; the
+// windows' data sets on the data module's.
 #include "app/data/KvData.h"
 
 #include "app/data/KvStatements.h"
@@ -65,12 +65,6 @@ String TdmGym::ConnectDatabase(const String& Path, const String& User, const Str
 String TdmGym::ConnectWaiting(const String& Path) {
   TScreenCursorScope hourglass(crHourGlass);
   return ConnectDatabase(Path, DatabaseUser, DatabasePassword);
-}
-
-void ShowReadOnlyNote() {
-  TScreenCursorScope normal(crDefault);
-  ShowMsgBox("数据库文件是只读的，程序只能查看数据；如需修改数据，请取得该文件的写入权限。", "信息提示", mtInformation,
-             MsgDlgBit(mbOK));
 }
 
 void ConnectDataSets(TComponent* Owner) {

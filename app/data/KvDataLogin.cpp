@@ -2,7 +2,7 @@
 // item units. The typed log-in name is always bound as a parameter, never put into SQL text.
 #include "app/data/KvData.h"
 
-#include "app/kits/FormKit.h"
+#include "app/data/DataSetKit.h"
 #include "app/data/KvStatements.h"
 #include "rtl/Convert.h"
 

@@ -1,7 +1,6 @@
-// Helpers of the card and statistics builds of the data module: running a statement with bound
-// values, quoting column names taken from the item tables, rounding half to even in SQL, the
-// progress calls, which a build given no progress skips, and steps run range by range of
-// student numbers so that the bar follows their work.
+// Helpers of the card and statistics builds of the data module: counting rows, rounding half to
+// even in SQL, the progress calls, which a build given no progress skips, and steps run range by
+// range of student numbers so that the bar follows their work.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +12,6 @@ class TTaskProgress;
 
 // The rows of a table.
 int CountRows(TADOQuery* Query, const String& Table);
-// A column name as a quoted SQL name, whatever characters the item tables gave it.
-String QuotedColumn(const String& Name);
 // SQL for the nearest integer to the value of Expr, halves to the even neighbour (12.5 gives 12,
 // 13.5 gives 14); null stays null.
 String RoundHalfEvenSql(const String& Expr);
@@ -48,17 +45,3 @@ struct TStepStatement {
 void RunStepByRanges(TADOQuery* Query, TTaskProgress* Progress, const String& Text, int Max,
                      const std::vector<TStudentRange>& Ranges, TRangeStep Step,
                      std::vector<TStepStatement> Statements);
-
-// Closes the queries it holds when the build that used them ends, whichever way it ends.
-class TCloseQueries {
- public:
-  explicit TCloseQueries(std::vector<TDataSet*> DataSets) : FDataSets(std::move(DataSets)) {}
-  ~TCloseQueries() {
-    for (TDataSet* dataSet : FDataSets) dataSet->Close();
-  }
-  TCloseQueries(const TCloseQueries&) = delete;
-  TCloseQueries& operator=(const TCloseQueries&) = delete;
-
- private:
-  std::vector<TDataSet*> FDataSets;
-};

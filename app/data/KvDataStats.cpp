@@ -4,6 +4,7 @@
 // band step then stores its column. A run rebuilds the fitness cards first and does all of it
 // inside one transaction.
 #include "app/data/KvConst.h"
+#include "app/data/DataSetKit.h"
 #include "app/data/KvData.h"
 #include "app/data/KvDataSql_p.h"
 #include "app/data/TaskProgress.h"
@@ -163,7 +164,7 @@ void RebuildCardsAndSum(TdmGym& Module, TTaskProgress* Progress, TdmGym::TSumLev
 }  // namespace
 
 void TdmGym::SumUnits(TTaskProgress* Progress, TSumLevel Level) {
-  TCloseQueries closer({adqExecSql});
+  TCloseAfter closer(adqExecSql);
   const TSumLevelInfo& level = SumLevels[Level];
   ShowTask(Progress, level.CountsText, 1);
   RunSql(adqExecSql, String("delete from ") + level.Table);

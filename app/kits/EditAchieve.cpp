@@ -2,11 +2,13 @@
 // performance, the change list and the commit.
 #include "app/kits/EditAchieve.h"
 
-#include "app/kits/FormKit.h"
+#include "app/data/ComponentKit.h"
+#include "app/data/DataSetKit.h"
 #include "app/data/KvCommon.h"
 #include "app/data/KvData.h"
 #include "app/data/KvStatements.h"
-#include "app/windows/InputAchieve.h"
+#include "app/kits/InputAchieve.h"
+#include "controls/Application.h"
 #include "rtl/Convert.h"
 
 void TfmEditAchieve::Publish(TClassBuilder<TfmEditAchieve>& c) {

@@ -1,7 +1,7 @@
 // The student and term the entry windows read, their date message, and the commit of results.
 #include "app/kits/EntryKit.h"
 
-#include "app/kits/FormKit.h"
+#include "app/data/DataSetKit.h"
 #include "app/data/KvData.h"
 #include "app/data/KvStatements.h"
 #include "controls/DBCtrls.h"

@@ -1,4 +1,4 @@
-// Owned list objects, key filters, edit states and help topics.
+// Key filters, windows kept open on failure and help topics.
 #include "app/kits/FormKit.h"
 
 #include <cstring>
@@ -10,31 +10,6 @@
 void AcceptOnly(TKeyChar& Key, const char* Allowed) {
   if (Key == '\r' || Key == '\b') return;
   if (Key == 0 || Key > 0x7f || !std::strchr(Allowed, static_cast<char>(Key))) Key = 0;
-}
-
-void FreeItemObjects(TStrings* Items) {
-  for (int i = 0; i < Items->Count(); ++i) delete Items->Objects(i);
-  Items->Clear();
-}
-
-bool IsEditing(const TDataSet* DataSet) { return DataSet->State() == dsEdit || DataSet->State() == dsInsert; }
-
-void EditRecord(TDataSet* DataSet) {
-  if (!IsEditing(DataSet)) DataSet->Edit();
-}
-
-void CancelEditing(TDataSet* DataSet) {
-  if (IsEditing(DataSet)) DataSet->Cancel();
-}
-
-void PostRow(TDataSet* DataSet, const std::function<void()>& Fill) {
-  try {
-    Fill();
-    DataSet->Post();
-  } catch (...) {
-    CancelEditing(DataSet);
-    throw;
-  }
 }
 
 void KeepOpenOnFailure(TCustomForm* Form, const std::function<void()>& Work) {

@@ -2,9 +2,11 @@
 // students of the source class, and moving list lines between the two student lists.
 #include "app/kits/MoveStudents.h"
 
-#include "app/kits/FormKit.h"
+#include "app/data/ComponentKit.h"
+#include "app/data/DataSetKit.h"
 #include "app/data/KvData.h"
 #include "app/data/KvStatements.h"
+#include "controls/Application.h"
 #include "rtl/Convert.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // checks, the pending list, and the commit.
 #include "app/kits/PartScoreInput.h"
 
+#include "app/data/ComponentKit.h"
 #include "app/kits/FormKit.h"
 #include "app/data/KvData.h"
 #include "controls/Application.h"

@@ -2,9 +2,11 @@
 // text, and OK and Cancel on the pending edit.
 #include "app/kits/ProgList.h"
 
-#include "app/kits/FormKit.h"
+#include "app/data/ComponentKit.h"
+#include "app/data/DataSetKit.h"
 #include "app/data/KvConst.h"
 #include "app/data/KvData.h"
+#include "controls/Application.h"
 #include "rtl/Convert.h"
 
 String ProgTypeText(int ProgType) {

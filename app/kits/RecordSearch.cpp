@@ -4,10 +4,12 @@
 
 #include <cmath>
 
-#include "app/kits/FormKit.h"
+#include "app/data/ComponentKit.h"
+#include "app/data/DataSetKit.h"
 #include "app/data/KvConst.h"
 #include "app/data/KvData.h"
 #include "app/data/KvStatements.h"
+#include "controls/Application.h"
 #include "editors/dxDateEdit.h"
 #include "rtl/Convert.h"
 

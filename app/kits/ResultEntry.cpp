@@ -2,12 +2,13 @@
 // the checks and scoring of a typed performance, and the move to the next student.
 #include "app/kits/ResultEntry.h"
 
+#include "app/data/ComponentKit.h"
 #include "app/kits/FormKit.h"
 #include "app/data/KvCommon.h"
 #include "app/data/KvConst.h"
 #include "app/data/KvData.h"
 #include "app/data/KvStatements.h"
-#include "app/windows/ShowStarnd.h"
+#include "app/kits/ShowStarnd.h"
 #include "controls/Application.h"
 #include "rtl/Convert.h"
 

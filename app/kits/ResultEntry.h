@@ -49,8 +49,9 @@ class TfmResultEntry : public TfmTrainingEntry {
   TEdit* edtMillion = nullptr;
 
  protected:
-  TfmResultEntry(TComponent* AOwner, TStandardFamily Family, int TestPart)
-      : TfmTrainingEntry(AOwner, Family, TestPart, true), FFamily(Family) {}
+  // The results are committed under RunWithProgress (the window's progress window).
+  TfmResultEntry(TComponent* AOwner, TStandardFamily Family, int TestPart, TProgressRun RunWithProgress)
+      : TfmTrainingEntry(AOwner, Family, TestPart, std::move(RunWithProgress)), FFamily(Family) {}
 
   void Loaded() override;
   void LoadItemList() override;

@@ -2,6 +2,8 @@
 // boxes, and the thresholds written back (-1 for an empty number box, 0 for an empty time).
 #include "app/kits/StandardEditor.h"
 
+#include "app/data/ComponentKit.h"
+#include "app/data/DataSetKit.h"
 #include "app/kits/FormKit.h"
 #include "app/data/KvScore.h"
 #include "rtl/Arith.h"

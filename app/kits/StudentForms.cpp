@@ -2,7 +2,7 @@
 // windows.
 #include "app/kits/StudentForms.h"
 
-#include "app/kits/FormKit.h"
+#include "app/data/DataSetKit.h"
 #include "rtl/Convert.h"
 
 void ShowExemptionGroup(TCustomForm* Form, TGroupBox* Group, bool Shown) {

@@ -2,9 +2,8 @@
 // its actions, the automatic add box, and the commit.
 #include "app/kits/TrainingEntry.h"
 
-#include "app/kits/FormKit.h"
+#include "app/data/ComponentKit.h"
 #include "app/data/KvData.h"
-#include "app/windows/ProgressTask.h"
 #include "controls/Application.h"
 
 bool ConfirmEntry(const String& Question) {
@@ -105,14 +104,14 @@ void TfmTrainingEntry::CommitPendingResults() {
   if (FPending.Empty()) return;
   std::vector<TTrainingInfo> results;
   for (int i = 0; i < FPending.Count(); ++i) results.push_back(FPending.Record(i));
-  if (!FShowProgress) {
+  if (!FRunWithProgress) {
     TScreenCursorScope hourglass(crHourGlass);
     AppendResults(adqStarnd, FFamily, results);
     return;
   }
-  RunProgressTask([&](TProgressTask* Progress) {
+  FRunWithProgress([&](TTaskProgress* Progress) {
     Progress->SetTask("正在处理录入成绩到数据库中，请稍侯...", FPending.Count());
-    AppendResults(adqStarnd, FFamily, results, [Progress] { Progress->StepIt(); });
+    AppendResults(adqStarnd, FFamily, results, [Progress] { Progress->StepBy(1); });
   });
 }
 

@@ -6,6 +6,7 @@
 // error and leaves the window open with every pending result, none of them stored.
 #pragma once
 
+#include "app/data/TaskProgress.h"
 #include "app/kits/EntryKit.h"
 #include "classes/Properties.h"
 #include "controls/ActnList.h"
@@ -45,10 +46,11 @@ class TfmTrainingEntry : public TForm {
   TDBLookupComboBox* cbbTermType = nullptr;
 
  protected:
-  // Family names the results' table; TestPart is stored with examination results; with
-  // ShowProgress the commit runs under the progress window.
-  TfmTrainingEntry(TComponent* AOwner, TStandardFamily Family, int TestPart, bool ShowProgress)
-      : TForm(AOwner), FFamily(Family), FTestPart(TestPart), FShowProgress(ShowProgress) {}
+  // Family names the results' table; TestPart is stored with examination results; the commit
+  // runs under RunWithProgress when it is given (the window that is made gives its progress
+  // window), else under the hourglass alone.
+  TfmTrainingEntry(TComponent* AOwner, TStandardFamily Family, int TestPart, TProgressRun RunWithProgress)
+      : TForm(AOwner), FFamily(Family), FTestPart(TestPart), FRunWithProgress(std::move(RunWithProgress)) {}
 
   void Loaded() override;
   // The test date a new window starts with.
@@ -82,7 +84,7 @@ class TfmTrainingEntry : public TForm {
 
   TStandardFamily FFamily;
   int FTestPart;
-  bool FShowProgress;
+  TProgressRun FRunWithProgress;
   TPendingList<TTrainingInfo> FPending;
 };
 

@@ -1,13 +1,9 @@
-// The report commands: the template check, the print query, the header memos, the item slots of
-// the fitness cards, and the road from a loaded template to the modal preview.
+// The report routines: the template check, the print query, the header memos, the item slots of
+// the fitness cards, and the road from a loaded template to the modal viewer.
 #include "app/reports/KvReports.h"
 
-#include "app/data/KvDataSql_p.h"
 #include "app/data/KvStatements.h"
-#include "app/windows/KvMain.h"
-#include "app/reports/PrintConfig.h"
-#include "app/windows/ProgressTask.h"
-#include "app/windows/RptPreview.h"
+#include "app/reports/ReportModule.h"
 #include "controls/Application.h"
 #include "rtl/Convert.h"
 #include "report/FR_View.h"
@@ -55,35 +51,23 @@ void OpenPrintQuery(const String& Sql, const String& ClassName) {
   query->Open();
 }
 
-// The template into the report, shown in the preview window's preview, with the value handler of
-// the report (none for the plain reports). False when the engine could not read the template; it
-// has said so in its error box.
-bool LoadTemplate(const String& Template, TDetailEvent OnGetValue) {
-  TfrReport* report = dmGym->rptPrint;
+// The template into the report, shown in the viewer's preview, with the value handler of the
+// report (none for the plain reports). False when the engine could not read the template; it has
+// said so in its error box.
+bool LoadTemplate(TReportViewer& Viewer, const String& Template, TDetailEvent OnGetValue) {
+  TfrReport* report = ReportModule().rptPrint;
   if (!report->LoadFromFile(Template)) return false;
-  report->SetPreview(RptPreview()->frpPreview);
+  report->SetPreview(Viewer.Preview());
   report->OnGetValue = std::move(OnGetValue);
   return true;
 }
 
-// The preview is modal and maximised; the command's progress window, which would stay on top of
-// it, and its hourglass are not shown over it.
-void ShowPreparedReport(const String& ClassName, TProgressTask* Progress) {
-  TfrReport* report = dmGym->rptPrint;
+void ShowPreparedReport(TReportViewer& Viewer, const String& ClassName) {
+  TfrReport* report = ReportModule().rptPrint;
   SetReportHeader(report, ClassName);
   if (!report->PrepareReport()) return;
   report->ShowPrepared();
-  if (Progress) Progress->Hide();
-  TScreenCursorScope normal(crDefault);
-  RptPreview()->ShowModal();
-}
-
-void PrintTemplate(const String& Template, const String& Sql, const String& ClassName, TProgressTask* Progress) {
-  CheckTemplate(Template);
-  RptPreview();
-  dmGym->adtDetail->SetMasterSource(nullptr);
-  OpenPrintQuery(Sql, ClassName);
-  if (LoadTemplate(Template, nullptr)) ShowPreparedReport(ClassName, Progress);
+  Viewer.ShowModal();
 }
 
 void SetMemoText(TfrReport& Report, const String& Name, const String& Text) {
@@ -103,8 +87,13 @@ String ItemCaption(const String& ProgName) {
 
 String ReportTemplatePath(const String& FileName) { return AppPath + "Report/" + FileName; }
 
-void PrintReport(const String& Template, const String& Sql, const String& ClassName) {
-  PrintTemplate(Template, Sql, ClassName, nullptr);
+// The viewer's window is made before the print query opens.
+void PrintReport(TReportViewer& Viewer, const String& Template, const String& Sql, const String& ClassName) {
+  CheckTemplate(Template);
+  Viewer.Preview();
+  dmGym->adtDetail->SetMasterSource(nullptr);
+  OpenPrintQuery(Sql, ClassName);
+  if (LoadTemplate(Viewer, Template, nullptr)) ShowPreparedReport(Viewer, ClassName);
 }
 
 void SetReportHeader(TfrReport* Report, const String& ClassName) {
@@ -114,58 +103,55 @@ void SetReportHeader(TfrReport* Report, const String& ClassName) {
   SetMemoText(*Report, "mmPrinter", "打印人：" + LogUserInfo->Name);
 }
 
-void PrintListReport(int Tag, const String& ClassName) {
+void PrintListReport(TReportViewer& Viewer, int Tag, const String& ClassName) {
   if (Tag < lrBlankStudent || Tag > lrStudents) return;
   TScreenCursorScope hourglass(crHourGlass);
   const TListReportInfo& report = kListReports[Tag];
-  PrintReport(ReportTemplatePath(report.Template), report.Sql, ClassName);
+  PrintReport(Viewer, ReportTemplatePath(report.Template), report.Sql, ClassName);
 }
 
-void PrintStatisticsReport(TdmGym::TSumLevel Level, const String& ClassName) {
+void PrintStatisticsReport(TReportViewer& Viewer, TTaskProgress& Progress, TdmGym::TSumLevel Level,
+                           const String& ClassName) {
   const TStatisticsReportInfo& report = kStatisticsReports[Level];
-  RunProgressTask([&](TProgressTask* Progress) {
-    Progress->SetTask(report.Task, 1);
-    (dmGym->*report.Sum)(Progress);
-    PrintTemplate(ReportTemplatePath(report.Template), report.Sql, ClassName, Progress);
-  });
+  Progress.SetTask(report.Task, 1);
+  (dmGym->*report.Sum)(&Progress);
+  PrintReport(Viewer, ReportTemplatePath(report.Template), report.Sql, ClassName);
 }
 
-void PrintStudentUptoReport(const String& ClassName) {
-  RunProgressTask([&](TProgressTask* Progress) {
-    Progress->SetTask(kCardTask, 1);
-    RptPreview();
-    const String config = GetUptoPrintConfig(ClassName);
-    if (config.empty()) return;
-    Progress->SetTask("正在统计学生考试成绩...", 1);
-    dmGym->BuildClassUptoCard(Progress, ClassName);
-    Progress->SetTask("正在处理可打印的学生考试项目...", 1);
-    const std::vector<TPrintConfig> items = ParsePrintConfig(config);
-    const String templatePath = ReportTemplatePath("RptStudentUpto.frf");
-    CheckTemplate(templatePath);
-    if (!LoadTemplate(templatePath, [](const String& Name, Variant& Value) { dmGym->GetUptoCardValue(Name, Value); }))
-      return;
-    dmGym->adtDetail->SetMasterSource(nullptr);
-    const String columns = FillItemSlots(*dmGym->rptPrint, items);
-    // The card holds the class's students alone now.
-    OpenPrintQuery(UptoCardPrintSql(columns), ClassName);
-    ShowPreparedReport(ClassName, Progress);
-  });
+void PrintStudentUptoReport(TReportViewer& Viewer, TTaskProgress& Progress, const String& ClassName) {
+  Progress.SetTask(kCardTask, 1);
+  Viewer.Preview();
+  const String config = GetUptoPrintConfig(ClassName);
+  if (config.empty()) return;
+  Progress.SetTask("正在统计学生考试成绩...", 1);
+  dmGym->BuildClassUptoCard(&Progress, ClassName);
+  Progress.SetTask("正在处理可打印的学生考试项目...", 1);
+  const std::vector<TPrintConfig> items = ParsePrintConfig(config);
+  const String templatePath = ReportTemplatePath("RptStudentUpto.frf");
+  CheckTemplate(templatePath);
+  if (!LoadTemplate(Viewer, templatePath,
+                    [](const String& Name, Variant& Value) { dmGym->GetUptoCardValue(Name, Value); }))
+    return;
+  dmGym->adtDetail->SetMasterSource(nullptr);
+  const String columns = FillItemSlots(*ReportModule().rptPrint, items);
+  // The card holds the class's students alone now.
+  OpenPrintQuery(UptoCardPrintSql(columns), ClassName);
+  ShowPreparedReport(Viewer, ClassName);
 }
 
-void PrintStudentExamReport(const String& ClassName) {
-  RunProgressTask([&](TProgressTask* Progress) {
-    Progress->SetTask(kCardTask, 1);
-    dmGym->PrepareExamCard(Progress, ClassName);
-    const String templatePath = ReportTemplatePath("RptStudentExam.frf");
-    CheckTemplate(templatePath);
-    RptPreview();
-    OpenPrintQuery(ExamCardPrintSql, ClassName);
-    if (!LoadTemplate(templatePath, [](const String& Name, Variant& Value) { dmGym->GetExamCardValue(Name, Value); }))
-      return;
-    // The results follow the card being printed.
-    dmGym->adtDetail->SetMasterSource(dmGym->dsPrint);
-    ShowPreparedReport(ClassName, Progress);
-  });
+void PrintStudentExamReport(TReportViewer& Viewer, TTaskProgress& Progress, const String& ClassName) {
+  Progress.SetTask(kCardTask, 1);
+  dmGym->PrepareExamCard(&Progress, ClassName);
+  const String templatePath = ReportTemplatePath("RptStudentExam.frf");
+  CheckTemplate(templatePath);
+  Viewer.Preview();
+  OpenPrintQuery(ExamCardPrintSql, ClassName);
+  if (!LoadTemplate(Viewer, templatePath,
+                    [](const String& Name, Variant& Value) { dmGym->GetExamCardValue(Name, Value); }))
+    return;
+  // The results follow the card being printed.
+  dmGym->adtDetail->SetMasterSource(dmGym->dsPrint);
+  ShowPreparedReport(Viewer, ClassName);
 }
 
 String FillItemSlots(TfrReport& Report, const std::vector<TPrintConfig>& Items) {

@@ -2,7 +2,8 @@
 // teacher's row.
 #include "app/windows/ChgPwd.h"
 
-#include "app/kits/FormKit.h"
+#include "app/data/ComponentKit.h"
+#include "app/data/DataSetKit.h"
 #include "app/data/KvData.h"
 #include "controls/Application.h"
 #include "rtl/Convert.h"

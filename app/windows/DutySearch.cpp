@@ -1,6 +1,7 @@
 // The attendance search window: its kinds, and its command.
 #include "app/windows/DutySearch.h"
 
+#include "app/data/ComponentKit.h"
 #include "app/kits/FormKit.h"
 #include "app/data/KvData.h"
 

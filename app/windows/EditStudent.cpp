@@ -3,6 +3,8 @@
 // and the student row posted, all in one transaction.
 #include "app/windows/EditStudent.h"
 
+#include "app/data/ComponentKit.h"
+#include "app/data/DataSetKit.h"
 #include "app/kits/FormKit.h"
 #include "app/data/KvConst.h"
 #include "app/data/KvData.h"

@@ -2,6 +2,8 @@
 // state, the checks, and the row stored together with the renamed classes taught.
 #include "app/windows/EditTeacher.h"
 
+#include "app/data/ComponentKit.h"
+#include "app/data/DataSetKit.h"
 #include "app/kits/FormKit.h"
 #include "app/data/KvData.h"
 #include "app/data/KvStatements.h"

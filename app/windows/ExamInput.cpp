@@ -2,8 +2,11 @@
 #include "app/windows/ExamInput.h"
 
 #include "app/kits/FormKit.h"
+#include "app/windows/ProgressTask.h"
 
 TfmExamInput* fmExamInput = nullptr;
+
+TfmExamInput::TfmExamInput(TComponent* AOwner) : TfmResultEntry(AOwner, sfExam, TestPart, RunProgressTask) {}
 
 TfmExamInput::~TfmExamInput() {
   if (fmExamInput == this) fmExamInput = nullptr;

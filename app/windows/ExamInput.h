@@ -10,7 +10,7 @@ class TfmExamInput : public TfmResultEntry {
   // The part of the examination these results are.
   static constexpr int TestPart = 2;
 
-  explicit TfmExamInput(TComponent* AOwner) : TfmResultEntry(AOwner, sfExam, TestPart) {}
+  explicit TfmExamInput(TComponent* AOwner);
   ~TfmExamInput() override;
   String ClassName() const override { return "TfmExamInput"; }
   String LayoutModule() const override { return "ExamInput"; }

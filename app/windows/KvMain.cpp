@@ -2,7 +2,8 @@
 // pages with their loading, and the search strip above the grids.
 #include "app/windows/KvMain.h"
 
-#include "app/kits/FormKit.h"
+#include "app/data/ComponentKit.h"
+#include "app/data/DataSetKit.h"
 #include "app/data/KvConst.h"
 #include "app/data/KvData.h"
 #include "app/data/KvStatements.h"
@@ -11,7 +12,6 @@
 #include "controls/CheckBox.h"
 
 TfmKvMain* fmKvMain = nullptr;
-String AppPath;
 
 namespace {
 

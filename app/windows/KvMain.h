@@ -171,5 +171,3 @@ class TfmKvMain : public TForm {
 };
 
 extern TfmKvMain* fmKvMain;
-// The program's folder, ending in "/"; set when the main window is made.
-extern String AppPath;

@@ -1,7 +1,7 @@
 // The main window's commands that open the windows of school, class, teacher and student
 // administration, the searches, the terms and the standards and item lists, and the student
 // filter, which replaces the student list by the students it finds.
-#include "app/kits/FormKit.h"
+#include "app/data/DataSetKit.h"
 #include "app/data/KvData.h"
 #include "app/windows/KvMain.h"
 #include "app/windows/DutySearch.h"

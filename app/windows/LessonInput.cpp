@@ -1,6 +1,8 @@
 // The attendance register: the kinds, recording a student, the pending list and the commit.
 #include "app/windows/LessonInput.h"
 
+#include "app/data/ComponentKit.h"
+#include "app/data/DataSetKit.h"
 #include "app/kits/FormKit.h"
 #include "app/data/KvData.h"
 #include "rtl/Convert.h"

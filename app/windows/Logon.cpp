@@ -1,12 +1,26 @@
-// The log-on dialog: the log-on and cancel actions, the database command, and the close query
-// that keeps the dialog open until one of them allows it to close.
+// The log-on dialog: the log-on and cancel actions (a file that can only be read told of after the
+// log-on), the database command, and the close query that keeps the dialog open until one of them
+// allows it to close.
 #include "app/windows/Logon.h"
 
-#include "app/kits/FormKit.h"
+#include "app/data/ComponentKit.h"
+#include "app/data/KvCommon.h"
 #include "app/data/KvData.h"
 #include "app/windows/SetDatabase.h"
 #include "controls/Application.h"
 #include "rtl/ScopeExit.h"
+
+namespace {
+
+// The connected file can only be read, so the program shows its data and no change can be stored:
+// said at log-on rather than at the first change that fails.
+void ShowReadOnlyNote() {
+  TScreenCursorScope normal(crDefault);
+  ShowMsgBox("数据库文件是只读的，程序只能查看数据；如需修改数据，请取得该文件的写入权限。", "信息提示", mtInformation,
+             MsgDlgBit(mbOK));
+}
+
+}  // namespace
 
 void TfmLogon::Publish(TClassBuilder<TfmLogon>& c) {
   c.Method("FormCreate", &TfmLogon::FormCreate);

@@ -2,9 +2,10 @@
 // close rule that lets only its buttons close it.
 #include "app/windows/MultCondition.h"
 
-#include "app/kits/FormKit.h"
+#include "app/data/ComponentKit.h"
 #include "app/data/KvConst.h"
 #include "app/data/KvData.h"
+#include "controls/Application.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 // student and exemption rows written together, and the command states.
 #include "app/windows/NewStudents.h"
 
+#include "app/data/ComponentKit.h"
+#include "app/data/DataSetKit.h"
 #include "app/kits/FormKit.h"
 #include "app/data/KvConst.h"
 #include "app/data/KvData.h"

@@ -2,6 +2,8 @@
 // query with only the optional fields that were filled.
 #include "app/windows/NewTeachers.h"
 
+#include "app/data/ComponentKit.h"
+#include "app/data/DataSetKit.h"
 #include "app/kits/FormKit.h"
 #include "app/data/KvConst.h"
 #include "app/data/KvData.h"

@@ -2,6 +2,8 @@
 // added only between items of one unit, and links deleted one by one or all.
 #include "app/windows/ProgRelation.h"
 
+#include "app/data/ComponentKit.h"
+#include "app/data/DataSetKit.h"
 #include "app/kits/FormKit.h"
 #include "app/data/KvData.h"
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/kits/FormKit.h"
+#include "app/data/ComponentKit.h"
 #include "controls/Application.h"
 
 void TProgressTask::Publish(TClassBuilder<TProgressTask>& c) {

@@ -1,6 +1,6 @@
 // The progress window of long work: a task text and a bar from 0 to a maximum, stepped by one
-// and repainted at once; the data module's builds report to it. Its callers show it, hide it and
-// free it; closed, it frees itself.
+// and repainted at once; the data module's builds, the result commits and the reports report to
+// it. Its callers show it, hide it and free it; closed, it frees itself.
 #pragma once
 
 #include <functional>
@@ -37,5 +37,6 @@ class TProgressTask : public TForm, public TTaskProgress {
 };
 
 // Runs Work under a new progress window and the hourglass cursor; the window is freed and the
-// cursor restored however Work ends.
+// cursor restored however Work ends. It is the TProgressRun the windows give to work that tells
+// only of its progress (TTaskProgress).
 void RunProgressTask(const std::function<void(TProgressTask*)>& Work);

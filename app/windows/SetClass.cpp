@@ -2,6 +2,8 @@
 // (a stored class at once), and storing the added classes on OK.
 #include "app/windows/SetClass.h"
 
+#include "app/data/ComponentKit.h"
+#include "app/data/DataSetKit.h"
 #include "app/kits/FormKit.h"
 #include "app/data/KvData.h"
 

@@ -2,6 +2,7 @@
 // written as one batch.
 #include "app/windows/SetClassOrder.h"
 
+#include "app/data/ComponentKit.h"
 #include "app/kits/FormKit.h"
 #include "app/data/KvData.h"
 #include "app/data/KvStatements.h"

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/kits/FormKit.h"
+#include "app/data/ComponentKit.h"
 #include "app/data/KvCommon.h"
 #include "app/data/KvData.h"
 #include "controls/Application.h"

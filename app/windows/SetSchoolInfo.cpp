@@ -2,6 +2,8 @@
 // sets, the checks and the save of OK, and the question when the user leaves after typing.
 #include "app/windows/SetSchoolInfo.h"
 
+#include "app/data/ComponentKit.h"
+#include "app/data/DataSetKit.h"
 #include "app/kits/FormKit.h"
 #include "app/data/KvData.h"
 

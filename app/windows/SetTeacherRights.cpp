@@ -1,6 +1,8 @@
 // The rights dialog: the teacher shown, and the chosen rights stored in the row.
 #include "app/windows/SetTeacherRights.h"
 
+#include "app/data/ComponentKit.h"
+#include "app/data/DataSetKit.h"
 #include "app/kits/FormKit.h"
 #include "app/data/KvConst.h"
 #include "app/data/KvData.h"

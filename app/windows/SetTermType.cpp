@@ -2,6 +2,8 @@
 // year, month and day, the save with its two messages, and the dates shown in the grid.
 #include "app/windows/SetTermType.h"
 
+#include "app/data/ComponentKit.h"
+#include "app/data/DataSetKit.h"
 #include "app/kits/FormKit.h"
 #include "app/data/KvData.h"
 #include "app/data/KvStatements.h"

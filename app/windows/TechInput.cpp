@@ -1,6 +1,7 @@
 // The sport-skill dialog: its items, the score box and its checks, and the command that opens it.
 #include "app/windows/TechInput.h"
 
+#include "app/data/ComponentKit.h"
 #include "app/kits/FormKit.h"
 #include "app/data/KvData.h"
 #include "app/data/KvStatements.h"

@@ -21,7 +21,7 @@ class TfmTechInput : public TfmTrainingEntry {
   // The part of the examination these scores are.
   static constexpr int TestPart = 3;
 
-  explicit TfmTechInput(TComponent* AOwner) : TfmTrainingEntry(AOwner, sfExam, TestPart, false) {}
+  explicit TfmTechInput(TComponent* AOwner) : TfmTrainingEntry(AOwner, sfExam, TestPart, nullptr) {}
   ~TfmTechInput() override;
   String ClassName() const override { return "TfmTechInput"; }
   String LayoutModule() const override { return "TechInput"; }

@@ -2,6 +2,8 @@
 // tables and removed from the result tables, and the new class, all in one transaction.
 #include "app/windows/UpGrade.h"
 
+#include "app/data/ComponentKit.h"
+#include "app/data/DataSetKit.h"
 #include "app/kits/FormKit.h"
 #include "app/data/KvConst.h"
 #include "app/data/KvData.h"

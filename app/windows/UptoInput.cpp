@@ -2,8 +2,11 @@
 #include "app/windows/UptoInput.h"
 
 #include "app/kits/FormKit.h"
+#include "app/windows/ProgressTask.h"
 
 TfmUptoInput* fmUptoInput = nullptr;
+
+TfmUptoInput::TfmUptoInput(TComponent* AOwner) : TfmResultEntry(AOwner, sfUpto, 0, RunProgressTask) {}
 
 TfmUptoInput::~TfmUptoInput() {
   if (fmUptoInput == this) fmUptoInput = nullptr;

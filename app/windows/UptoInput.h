@@ -6,7 +6,7 @@
 
 class TfmUptoInput : public TfmResultEntry {
  public:
-  explicit TfmUptoInput(TComponent* AOwner) : TfmResultEntry(AOwner, sfUpto, 0) {}
+  explicit TfmUptoInput(TComponent* AOwner);
   ~TfmUptoInput() override;
   String ClassName() const override { return "TfmUptoInput"; }
   String LayoutModule() const override { return "UptoInput"; }

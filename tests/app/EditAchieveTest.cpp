@@ -4,7 +4,7 @@
 // correction into its row or, failing, none and keeps the dialog.
 #include "app/windows/EditExamAchieve.h"
 #include "app/windows/EditUptoAchieve.h"
-#include "app/windows/InputAchieve.h"
+#include "app/kits/InputAchieve.h"
 #include "fixtures/EntryFixture.h"
 
 namespace {

@@ -22,7 +22,7 @@ class PreviewWindowTest : public TReportsTest {
         " INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class) SELECT 2025200 + i, '学生' || i, '男', "
         "'高一(2)班' FROM n");
   }
-  static void PrintStudents() { PrintListReport(lrStudents, "高一(2)班"); }
+  static void PrintStudents() { RunListReport(lrStudents, "高一(2)班"); }
 
   TSpeedButton* Button(TfmRptPreview& Preview, int Tag) {
     for (int i = 0; i < Preview.pnToolbar->ControlCount(); ++i)
@@ -135,9 +135,9 @@ TEST_F(PreviewWindowTest, LandscapeReportsPrintOnLandscapePaperAtTheFirstPrint) 
     const char* Template;
     std::function<void()> Run;
   } reports[] = {
-      {"RptAchieveClass", [] { PrintStatisticsReport(TdmGym::slClasses, "高一(2)班"); }},
-      {"RptAchieveUptoGrade", [] { PrintStatisticsReport(TdmGym::slGrades, "高一(2)班"); }},
-      {"RptStudentUpto", [] { PrintStudentUptoReport("高一(2)班"); }},
+      {"RptAchieveClass", [] { RunStatisticsReport(TdmGym::slClasses, "高一(2)班"); }},
+      {"RptAchieveUptoGrade", [] { RunStatisticsReport(TdmGym::slGrades, "高一(2)班"); }},
+      {"RptStudentUpto", [] { RunStudentUptoReport("高一(2)班"); }},
   };
   for (const auto& report : reports) {
     SCOPED_TRACE(report.Template);
@@ -175,7 +175,7 @@ TEST_F(PreviewWindowTest, EscapeClosesTheWindowAsItsCloseBoxDoesAndNeverEmptiesI
   EXPECT_TRUE(shown.Shown);
   EXPECT_EQ(fmRptPreview, nullptr);
   EXPECT_EQ(Windows("TfmRptPreview"), 0);
-  EXPECT_EQ(Module->rptPrint->Preview(), nullptr);
+  EXPECT_EQ(ReportModule().rptPrint->Preview(), nullptr);
 }
 
 TEST_F(PreviewWindowTest, ClosedByItsCloseBoxItIsFreedAndTheNextReportMakesANewOne) {
@@ -191,7 +191,7 @@ TEST_F(PreviewWindowTest, ClosedByItsCloseBoxItIsFreedAndTheNextReportMakesANewO
   EXPECT_EQ(fmRptPreview, nullptr);
   EXPECT_EQ(Windows("TfmRptPreview"), 0);
   // The report let go of the freed window's preview; the next one shows in a new window.
-  EXPECT_EQ(Module->rptPrint->Preview(), nullptr);
+  EXPECT_EQ(ReportModule().rptPrint->Preview(), nullptr);
   const TShownReport again = RunReport(PrintStudents);
   EXPECT_TRUE(again.Shown);
   EXPECT_EQ(again.Pages, 3);

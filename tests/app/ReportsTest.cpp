@@ -24,24 +24,24 @@ struct TCommand {
 
 std::vector<TCommand> Commands() {
   return {
-      {"RptBlankStudent", [] { PrintListReport(lrBlankStudent, kClass); }, true, "学生体育成绩登记表", {"赵伟", "2025112"}},
-      {"FreeStudentInfo", [] { PrintListReport(lrFreeStudent, kClass); }, false, "免体学生名单",
+      {"RptBlankStudent", [] { RunListReport(lrBlankStudent, kClass); }, true, "学生体育成绩登记表", {"赵伟", "2025112"}},
+      {"FreeStudentInfo", [] { RunListReport(lrFreeStudent, kClass); }, false, "免体学生名单",
        {"左腿骨折", "哮喘", "高三(1)班", "合计：4 人"}},
-      {"NoTestStudentInfo", [] { PrintListReport(lrNoTestStudent, kClass); }, true, "未测学生名单",
+      {"NoTestStudentInfo", [] { RunListReport(lrNoTestStudent, kClass); }, true, "未测学生名单",
        {"冯军", "卫平", "是", "否", "合计：4 人"}},
-      {"RptTeacherInfo", [] { PrintListReport(lrTeacher, kClass); }, false, "教师资料表",
+      {"RptTeacherInfo", [] { RunListReport(lrTeacher, kClass); }, false, "教师资料表",
        {"张老师", "体育老师", "教研室主任", "0571-8888001"}},
-      {"RptStudentInfo", [] { PrintListReport(lrStudents, kClass); }, true, "学生资料表",
+      {"RptStudentInfo", [] { RunListReport(lrStudents, kClass); }, true, "学生资料表",
        {"赵伟", "2009-03-14", "2025-09", "合计：12 人"}},
-      {"RptAchieveClass", [] { PrintStatisticsReport(TdmGym::slClasses, kClass); }, true, "班级体育达标成绩统计表",
+      {"RptAchieveClass", [] { RunStatisticsReport(TdmGym::slClasses, kClass); }, true, "班级体育达标成绩统计表",
        {"高一(1)班", "高二(1)班", "高三(1)班"}},
-      {"RptAchieveUptoGrade", [] { PrintStatisticsReport(TdmGym::slGrades, kClass); }, false, "年级体育达标成绩统计表",
+      {"RptAchieveUptoGrade", [] { RunStatisticsReport(TdmGym::slGrades, kClass); }, false, "年级体育达标成绩统计表",
        {"高一", "高二", "高三"}},
-      {"RptUpGrade", [] { PrintStatisticsReport(TdmGym::slSchool, kClass); }, false, "学校体育达标成绩上报表",
+      {"RptUpGrade", [] { RunStatisticsReport(TdmGym::slSchool, kClass); }, false, "学校体育达标成绩上报表",
        {"18", "优秀", "不及格", "252"}},
-      {"RptStudentUpto", [] { PrintStudentUptoReport(kClass); }, true, "学生体育达标成绩表",
+      {"RptStudentUpto", [] { RunStudentUptoReport(kClass); }, true, "学生体育达标成绩表",
        {"赵伟", "项目11", "3'39\"50", "合计：8 人"}},
-      {"RptStudentExam", [] { PrintStudentExamReport(kClass); }, true, "学生考核成绩单", {"赵伟", "100米跑", "13\"40"}},
+      {"RptStudentExam", [] { RunStudentExamReport(kClass); }, true, "学生考核成绩单", {"赵伟", "100米跑", "13\"40"}},
   };
 }
 
@@ -158,7 +158,7 @@ TEST_F(TReportsTest, EveryTemplateShowsTheLongestNamesAndValuesWholeInItsCells) 
 
 // The teachers' passwords are in the print query but in no cell of the report.
 TEST_F(TReportsTest, TheTeacherReportNeverPrintsAPassword) {
-  const TShownReport shown = RunReport([] { PrintListReport(lrTeacher, kClass); });
+  const TShownReport shown = RunReport([] { RunListReport(lrTeacher, kClass); });
   ASSERT_TRUE(shown.Shown);
   for (const char* password : {"secret1", "secret2", "quorin"})
     EXPECT_EQ(shown.AllTexts().find(password), String::npos) << password;
@@ -191,7 +191,7 @@ TEST_F(TReportsTest, AMissingTemplateIsReportedAfterTheStatisticsWereRebuilt) {
 // 高三(1)班 has nobody to be tested: the card of its exempt 朱毅 counts in no band, and its row
 // shows with every count, the empty bands printing 0.
 TEST_F(TReportsTest, AClassOfExemptStudentsOnlyStillShowsItsStatistics) {
-  const TShownReport shown = RunReport([] { PrintStatisticsReport(TdmGym::slClasses, "高三(1)班"); });
+  const TShownReport shown = RunReport([] { RunStatisticsReport(TdmGym::slClasses, "高三(1)班"); });
   ASSERT_TRUE(shown.Shown);
   EXPECT_TRUE(shown.Has("班级：高三(1)班"));
   const TPrinted* unit = nullptr;
@@ -208,7 +208,7 @@ TEST_F(TReportsTest, AClassOfExemptStudentsOnlyStillShowsItsStatistics) {
 
 TEST_F(TReportsTest, TheFitnessCardsFillEightSlotsAndSelectOnlyTheirColumns) {
   ConfigureUptoItems({"U11", "U21", "U22", "U31", "U32", "U41", "U42", "U51", "U11", "U21"});
-  const TShownReport shown = RunReport([] { PrintStudentUptoReport(kClass); });
+  const TShownReport shown = RunReport([] { RunStudentUptoReport(kClass); });
   ASSERT_TRUE(shown.Shown);
   EXPECT_EQ(shown.Object("Prog8")->Text, "项目51");
   EXPECT_TRUE(shown.Object("mmCj1")->Text == "3'39\"50");  // 219.5 seconds of 2025101
@@ -220,7 +220,7 @@ TEST_F(TReportsTest, TheFitnessCardsFillEightSlotsAndSelectOnlyTheirColumns) {
   EXPECT_EQ(sql.find("\"U11\""), sql.rfind("\"U11\""));  // the ninth and tenth items are left out
 
   ConfigureUptoItems({"U31", "U21", "U42"});
-  const TShownReport three = RunReport([] { PrintStudentUptoReport(kClass); });
+  const TShownReport three = RunReport([] { RunStudentUptoReport(kClass); });
   ASSERT_TRUE(three.Shown);
   EXPECT_EQ(three.Object("Prog1")->Text, "项目31");
   EXPECT_EQ(three.Object("mmCj2")->Text, "7\"25");
@@ -238,7 +238,7 @@ TEST_F(TReportsTest, TheFitnessCardsLeaveATimeNotScoredEmpty) {
   Module->adcConnect->Execute(
       "DELETE FROM Tb_UptoProcess WHERE Fd_StuNo = 2025108 AND Fd_ProgNo IN ('U11', 'U31');"
       "UPDATE Tb_UptoProcess SET Fd_FenVal = 0 WHERE Fd_StuNo = 2025107 AND Fd_ProgNo IN ('U11', 'U31')");
-  const TShownReport shown = RunReport([] { PrintStudentUptoReport(kClass); });
+  const TShownReport shown = RunReport([] { RunStudentUptoReport(kClass); });
   ASSERT_TRUE(shown.Shown);
   for (const char* number : {"2025107", "2025108"}) {
     std::map<String, String> row;
@@ -256,8 +256,8 @@ TEST_F(TReportsTest, TheFitnessCardsLeaveATimeNotScoredEmpty) {
 TEST_F(TReportsTest, TheFitnessCardsOfAGradeWithoutConfigurationShowNothing) {
   ConfigureUptoItems({"U11"});
   Module->adcConnect->Execute("DELETE FROM Tb_UptoCard");
-  PrintStudentUptoReport("高二(1)班");
-  PrintStudentUptoReport("高四(9)班");  // in no list of the user
+  RunStudentUptoReport("高二(1)班");
+  RunStudentUptoReport("高四(9)班");  // in no list of the user
   Pump();
   EXPECT_EQ(Windows("TProgressTask"), 0);
   ASSERT_NE(fmRptPreview, nullptr);  // made, never shown
@@ -268,7 +268,7 @@ TEST_F(TReportsTest, TheFitnessCardsOfAGradeWithoutConfigurationShowNothing) {
 // The detail rows follow each card; items without a unit (sport skill, attendance, basic
 // knowledge) print a full-width blank as their performance.
 TEST_F(TReportsTest, TheExaminationCardsListEachStudentsResults) {
-  const TShownReport shown = RunReport([] { PrintStudentExamReport(kClass); });
+  const TShownReport shown = RunReport([] { RunStudentExamReport(kClass); });
   ASSERT_TRUE(shown.Shown);
   std::vector<String> achieved;
   for (const TPrinted& object : shown.FirstPage)
@@ -281,7 +281,7 @@ TEST_F(TReportsTest, TheExaminationCardsListEachStudentsResults) {
 }
 
 TEST_F(TReportsTest, TheTemplatesHoldTheNamesTheCommandsFill) {
-  TfrReport& report = *Module->rptPrint;
+  TfrReport& report = *ReportModule().rptPrint;
   for (const TCommand& command : Commands()) {
     ASSERT_TRUE(report.LoadFromFile(ReportTemplatePath(String(command.Template) + ".frf"))) << command.Template;
     for (const char* name : {"mmSchoolName", "mmManager", "mmPrinter"})

@@ -2,8 +2,9 @@
 // class's grade, the value boxes by unit, the checks of a typed result, the pending list and its
 // replace rule, the move to the next student with its questions, the commit in one transaction,
 // and the standards view beside the window.
+#include "app/kits/ShowStarnd.h"
 #include "app/windows/ExamInput.h"
-#include "app/windows/ShowStarnd.h"
+#include "app/windows/ProgressTask.h"
 #include "app/windows/UptoInput.h"
 #include "fixtures/EntryFixture.h"
 
@@ -344,6 +345,27 @@ TEST_F(ResultEntryTest, CommittingStoresEveryPendingResultNewestFirstAndClosesTh
   EXPECT_EQ(rows[1], (TEntryRow{"1001", "2026-10-12 9:30:00", "U32", "高一", "6.5", entries[1][3]}));
   EXPECT_EQ(rows[2], (TEntryRow{"1001", "2026-10-12 9:30:00", "U31", "高一", "2.1", entries[2][3]}));
   EXPECT_TRUE(Errors().empty());
+}
+
+// The window's progress window shows while the results are stored, its bar counting them.
+TEST_F(ResultEntryTest, TheCommitRunsUnderTheProgressWindow) {
+  TfmUptoInput* window = OpenUpto();
+  ChooseItem(window, "U31");
+  for (int stuNo : {1001, 1003}) {
+    GoToStudent(stuNo);
+    TypeIn(window->edtNumeric, "2.2");
+  }
+  std::vector<String> shown;
+  window->adqStarnd->AfterPost = [&](TDataSet*) {
+    for (int i = 0; i < Screen->FormCount(); ++i)
+      if (auto* progress = dynamic_cast<TProgressTask*>(Screen->Forms(i)); progress && progress->Visible())
+        shown.push_back(progress->lbText->Caption() + " " + IntToStr(progress->pbFinished->Position()) + "/" +
+                        IntToStr(progress->pbFinished->Max()));
+  };
+  Click(FindChild<TButton>(window, "btnOk"), {5, 5});
+  Pump();
+  EXPECT_EQ(shown, (std::vector<String>{"正在处理录入成绩到数据库中，请稍侯... 0/2", "正在处理录入成绩到数据库中，请稍侯... 1/2"}));
+  EXPECT_EQ(Rows("select count(*) from Tb_UptoProcess")[0][0], "2");
 }
 
 // The database refuses the second row: nothing is stored, the error shows, the window stays with

@@ -2,7 +2,7 @@
 // the performance input box. Each window is also rendered to a PNG file for a look.
 #include "AppTestKit.h"
 #include "app/windows/About.h"
-#include "app/windows/InputAchieve.h"
+#include "app/kits/InputAchieve.h"
 #include "app/windows/ProgressTask.h"
 #include "app/windows/Splash.h"
 #include "controls/Image.h"

@@ -2,7 +2,8 @@
 // includes headers only of itself and of the libraries it may use; Qt, SQLite and libjpeg are
 // included only inside the platform (SQLite also by the build tools); a folder's private headers
 // (*_p.h) only inside that folder; the platform's Qt seam (*Qt.h) only inside the platform. A
-// benchmark keeps the rules of the library it measures.
+// benchmark keeps the rules of the library it measures. The application's folders (app/data,
+// app/kits, ...) are libraries of their own under app/, which keeps the rest of it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,6 +37,20 @@ TNames Allowed(const std::string& Library) {
 
 bool IsPlatform(const std::string& Library) { return kPlatform.count(Library) > 0; }
 
+// The library a header belongs to: the longest of its leading folders that names one ("app/kits"
+// for "app/kits/FormKit.h", "app" for "app/Startup.h"); "" for none.
+std::string LibraryOf(const std::string& Header) {
+  std::string library;
+  for (size_t slash = Header.find('/'); slash != std::string::npos; slash = Header.find('/', slash + 1))
+    if (kUses.count(Header.substr(0, slash))) library = Header.substr(0, slash);
+  return library;
+}
+
+// The folder of a library's sources.
+fs::path FolderOf(const fs::path& Root, const std::string& Library) {
+  return IsPlatform(Library) ? Root / "platform" / Library : Root / Library;
+}
+
 // Why Library may not include Header ("" when it may). Header is the text between the include's
 // quotes or angle brackets; Quoted tells which.
 std::string CheckInclude(const std::string& Library, const std::string& Header, bool Quoted) {
@@ -46,10 +61,8 @@ std::string CheckInclude(const std::string& Library, const std::string& Header, 
     if ((Header == "jpeglib.h" || Header == "jerror.h") && !IsPlatform(Library)) return "libjpeg outside the platform";
     return "";
   }
-  const auto slash = Header.find('/');
-  if (slash == std::string::npos) return "";
-  const std::string target = Header.substr(0, slash);
-  if (!kUses.count(target)) return "";
+  const std::string target = LibraryOf(Header);
+  if (target.empty()) return "";
   if (!Allowed(Library).count(target)) return Library + " may not use " + target;
   if (Header.ends_with("_p.h") && target != Library) return "private header of " + target;
   if (Header.ends_with("Qt.h") && !IsPlatform(Library)) return "the platform's Qt seam outside the platform";
@@ -61,17 +74,26 @@ std::string CheckInclude(const std::string& Library, const std::string& Header, 
 // and SQLite for the yardsticks it measures against.
 std::string CheckBenchInclude(const std::string& Library, const std::string& Header, bool Quoted) {
   if (!Quoted || Header.starts_with("tools/")) return "";
-  if (Header.ends_with("_p.h")) return "private header of " + Header.substr(0, Header.find('/'));
+  if (Header.ends_with("_p.h")) return "private header of " + LibraryOf(Header);
   return CheckInclude(Library, Header, Quoted);
 }
 
 using TCheck = std::function<std::string(const std::string& Header, bool Quoted)>;
 
-// Every include of the sources under Dir, checked by Check.
+// Every include of the sources under Dir, checked by Check, but for those of the folders of other
+// libraries inside it.
 void ScanFolder(const fs::path& Root, const fs::path& Dir, const TCheck& Check, std::vector<std::string>& Found) {
   static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
   if (!fs::exists(Dir)) return;
-  for (const auto& entry : fs::recursive_directory_iterator(Dir)) {
+  std::set<fs::path> others;
+  for (const auto& [library, uses] : kUses)
+    if (FolderOf(Root, library) != Dir) others.insert(FolderOf(Root, library));
+  for (auto it = fs::recursive_directory_iterator(Dir); it != fs::recursive_directory_iterator(); ++it) {
+    const fs::directory_entry& entry = *it;
+    if (entry.is_directory() && others.count(entry.path())) {
+      it.disable_recursion_pending();
+      continue;
+    }
     const std::string ext = entry.path().extension().string();
     if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
     std::ifstream in(entry.path());
@@ -105,11 +127,9 @@ void ScanBenchmarks(const fs::path& Root, std::vector<std::string>& Found) {
 
 std::vector<std::string> Violations(const fs::path& Root) {
   std::vector<std::string> found;
-  for (const auto& [library, uses] : kUses) {
-    const fs::path dir = IsPlatform(library) ? Root / "platform" / library : Root / library;
-    ScanFolder(Root, dir, [&](const std::string& Header, bool Quoted) { return CheckInclude(library, Header, Quoted); },
-               found);
-  }
+  for (const auto& [library, uses] : kUses)
+    ScanFolder(Root, FolderOf(Root, library),
+               [&](const std::string& Header, bool Quoted) { return CheckInclude(library, Header, Quoted); }, found);
   ScanBenchmarks(Root, found);
   return found;
 }
@@ -148,6 +168,17 @@ TEST(BoundariesTest, TheRulesRefuseWhatTheyShould) {
       {"bars", "sidebar/dxsbar.h", true, false},
       {"report", "app/KvData.h", true, false},
       {"app", "grid/dxDBGrid.h", true, true},
+      // The application's folders, one way: windows, reports, kits, data.
+      {"app", "app/windows/KvMain.h", true, true},
+      {"app/windows", "app/data/KvData.h", true, true},   // through reports and kits
+      {"app/windows", "app/Startup.h", true, false},
+      {"app/reports", "app/windows/RptPreview.h", true, false},
+      {"app/kits", "app/windows/KvMain.h", true, false},
+      {"app/kits", "app/reports/KvReports.h", true, false},
+      {"app/data", "app/kits/FormKit.h", true, false},
+      {"app/data", "report/FR_Class.h", true, false},
+      {"app/reports", "app/data/KvDataSql_p.h", true, false},
+      {"app/data", "app/data/KvDataSql_p.h", true, true},
       {"controls", "windows/Layer_p.h", true, false},
       {"windows", "windows/Layer_p.h", true, true},
       {"windows", "graphics/CanvasQt.h", true, true},

@@ -1,8 +1,8 @@
 // The standards view: filling its list, its place beside the entry window, and opening, refilling
 // and closing the one view.
-#include "app/windows/ShowStarnd.h"
+#include "app/kits/ShowStarnd.h"
 
-#include "app/kits/FormKit.h"
+#include "app/data/ComponentKit.h"
 #include "app/data/KvCommon.h"
 #include "app/data/KvConst.h"
 #include "controls/Application.h"

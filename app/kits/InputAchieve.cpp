@@ -1,6 +1,7 @@
 // The performance input box: key filters, reading a number or a time, and InputAchieve.
-#include "app/windows/InputAchieve.h"
+#include "app/kits/InputAchieve.h"
 
+#include "app/data/ComponentKit.h"
 #include "app/kits/FormKit.h"
 #include "app/data/KvCommon.h"
 #include "controls/Application.h"
