@@ -35,9 +35,14 @@ class Reports : public DesktopTest {
     ASSERT_NE(files, 0u) << "no file dialog";
     EXPECT_EQ(X.TransientFor(files), Preview);
     EXPECT_TRUE(WaitForActive(files));
-    X.Key("ctrl+a");
-    X.Type(Pdf);
-    X.Key("Return");
+    // The file dialog's completer fills its lists while the path is typed and may take the Return
+    // for a completion, leaving the dialog open: the path is typed again until the dialog takes it.
+    for (int attempt = 0; attempt < 3 && X.IsShown(files); ++attempt) {
+      X.Key("ctrl+a");
+      X.Type(Pdf);
+      X.Key("Return");
+      WaitUntil([&] { return !X.IsShown(files); }, std::chrono::seconds(5));
+    }
     ASSERT_TRUE(WaitUntil([&] { return !X.IsShown(files) && std::filesystem::exists(Pdf); }));
     ASSERT_TRUE(WaitUntil([&] { return PdfInfo(Pdf).find("Page size:") != std::string::npos; }));
   }
