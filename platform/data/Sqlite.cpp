@@ -52,6 +52,9 @@ String SentenceOf(int code) {
   }
 }
 
+// The start of the message of a file that cannot be opened; the failure's sentence follows.
+String OpenRefusal(const String& Path) { return "无法打开数据库文件“" + Path + "”："; }
+
 }  // namespace
 
 const TTableColumn* TTableInfo::Find(const String& Column) const {
@@ -66,7 +69,7 @@ TSqliteDatabase::TSqliteDatabase(const String& Path, int TimeLimit) {
   // Read-write without SQLITE_OPEN_CREATE: a file that vanished meanwhile is not made anew. A
   // connection is used by the GUI thread alone, so SQLite need not lock it around every call (each
   // column of each row read is one).
-  const String refused = "无法打开数据库文件“" + Path + "”：";
+  const String refused = OpenRefusal(Path);
   const int opened = sqlite3_open_v2(Path.c_str(), &FDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   auto close = ScopeExit([this] { sqlite3_close(FDb); });
   if (!FDb) throw EDatabaseError(refused + SentenceOf(SQLITE_NOMEM));
@@ -85,7 +88,7 @@ TSqliteDatabase::~TSqliteDatabase() {
 // The quick check reads every page of the file (a school's file is small) without comparing
 // indexes to their tables; a file that is no database fails at its first read.
 void TSqliteDatabase::CheckIntegrity(const String& Path) {
-  const String refused = "无法打开数据库文件“" + Path + "”：";
+  const String refused = OpenRefusal(Path);
   const char* const sql = "PRAGMA quick_check(1)";
   sqlite3_stmt* raw = nullptr;
   StatementStarts();

@@ -245,9 +245,15 @@ std::shared_ptr<const TFontEngine> FontEngineFor(const TLogFont& logFont) {
   // back), and making an engine asks the font database and measures the font: the engines of the
   // fonts used last are kept and shared by their handles, with what they shaped. Kept to the end
   // of the program, since Qt's fonts may not outlive the application object.
+  // The list runs from the least recently used to the most: a hit moves to the end, so that a
+  // font in constant use (a view's own) is never the one given up.
   static auto* const recent = new std::vector<std::pair<TLogFont, std::shared_ptr<const TFontEngine>>>();
-  for (const auto& [kept, engine] : *recent)
-    if (kept == logFont) return engine;
+  const auto hit =
+      std::find_if(recent->begin(), recent->end(), [&](const auto& kept) { return kept.first == logFont; });
+  if (hit != recent->end()) {
+    std::rotate(hit, hit + 1, recent->end());
+    return recent->back().second;
+  }
   if (recent->size() >= 64) recent->erase(recent->begin());
   std::shared_ptr<const TFontEngine> engine;
   if (logFont.FaceName == TestFontName)

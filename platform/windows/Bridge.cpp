@@ -28,6 +28,10 @@ int ButtonOf(Qt::MouseButton Button) {
 
 TPoint ScreenPointOf(const QPointF& Global) { return {qRound(Global.x()), qRound(Global.y())}; }
 
+// A window system is there: not the offscreen platform of the headless tests, which has no window
+// manager, no stacking and no shaped top-level windows.
+bool HasWindowSystem() { return QGuiApplication::platformName() != "offscreen"; }
+
 // The modifier keys as Qt reports them with each event: kept in step with the layer's state in
 // case a modifier went down or up while another window had the keyboard.
 void SyncModifiers(Qt::KeyboardModifiers Modifiers) {
@@ -115,7 +119,7 @@ class TWindowWidget : public QWidget {
   // The window manager maximised, minimised or restored the window: the layer's state follows.
   void FollowNativeState() {
     TWindowRecord* rec = Windows().Find(FWnd);
-    if (!rec || parentWidget() || QGuiApplication::platformName() == "offscreen") return;
+    if (!rec || parentWidget() || !HasWindowSystem()) return;
     const Qt::WindowStates state = windowState();
     rec->Style &= ~(WS_MAXIMIZE | WS_MINIMIZE);
     if (state & Qt::WindowMaximized) rec->Style |= WS_MAXIMIZE;
@@ -303,7 +307,7 @@ void ApplyWidgetFlags(TWindowRecord& Rec) {
 // The offscreen platform cannot shape top-level windows; the layer's own hit-testing still does.
 void ApplyWidgetMask(TWindowRecord& Rec) {
   TWindowWidget* widget = WidgetOf(Rec);
-  if (!widget || (!Rec.IsChild() && QGuiApplication::platformName() == "offscreen")) return;
+  if (!widget || (!Rec.IsChild() && !HasWindowSystem())) return;
   if (Rec.Region) {
     widget->setMask(*Rec.Region);
   } else {
@@ -340,10 +344,9 @@ void ShowWidget(TWindowRecord& Rec, bool Show, bool Activate) {
   widget->setAttribute(Qt::WA_ShowWithoutActivating, !Activate);
   // A maximised window with the window system's frame is maximised by the window manager, which
   // fits it with its frame into the work area; its geometry comes back to the layer from there.
-  const bool native = QGuiApplication::platformName() != "offscreen";
   if (Show && (Rec.Style & WS_MINIMIZE)) {
     widget->showMinimized();
-  } else if (Show && (Rec.Style & WS_MAXIMIZE) && HasNativeFrame(Rec) && native) {
+  } else if (Show && (Rec.Style & WS_MAXIMIZE) && HasNativeFrame(Rec) && HasWindowSystem()) {
     widget->showMaximized();
   } else {
     widget->setVisible(Show);
@@ -355,7 +358,7 @@ void ShowWidget(TWindowRecord& Rec, bool Show, bool Activate) {
   }
   // A window shown without the activation (a menu, a drop-down) still comes to the top of its
   // group, as in the layer's z-order: a window manager maps such a window below the active one.
-  if (Show && !Activate && !Rec.IsChild() && QGuiApplication::platformName() != "offscreen") widget->raise();
+  if (Show && !Activate && !Rec.IsChild() && HasWindowSystem()) widget->raise();
 }
 
 // While the layer holds the capture, the capture window's top-level widget grabs the native
@@ -411,7 +414,7 @@ void InsistOnActivation(HWND Wnd, int Tries) {
 void RaiseNativeWindow(HWND Wnd) {
   TWindowRecord* rec = Windows().Find(Wnd);
   // The offscreen platform has no stacking to change and activates windows by itself.
-  if (!rec || !rec->Widget || !rec->Widget->isVisible() || QGuiApplication::platformName() == "offscreen") return;
+  if (!rec || !rec->Widget || !rec->Widget->isVisible() || !HasWindowSystem()) return;
   rec->Widget->raise();
   rec->Widget->activateWindow();
   InsistOnActivation(Wnd, 5);
