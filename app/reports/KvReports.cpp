@@ -83,6 +83,13 @@ String ItemCaption(const String& ProgName) {
   return ProgName.substr(0, slash + 1) + "\n" + ProgName.substr(slash + 1);
 }
 
+// A card's score column as the fitness cards print it: as text, so that the score of an item never
+// tested, which is empty, prints empty; the engine prints an empty number as 0, the score of an
+// item failed.
+String ScoreAsText(const String& FenField) {
+  return "cast(a." + QuotedColumn(FenField) + " as text) as " + QuotedColumn(FenField);
+}
+
 }  // namespace
 
 String ReportTemplatePath(const String& FileName) { return AppPath + "Report/" + FileName; }
@@ -162,7 +169,7 @@ String FillItemSlots(TfrReport& Report, const std::vector<TPrintConfig>& Items) 
     SetMemoText(Report, "Prog" + number, item ? ItemCaption(item->ProgName) : String());
     SetMemoText(Report, "mmCj" + number, item ? "[" + item->ProgNo + "]" : String());
     SetMemoText(Report, "mmFen" + number, item ? "[adqPrint.\"" + item->FenField + "\"]" : String());
-    if (item) columns += "a." + QuotedColumn(item->ProgNo) + ",a." + QuotedColumn(item->FenField) + ",";
+    if (item) columns += "a." + QuotedColumn(item->ProgNo) + "," + ScoreAsText(item->FenField) + ",";
   }
   return columns;
 }

@@ -51,6 +51,6 @@ void PrintStudentExamReport(TReportViewer& Viewer, TTaskProgress& Progress, cons
 
 // The fitness report's eight item slots: slot i (from 1) shows the i-th item, its memos Prog<i>,
 // mmCj<i> and mmFen<i> get the item's name, its performance and its score; the slots after the
-// last item are emptied. Answers the print query's columns of the items (each "a." and the quoted
-// column, followed by ",").
+// last item are emptied. Answers the print query's columns of the items, each followed by ",": the
+// performance column ("a." and the quoted column) and the score column as text under its own name.
 String FillItemSlots(TfrReport& Report, const std::vector<TPrintConfig>& Items);

@@ -216,7 +216,7 @@ TEST_F(TReportsTest, TheFitnessCardsFillEightSlotsAndSelectOnlyTheirColumns) {
   EXPECT_EQ(shown.Object("mmCj4")->Text, "2.49");  // metres
   EXPECT_EQ(shown.Object("mmCj3")->Text, "174");   // counts
   const String sql = Module->adqprint->SQL()->Text();
-  EXPECT_EQ(sql.find("\"U51\",a.\"F_U51\",a.Fd_StuNo"), sql.find("\"U51\""));
+  EXPECT_EQ(sql.find("\"U51\",cast(a.\"F_U51\" as text) as \"F_U51\",a.Fd_StuNo"), sql.find("\"U51\""));
   EXPECT_EQ(sql.find("\"U11\""), sql.rfind("\"U11\""));  // the ninth and tenth items are left out
 
   ConfigureUptoItems({"U31", "U21", "U42"});
@@ -227,28 +227,30 @@ TEST_F(TReportsTest, TheFitnessCardsFillEightSlotsAndSelectOnlyTheirColumns) {
   for (const char* emptied : {"Prog4", "mmCj4", "mmFen4", "Prog8", "mmCj8", "mmFen8"})
     EXPECT_EQ(three.Object(emptied)->Text, "") << emptied;
   EXPECT_EQ(Module->adqprint->SQL()->Text(),
-            "select a.\"U31\",a.\"F_U31\",a.\"U21\",a.\"F_U21\",a.\"U42\",a.\"F_U42\",a.Fd_StuNo,a.Fd_GernalFen,"
-            "b.Fd_Name from Tb_UptoCard a,Tb_Students b where a.Fd_StuNo=b.Fd_StuNo\r\n");
+            "select a.\"U31\",cast(a.\"F_U31\" as text) as \"F_U31\",a.\"U21\",cast(a.\"F_U21\" as text) as \"F_U21\","
+            "a.\"U42\",cast(a.\"F_U42\" as text) as \"F_U42\",a.Fd_StuNo,a.Fd_GernalFen,b.Fd_Name from Tb_UptoCard a,"
+            "Tb_Students b where a.Fd_StuNo=b.Fd_StuNo\r\n");
 }
 
-// A time not recorded (2025108 has no 1000 m result) or scored 0 (2025107's) leaves the card's
-// cell empty, as a distance does, instead of showing a time of 0.
-TEST_F(TReportsTest, TheFitnessCardsLeaveATimeNotScoredEmpty) {
+// A result scored 0 (2025107's time and distance) is on the card with its score 0; an item never
+// tested (2025108 has no 1000 m or distance result) leaves both its cells empty, not 0.
+TEST_F(TReportsTest, TheFitnessCardsTellAFailedItemFromOneNotTested) {
   ConfigureUptoItems({"U11", "U31"});
   Module->adcConnect->Execute(
       "DELETE FROM Tb_UptoProcess WHERE Fd_StuNo = 2025108 AND Fd_ProgNo IN ('U11', 'U31');"
       "UPDATE Tb_UptoProcess SET Fd_FenVal = 0 WHERE Fd_StuNo = 2025107 AND Fd_ProgNo IN ('U11', 'U31')");
   const TShownReport shown = RunReport([] { RunStudentUptoReport(kClass); });
   ASSERT_TRUE(shown.Shown);
-  for (const char* number : {"2025107", "2025108"}) {
+  const std::map<String, std::vector<String>> expected = {{"2025107", {"4'6\"50", "0", "2.13", "0"}},
+                                                          {"2025108", {"", "", "", ""}}};
+  for (const auto& [number, cells] : expected) {
     std::map<String, String> row;
     for (const TPrinted& cell : shown.FirstPage)
       if (cell.Name == "mmField2" && cell.Text == number)
         for (const TPrinted& other : shown.FirstPage)
           if (other.Bounds.Top == cell.Bounds.Top) row[other.Name] = other.Text;
-    EXPECT_EQ(row["mmCj1"], "") << number;
-    EXPECT_EQ(row["mmCj2"], "") << number;
     EXPECT_EQ(row["mmField2"], number);
+    EXPECT_EQ((std::vector<String>{row["mmCj1"], row["mmFen1"], row["mmCj2"], row["mmFen2"]}), cells) << number;
   }
 }
 
