@@ -103,7 +103,10 @@ void PrintReport(TReportViewer& Viewer, const String& Template, const String& Sq
   if (LoadTemplate(Viewer, Template, nullptr)) ShowPreparedReport(Viewer, ClassName);
 }
 
+// The school's name and manager are read as the report prints, so that a change saved since the
+// log-on, in this program or by a colleague, heads it.
 void SetReportHeader(TfrReport* Report, const String& ClassName) {
+  dmGym->LoadSchoolInfo();
   SetMemoText(*Report, "mmSchoolName", "学校：" + LogUserInfo->SchoolName);
   SetMemoText(*Report, "mmManager", "负责人：" + LogUserInfo->Manager);
   SetMemoText(*Report, "mmClass", "班级：" + ClassName);

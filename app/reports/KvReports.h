@@ -34,7 +34,8 @@ String ReportTemplatePath(const String& FileName);
 // Prints the template over Sql, in which the class is the parameter ":AClass", through Viewer.
 // Raises "没有找到对应的打印模板。" when no file exists at Template.
 void PrintReport(TReportViewer& Viewer, const String& Template, const String& Sql, const String& ClassName);
-// Fills the header memos the template has: mmSchoolName, mmManager, mmClass and mmPrinter.
+// Fills the header memos the template has: mmSchoolName, mmManager, mmClass and mmPrinter, the
+// school's name and manager as the database holds them now.
 void SetReportHeader(TfrReport* Report, const String& ClassName);
 
 // Student blank form, exempt students, untested students, teachers and students by the action's

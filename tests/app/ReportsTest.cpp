@@ -119,9 +119,9 @@ TEST_F(TReportsTest, EveryTemplateShowsTheLongestNamesAndValuesWholeInItsCells) 
       "UPDATE Tb_Classes SET Fd_Class = " + longClass + " WHERE Fd_Class = '高三(1)班';"
       "UPDATE Tb_Students SET Fd_Class = " + longClass + " WHERE Fd_Class = '高三(1)班';"
       "UPDATE Tb_Teachers SET Fd_Name = '" + Repeated("师", 24) + "', Fd_Phone = '0571-88880020-1234567890',"
-      " Fd_Address = '" + Repeated("址", 50) + "' WHERE Fd_LogID = 'li';");
-  LogUserInfo->SchoolName = Repeated("校", 50);
-  LogUserInfo->Manager = Repeated("负", 24);
+      " Fd_Address = '" + Repeated("址", 50) + "' WHERE Fd_LogID = 'li';"
+      "UPDATE Tb_SchoolInfo SET Fd_SchoolName = '" + Repeated("校", 50) + "', Fd_Manager = '" + Repeated("负", 24) +
+      "';");
   LogUserInfo->Name = Repeated("印", 24);
   for (const TCommand& command : Commands()) {
     SCOPED_TRACE(command.Template);
@@ -154,6 +154,19 @@ TEST_F(TReportsTest, EveryTemplateShowsTheLongestNamesAndValuesWholeInItsCells) 
     }
   }
   EXPECT_TRUE(Dialogs->Messages.empty());
+}
+
+// A school name and manager changed since the log-on (by a colleague, or in 学校信息设置) head the
+// next report.
+TEST_F(TReportsTest, ReportsPrintTheSchoolAsTheDatabaseHoldsItNow) {
+  ASSERT_TRUE(RunReport([] { RunListReport(lrStudents, kClass); }).Has("学校：第一中学"));
+  TComponentPtr<TADOConnection> colleague = MakeComponent<TADOConnection>();
+  colleague->SetConnectionString(DataFixture::ConnectionString(Module->adcConnect->DatabaseFile()));
+  colleague->Open();
+  colleague->Execute("UPDATE Tb_SchoolInfo SET Fd_SchoolName = '第二中学', Fd_Manager = '李校长'");
+  const TShownReport shown = RunReport([] { RunStatisticsReport(TdmGym::slSchool, kClass); });
+  EXPECT_TRUE(shown.Has("学校：第二中学")) << shown.AllTexts();
+  EXPECT_TRUE(shown.Has("负责人：李校长"));
 }
 
 // The teachers' passwords are in the print query but in no cell of the report.
