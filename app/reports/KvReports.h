@@ -4,7 +4,9 @@
 // viewer the command gives, modal until the user closes it; the statistics and card reports build
 // first, telling the command's progress. A missing template ("没有找到对应的打印模板。") and the
 // errors of the statistics, the card builds and the print query are raised to the caller; a
-// template the engine cannot read or build has been reported by the engine and shows nothing.
+// template the engine cannot read or build has been reported by the engine and shows nothing. On a
+// database file that can only be read, the statistics and card reports show what was last stored,
+// with one notice that it could not be brought up to date.
 #pragma once
 
 #include <vector>
@@ -23,6 +25,8 @@ class TReportViewer {
   virtual TfrPreview* Preview() = 0;
   // Shows the prepared pages, modal until the user closes them.
   virtual void ShowModal() = 0;
+  // Tells the user something about the pages before they show.
+  virtual void ShowNotice(const String& Text) = 0;
 };
 
 // The list reports, by the tag of the action that prints them.

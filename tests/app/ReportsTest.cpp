@@ -4,6 +4,7 @@
 // only still gets its statistics report; the item slots of the fitness cards and the performances
 // of both card reports; what the templates hold and never print.
 #include <map>
+#include <set>
 
 #include "app/windows/ProgressTask.h"
 #include "fixtures/ReportsFixture.h"
@@ -242,7 +243,7 @@ TEST_F(TReportsTest, TheFitnessCardsFillEightSlotsAndSelectOnlyTheirColumns) {
   EXPECT_EQ(Module->adqprint->SQL()->Text(),
             "select a.\"U31\",cast(a.\"F_U31\" as text) as \"F_U31\",a.\"U21\",cast(a.\"F_U21\" as text) as \"F_U21\","
             "a.\"U42\",cast(a.\"F_U42\" as text) as \"F_U42\",a.Fd_StuNo,a.Fd_GernalFen,b.Fd_Name from Tb_UptoCard a,"
-            "Tb_Students b where a.Fd_StuNo=b.Fd_StuNo\r\n");
+            "Tb_Students b where a.Fd_StuNo=b.Fd_StuNo and b.Fd_Class=:AClass\r\n");
 }
 
 // A result scored 0 (2025107's time and distance) is on the card with its score 0; an item never
@@ -265,6 +266,38 @@ TEST_F(TReportsTest, TheFitnessCardsTellAFailedItemFromOneNotTested) {
     EXPECT_EQ(row["mmField2"], number);
     EXPECT_EQ((std::vector<String>{row["mmCj1"], row["mmFen1"], row["mmCj2"], row["mmFen2"]}), cells) << number;
   }
+}
+
+// On a file that can only be read, the statistics and cards show what the last runs stored, each
+// command with one notice that they could not be brought up to date. The cards stored are the
+// whole school's; the card reports show the class's.
+TEST_F(TReportsTest, OnAReadOnlyFileTheStatisticsLastStoredShowWithOneNotice) {
+  ConfigureUptoItems({"U11"});
+  Module->SumClasses(nullptr);
+  Module->SumGrades(nullptr);
+  Module->SumSchool(nullptr);
+  Module->PrepareExamCard(nullptr, "");
+  Module->adcConnect->Execute("INSERT INTO Tb_ExamCard (Fd_StuNo, Fd_GernalFen) VALUES (2024101, 50)");
+  TempDir dir;
+  const std::string readOnly = dir.File("read-only.db");
+  std::filesystem::copy_file(Module->adcConnect->DatabaseFile(), readOnly);
+  DataFixture::MakeReadOnly(readOnly);
+  ASSERT_EQ(Module->ConnectDatabase(readOnly, DatabaseUser, DatabasePassword), "");
+  ASSERT_TRUE(Module->ReadOnly());
+  const std::set<String> building = {"RptAchieveClass", "RptAchieveUptoGrade", "RptUpGrade", "RptStudentUpto",
+                                      "RptStudentExam"};
+  for (const TCommand& command : Commands()) {
+    if (!building.contains(command.Template)) continue;
+    SCOPED_TRACE(command.Template);
+    Dialogs->Messages.clear();
+    const TShownReport shown = RunReport(command.Run);
+    ASSERT_TRUE(shown.Shown);
+    for (const char* text : command.Texts) EXPECT_TRUE(shown.Has(text)) << text << " in " << shown.AllTexts();
+    EXPECT_EQ(MessageTexts(*Dialogs),
+              std::vector<String>{"数据库文件是只读的，成绩统计不能更新；报表中是上次统计保存的结果。"});
+    EXPECT_FALSE(shown.Has("韩冰")) << shown.AllTexts();  // 2024101 of 高二(1)班
+  }
+  EXPECT_TRUE(Errors().empty());
 }
 
 // Without a configuration for the class's grade nothing is built and nothing shown.
