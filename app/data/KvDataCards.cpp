@@ -58,18 +58,19 @@ String CardKeysSql(bool OneClass) {
 }
 
 // The performance and the score of every item on the range's cards, from the item's best result:
-// the one with the highest score above 0 and, among equal scores, the first stored (the smallest
+// the one with the highest score and, among equal scores, the first stored (the smallest
 // Fd_ProcID). Ix_UptoProcess_Best holds a student's results of an item in this order, with their
-// performance, so each item is one seek in it. An item without a result scored above 0 stays
-// empty; an empty performance is 0. Items must not be empty.
+// performance, so each item is one seek in it. A result scored 0 is on the card with its
+// performance, so that a failed item reads apart from one never tested, which stays empty, its
+// score included; an empty performance or score is 0. Items must not be empty.
 String CardItemsSql(const std::vector<TCardItem>& Items) {
   String assignments;
   for (size_t i = 0; i < Items.size(); ++i) {
     assignments += String(i ? ",\n  " : "") + "(" + QuotedColumn(Items[i].ProgNo) + ", " +
                    QuotedColumn(Items[i].FenField) +
-                   ") = (select coalesce(x.Fd_Achieve, 0), x.Fd_FenVal from Tb_UptoProcess x\n"
+                   ") = (select coalesce(x.Fd_Achieve, 0), coalesce(x.Fd_FenVal, 0) from Tb_UptoProcess x\n"
                    "    where x.Fd_StuNo = Tb_UptoCard.Fd_StuNo and x.Fd_ProgNo = :AItem" + std::to_string(i) +
-                   " and x.Fd_FenVal > 0 order by x.Fd_FenVal desc, x.Fd_ProcID limit 1)";
+                   " order by x.Fd_FenVal desc, x.Fd_ProcID limit 1)";
   }
   return "update Tb_UptoCard set " + assignments + "\nwhere Fd_StuNo between :ALow and :AHigh";
 }

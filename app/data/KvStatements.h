@@ -113,12 +113,16 @@ inline constexpr const char* UntestedStudentsSql =
 inline constexpr const char* ClassSumsSql = "Select * from Tb_ClassesSum";
 inline constexpr const char* GradeSumsSql = "Select * from Tb_GradeSum";
 inline constexpr const char* SchoolSumsSql = "Select * from Tb_SchoolSum";
+// The cards of the class (the examination cards of the school for an empty class): a card table
+// rebuilt for the report holds no others, one last stored on a file that can only be read may.
 inline constexpr const char* ExamCardPrintSql =
-    "select a.*,b.Fd_Name from Tb_ExamCard a, tb_Students b where a.Fd_StuNo = b.Fd_StuNo";
+    "select a.*,b.Fd_Name from Tb_ExamCard a, tb_Students b where a.Fd_StuNo = b.Fd_StuNo"
+    " and b.Fd_Class is coalesce(nullif(:AClass, ''), b.Fd_Class)";
 // Columns: the card's item columns to print, each followed by a comma.
 inline String UptoCardPrintSql(const String& Columns) {
   return "select " + Columns +
-         "a.Fd_StuNo,a.Fd_GernalFen,b.Fd_Name from Tb_UptoCard a,Tb_Students b where a.Fd_StuNo=b.Fd_StuNo";
+         "a.Fd_StuNo,a.Fd_GernalFen,b.Fd_Name from Tb_UptoCard a,Tb_Students b where a.Fd_StuNo=b.Fd_StuNo"
+         " and b.Fd_Class=:AClass";
 }
 
 // --- searches: the history and attendance queries before their optional conditions -------------

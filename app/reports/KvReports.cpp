@@ -2,9 +2,12 @@
 // the fitness cards, and the road from a loaded template to the modal viewer.
 #include "app/reports/KvReports.h"
 
+#include <functional>
+
 #include "app/data/KvStatements.h"
 #include "app/reports/ReportModule.h"
 #include "controls/Application.h"
+#include "data/DB.h"
 #include "rtl/Convert.h"
 #include "report/FR_View.h"
 #include "rtl/Files.h"
@@ -38,6 +41,17 @@ constexpr TStatisticsReportInfo kStatisticsReports[] = {
 };
 
 const char* const kCardTask = "学生考核成绩统计...";
+
+// Runs Build, the rebuild of the cards or statistics a report prints. A file that can only be read
+// cannot take them: the report shows those last stored, and the viewer says so, once.
+void Rebuild(TReportViewer& Viewer, const std::function<void()>& Build) {
+  try {
+    Build();
+  } catch (const EDatabaseError& e) {
+    if (e.Kind() != dekReadOnly) throw;
+    Viewer.ShowNotice("数据库文件是只读的，成绩统计不能更新；报表中是上次统计保存的结果。");
+  }
+}
 
 void CheckTemplate(const String& Template) {
   if (!FileExists(Template)) throw Exception("没有找到对应的打印模板。");
@@ -83,6 +97,13 @@ String ItemCaption(const String& ProgName) {
   return ProgName.substr(0, slash + 1) + "\n" + ProgName.substr(slash + 1);
 }
 
+// A card's score column as the fitness cards print it: as text, so that the score of an item never
+// tested, which is empty, prints empty; the engine prints an empty number as 0, the score of an
+// item failed.
+String ScoreAsText(const String& FenField) {
+  return "cast(a." + QuotedColumn(FenField) + " as text) as " + QuotedColumn(FenField);
+}
+
 }  // namespace
 
 String ReportTemplatePath(const String& FileName) { return AppPath + "Report/" + FileName; }
@@ -96,7 +117,10 @@ void PrintReport(TReportViewer& Viewer, const String& Template, const String& Sq
   if (LoadTemplate(Viewer, Template, nullptr)) ShowPreparedReport(Viewer, ClassName);
 }
 
+// The school's name and manager are read as the report prints, so that a change saved since the
+// log-on, in this program or by a colleague, heads it.
 void SetReportHeader(TfrReport* Report, const String& ClassName) {
+  dmGym->LoadSchoolInfo();
   SetMemoText(*Report, "mmSchoolName", "学校：" + LogUserInfo->SchoolName);
   SetMemoText(*Report, "mmManager", "负责人：" + LogUserInfo->Manager);
   SetMemoText(*Report, "mmClass", "班级：" + ClassName);
@@ -114,7 +138,7 @@ void PrintStatisticsReport(TReportViewer& Viewer, TTaskProgress& Progress, TdmGy
                            const String& ClassName) {
   const TStatisticsReportInfo& report = kStatisticsReports[Level];
   Progress.SetTask(report.Task, 1);
-  (dmGym->*report.Sum)(&Progress);
+  Rebuild(Viewer, [&] { (dmGym->*report.Sum)(&Progress); });
   PrintReport(Viewer, ReportTemplatePath(report.Template), report.Sql, ClassName);
 }
 
@@ -124,7 +148,7 @@ void PrintStudentUptoReport(TReportViewer& Viewer, TTaskProgress& Progress, cons
   const String config = GetUptoPrintConfig(ClassName);
   if (config.empty()) return;
   Progress.SetTask("正在统计学生考试成绩...", 1);
-  dmGym->BuildClassUptoCard(&Progress, ClassName);
+  Rebuild(Viewer, [&] { dmGym->BuildClassUptoCard(&Progress, ClassName); });
   Progress.SetTask("正在处理可打印的学生考试项目...", 1);
   const std::vector<TPrintConfig> items = ParsePrintConfig(config);
   const String templatePath = ReportTemplatePath("RptStudentUpto.frf");
@@ -134,14 +158,13 @@ void PrintStudentUptoReport(TReportViewer& Viewer, TTaskProgress& Progress, cons
     return;
   dmGym->adtDetail->SetMasterSource(nullptr);
   const String columns = FillItemSlots(*ReportModule().rptPrint, items);
-  // The card holds the class's students alone now.
   OpenPrintQuery(UptoCardPrintSql(columns), ClassName);
   ShowPreparedReport(Viewer, ClassName);
 }
 
 void PrintStudentExamReport(TReportViewer& Viewer, TTaskProgress& Progress, const String& ClassName) {
   Progress.SetTask(kCardTask, 1);
-  dmGym->PrepareExamCard(&Progress, ClassName);
+  Rebuild(Viewer, [&] { dmGym->PrepareExamCard(&Progress, ClassName); });
   const String templatePath = ReportTemplatePath("RptStudentExam.frf");
   CheckTemplate(templatePath);
   Viewer.Preview();
@@ -162,7 +185,7 @@ String FillItemSlots(TfrReport& Report, const std::vector<TPrintConfig>& Items) 
     SetMemoText(Report, "Prog" + number, item ? ItemCaption(item->ProgName) : String());
     SetMemoText(Report, "mmCj" + number, item ? "[" + item->ProgNo + "]" : String());
     SetMemoText(Report, "mmFen" + number, item ? "[adqPrint.\"" + item->FenField + "\"]" : String());
-    if (item) columns += "a." + QuotedColumn(item->ProgNo) + ",a." + QuotedColumn(item->FenField) + ",";
+    if (item) columns += "a." + QuotedColumn(item->ProgNo) + "," + ScoreAsText(item->FenField) + ",";
   }
   return columns;
 }

@@ -4,7 +4,9 @@
 // viewer the command gives, modal until the user closes it; the statistics and card reports build
 // first, telling the command's progress. A missing template ("没有找到对应的打印模板。") and the
 // errors of the statistics, the card builds and the print query are raised to the caller; a
-// template the engine cannot read or build has been reported by the engine and shows nothing.
+// template the engine cannot read or build has been reported by the engine and shows nothing. On a
+// database file that can only be read, the statistics and card reports show what was last stored,
+// with one notice that it could not be brought up to date.
 #pragma once
 
 #include <vector>
@@ -23,6 +25,8 @@ class TReportViewer {
   virtual TfrPreview* Preview() = 0;
   // Shows the prepared pages, modal until the user closes them.
   virtual void ShowModal() = 0;
+  // Tells the user something about the pages before they show.
+  virtual void ShowNotice(const String& Text) = 0;
 };
 
 // The list reports, by the tag of the action that prints them.
@@ -34,7 +38,8 @@ String ReportTemplatePath(const String& FileName);
 // Prints the template over Sql, in which the class is the parameter ":AClass", through Viewer.
 // Raises "没有找到对应的打印模板。" when no file exists at Template.
 void PrintReport(TReportViewer& Viewer, const String& Template, const String& Sql, const String& ClassName);
-// Fills the header memos the template has: mmSchoolName, mmManager, mmClass and mmPrinter.
+// Fills the header memos the template has: mmSchoolName, mmManager, mmClass and mmPrinter, the
+// school's name and manager as the database holds them now.
 void SetReportHeader(TfrReport* Report, const String& ClassName);
 
 // Student blank form, exempt students, untested students, teachers and students by the action's
@@ -51,6 +56,6 @@ void PrintStudentExamReport(TReportViewer& Viewer, TTaskProgress& Progress, cons
 
 // The fitness report's eight item slots: slot i (from 1) shows the i-th item, its memos Prog<i>,
 // mmCj<i> and mmFen<i> get the item's name, its performance and its score; the slots after the
-// last item are emptied. Answers the print query's columns of the items (each "a." and the quoted
-// column, followed by ",").
+// last item are emptied. Answers the print query's columns of the items, each followed by ",": the
+// performance column ("a." and the quoted column) and the score column as text under its own name.
 String FillItemSlots(TfrReport& Report, const std::vector<TPrintConfig>& Items);

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "app/data/KvCommon.h"
 #include "app/reports/KvReports.h"
 #include "app/windows/ProgressTask.h"
 #include "app/windows/RptPreview.h"
@@ -21,6 +22,11 @@ class TPreviewWindowViewer : public TReportViewer {
     if (FProgress) FProgress->Hide();
     TScreenCursorScope normal(crDefault);
     RptPreview()->ShowModal();
+  }
+  void ShowNotice(const String& Text) override {
+    if (FProgress) FProgress->Hide();
+    TScreenCursorScope normal(crDefault);
+    ShowMsgBox(Text, "信息提示", mtInformation, MsgDlgBit(mbOK));
   }
 
  private:

@@ -25,7 +25,8 @@ class CardTest : public TStatisticsTest {
 };
 
 // 1205: of two U11 results the 80 with its time stays; of two U21 results with the same score the
-// first; U32 scored 0 writes nothing; the general score takes the best of each category.
+// first; of two U32 results scored 0 the first with its 0, an item never tested stays empty; the
+// general score takes the best of each category.
 TEST_F(CardTest, AClassCardKeepsTheBestResultOfEachItem) {
   Module->BuildClassUptoCard(nullptr, "高一二");
   EXPECT_EQ(GeneralScores(), (std::vector<TTextRow>{{"1201", "高一", "500"},
@@ -36,7 +37,7 @@ TEST_F(CardTest, AClassCardKeepsTheBestResultOfEachItem) {
                                                     {"1206", "高一", "80"}}));
   EXPECT_EQ(Rows("select U11, F_U11, U21, F_U21, U22, F_U22, U31, F_U31, U32, F_U32, U41, F_U41, U42, F_U42,"
                  " U51, F_U51 from Tb_UptoCard where Fd_StuNo = 1205"),
-            (std::vector<TTextRow>{{"230.5", "80", "7.5", "90", "150", "85", "2.6", "100", "<null>", "<null>", "40",
+            (std::vector<TTextRow>{{"230.5", "80", "7.5", "90", "150", "85", "2.6", "100", "5.1", "0", "40",
                                     "70", "9", "65", "0.15", "60"}}));
   // A category without a scored item adds 0.
   EXPECT_EQ(Rows("select F_U11, F_U21, F_U31, Fd_GernalFen from Tb_UptoCard where Fd_StuNo = 1206"),

@@ -4,6 +4,7 @@
 // only still gets its statistics report; the item slots of the fitness cards and the performances
 // of both card reports; what the templates hold and never print.
 #include <map>
+#include <set>
 
 #include "app/windows/ProgressTask.h"
 #include "fixtures/ReportsFixture.h"
@@ -119,9 +120,9 @@ TEST_F(TReportsTest, EveryTemplateShowsTheLongestNamesAndValuesWholeInItsCells) 
       "UPDATE Tb_Classes SET Fd_Class = " + longClass + " WHERE Fd_Class = '高三(1)班';"
       "UPDATE Tb_Students SET Fd_Class = " + longClass + " WHERE Fd_Class = '高三(1)班';"
       "UPDATE Tb_Teachers SET Fd_Name = '" + Repeated("师", 24) + "', Fd_Phone = '0571-88880020-1234567890',"
-      " Fd_Address = '" + Repeated("址", 50) + "' WHERE Fd_LogID = 'li';");
-  LogUserInfo->SchoolName = Repeated("校", 50);
-  LogUserInfo->Manager = Repeated("负", 24);
+      " Fd_Address = '" + Repeated("址", 50) + "' WHERE Fd_LogID = 'li';"
+      "UPDATE Tb_SchoolInfo SET Fd_SchoolName = '" + Repeated("校", 50) + "', Fd_Manager = '" + Repeated("负", 24) +
+      "';");
   LogUserInfo->Name = Repeated("印", 24);
   for (const TCommand& command : Commands()) {
     SCOPED_TRACE(command.Template);
@@ -154,6 +155,19 @@ TEST_F(TReportsTest, EveryTemplateShowsTheLongestNamesAndValuesWholeInItsCells) 
     }
   }
   EXPECT_TRUE(Dialogs->Messages.empty());
+}
+
+// A school name and manager changed since the log-on (by a colleague, or in 学校信息设置) head the
+// next report.
+TEST_F(TReportsTest, ReportsPrintTheSchoolAsTheDatabaseHoldsItNow) {
+  ASSERT_TRUE(RunReport([] { RunListReport(lrStudents, kClass); }).Has("学校：第一中学"));
+  TComponentPtr<TADOConnection> colleague = MakeComponent<TADOConnection>();
+  colleague->SetConnectionString(DataFixture::ConnectionString(Module->adcConnect->DatabaseFile()));
+  colleague->Open();
+  colleague->Execute("UPDATE Tb_SchoolInfo SET Fd_SchoolName = '第二中学', Fd_Manager = '李校长'");
+  const TShownReport shown = RunReport([] { RunStatisticsReport(TdmGym::slSchool, kClass); });
+  EXPECT_TRUE(shown.Has("学校：第二中学")) << shown.AllTexts();
+  EXPECT_TRUE(shown.Has("负责人：李校长"));
 }
 
 // The teachers' passwords are in the print query but in no cell of the report.
@@ -216,7 +230,7 @@ TEST_F(TReportsTest, TheFitnessCardsFillEightSlotsAndSelectOnlyTheirColumns) {
   EXPECT_EQ(shown.Object("mmCj4")->Text, "2.49");  // metres
   EXPECT_EQ(shown.Object("mmCj3")->Text, "174");   // counts
   const String sql = Module->adqprint->SQL()->Text();
-  EXPECT_EQ(sql.find("\"U51\",a.\"F_U51\",a.Fd_StuNo"), sql.find("\"U51\""));
+  EXPECT_EQ(sql.find("\"U51\",cast(a.\"F_U51\" as text) as \"F_U51\",a.Fd_StuNo"), sql.find("\"U51\""));
   EXPECT_EQ(sql.find("\"U11\""), sql.rfind("\"U11\""));  // the ninth and tenth items are left out
 
   ConfigureUptoItems({"U31", "U21", "U42"});
@@ -227,29 +241,63 @@ TEST_F(TReportsTest, TheFitnessCardsFillEightSlotsAndSelectOnlyTheirColumns) {
   for (const char* emptied : {"Prog4", "mmCj4", "mmFen4", "Prog8", "mmCj8", "mmFen8"})
     EXPECT_EQ(three.Object(emptied)->Text, "") << emptied;
   EXPECT_EQ(Module->adqprint->SQL()->Text(),
-            "select a.\"U31\",a.\"F_U31\",a.\"U21\",a.\"F_U21\",a.\"U42\",a.\"F_U42\",a.Fd_StuNo,a.Fd_GernalFen,"
-            "b.Fd_Name from Tb_UptoCard a,Tb_Students b where a.Fd_StuNo=b.Fd_StuNo\r\n");
+            "select a.\"U31\",cast(a.\"F_U31\" as text) as \"F_U31\",a.\"U21\",cast(a.\"F_U21\" as text) as \"F_U21\","
+            "a.\"U42\",cast(a.\"F_U42\" as text) as \"F_U42\",a.Fd_StuNo,a.Fd_GernalFen,b.Fd_Name from Tb_UptoCard a,"
+            "Tb_Students b where a.Fd_StuNo=b.Fd_StuNo and b.Fd_Class=:AClass\r\n");
 }
 
-// A time not recorded (2025108 has no 1000 m result) or scored 0 (2025107's) leaves the card's
-// cell empty, as a distance does, instead of showing a time of 0.
-TEST_F(TReportsTest, TheFitnessCardsLeaveATimeNotScoredEmpty) {
+// A result scored 0 (2025107's time and distance) is on the card with its score 0; an item never
+// tested (2025108 has no 1000 m or distance result) leaves both its cells empty, not 0.
+TEST_F(TReportsTest, TheFitnessCardsTellAFailedItemFromOneNotTested) {
   ConfigureUptoItems({"U11", "U31"});
   Module->adcConnect->Execute(
       "DELETE FROM Tb_UptoProcess WHERE Fd_StuNo = 2025108 AND Fd_ProgNo IN ('U11', 'U31');"
       "UPDATE Tb_UptoProcess SET Fd_FenVal = 0 WHERE Fd_StuNo = 2025107 AND Fd_ProgNo IN ('U11', 'U31')");
   const TShownReport shown = RunReport([] { RunStudentUptoReport(kClass); });
   ASSERT_TRUE(shown.Shown);
-  for (const char* number : {"2025107", "2025108"}) {
+  const std::map<String, std::vector<String>> expected = {{"2025107", {"4'6\"50", "0", "2.13", "0"}},
+                                                          {"2025108", {"", "", "", ""}}};
+  for (const auto& [number, cells] : expected) {
     std::map<String, String> row;
     for (const TPrinted& cell : shown.FirstPage)
       if (cell.Name == "mmField2" && cell.Text == number)
         for (const TPrinted& other : shown.FirstPage)
           if (other.Bounds.Top == cell.Bounds.Top) row[other.Name] = other.Text;
-    EXPECT_EQ(row["mmCj1"], "") << number;
-    EXPECT_EQ(row["mmCj2"], "") << number;
     EXPECT_EQ(row["mmField2"], number);
+    EXPECT_EQ((std::vector<String>{row["mmCj1"], row["mmFen1"], row["mmCj2"], row["mmFen2"]}), cells) << number;
   }
+}
+
+// On a file that can only be read, the statistics and cards show what the last runs stored, each
+// command with one notice that they could not be brought up to date. The cards stored are the
+// whole school's; the card reports show the class's.
+TEST_F(TReportsTest, OnAReadOnlyFileTheStatisticsLastStoredShowWithOneNotice) {
+  ConfigureUptoItems({"U11"});
+  Module->SumClasses(nullptr);
+  Module->SumGrades(nullptr);
+  Module->SumSchool(nullptr);
+  Module->PrepareExamCard(nullptr, "");
+  Module->adcConnect->Execute("INSERT INTO Tb_ExamCard (Fd_StuNo, Fd_GernalFen) VALUES (2024101, 50)");
+  TempDir dir;
+  const std::string readOnly = dir.File("read-only.db");
+  std::filesystem::copy_file(Module->adcConnect->DatabaseFile(), readOnly);
+  DataFixture::MakeReadOnly(readOnly);
+  ASSERT_EQ(Module->ConnectDatabase(readOnly, DatabaseUser, DatabasePassword), "");
+  ASSERT_TRUE(Module->ReadOnly());
+  const std::set<String> building = {"RptAchieveClass", "RptAchieveUptoGrade", "RptUpGrade", "RptStudentUpto",
+                                      "RptStudentExam"};
+  for (const TCommand& command : Commands()) {
+    if (!building.contains(command.Template)) continue;
+    SCOPED_TRACE(command.Template);
+    Dialogs->Messages.clear();
+    const TShownReport shown = RunReport(command.Run);
+    ASSERT_TRUE(shown.Shown);
+    for (const char* text : command.Texts) EXPECT_TRUE(shown.Has(text)) << text << " in " << shown.AllTexts();
+    EXPECT_EQ(MessageTexts(*Dialogs),
+              std::vector<String>{"数据库文件是只读的，成绩统计不能更新；报表中是上次统计保存的结果。"});
+    EXPECT_FALSE(shown.Has("韩冰")) << shown.AllTexts();  // 2024101 of 高二(1)班
+  }
+  EXPECT_TRUE(Errors().empty());
 }
 
 // Without a configuration for the class's grade nothing is built and nothing shown.
