@@ -63,6 +63,7 @@ void TfrBand::TakeView(TfrBandView* AView, bool OnSubReportPage) {
   PrintIfSubsetEmpty = Flags & flBandPrintIfSubsetEmpty;
   Breaked = (Flags & flBandBreaked) && !OnSubReportPage;
   PrintChildIfInvisible = Flags & flBandPrintChildIfInvisible;
+  KeepTogether = (Flags & flBandKeepTogether) && !OnSubReportPage;
   Visible = AView->Visible;
   Name = AView->Name;
 }

@@ -130,6 +130,7 @@ class TfrBand : public TfrObject, public TfrAggregateBand {
   bool Stretched = false;
   bool Breaked = false;
   bool PrintChildIfInvisible = false;
+  bool KeepTogether = false;  // never on a page that a sub-report prints
   bool Visible = true;
   // In page order, sub-report objects last; not owned.
   std::vector<TfrView*> Objects;

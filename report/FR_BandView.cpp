@@ -24,7 +24,7 @@ constexpr TBandFlag kBandFlags[] = {
     {"FORMNEWPAGE", flBandFormNewPage},   {"PRINTIFSUBSETEMPTY", flBandPrintIfSubsetEmpty},
     {"BREAKED", flBandBreaked},           {"ONFIRSTPAGE", flBandOnFirstPage},
     {"ONLASTPAGE", flBandOnLastPage},     {"REPEATHEADER", flBandRepeatHeader},
-    {"PRINTCHILDIFINVISIBLE", flBandPrintChildIfInvisible},
+    {"PRINTCHILDIFINVISIBLE", flBandPrintChildIfInvisible}, {"KEEPTOGETHER", flBandKeepTogether},
 };
 
 const TBandFlag* FindBandFlag(const String& Name) {
@@ -87,7 +87,10 @@ void TfrBandView::DeclareProperties() {
   }
   if (OneOf(type, {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 17, 18, 21})) AddProperty("Stretched", frdtBoolean);
   if (OneOf(type, {0, 1, 5, 6, 8, 9, 11, 12, 16})) AddProperty("FormNewPage", frdtBoolean);
-  if (OneOf(type, {btMasterData, btDetailData})) AddProperty("PrintIfSubsetEmpty", frdtBoolean);
+  if (OneOf(type, {btMasterData, btDetailData})) {
+    AddProperty("PrintIfSubsetEmpty", frdtBoolean);
+    AddProperty("KeepTogether", frdtBoolean);
+  }
   if (OneOf(type, {0, 1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 17, 21})) AddProperty("Breaked", frdtBoolean);
   if (OneOf(type, {btPageHeader, btPageFooter})) AddProperty("OnFirstPage", frdtBoolean);
   if (type == btPageFooter) AddProperty("OnLastPage", frdtBoolean);

@@ -17,6 +17,9 @@ enum : uint16_t {
   flBandOnLastPage = 32,
   flBandRepeatHeader = 64,
   flBandPrintChildIfInvisible = 128,
+  // A master or detail data band: each record prints on one page (or column) with the records
+  // of the levels below it, unless they take more than the page holds.
+  flBandKeepTogether = 256,
 };
 
 class TfrBandView : public TfrView {

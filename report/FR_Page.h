@@ -155,6 +155,14 @@ class TfrPage : public TfrObject {
   void ShowPending();
   // A group of the data band ended: its footers and the headers of the next group.
   void EndGroups(TfrBand* Data, TfrBand* Ended);
+  // Keeping a record together with the levels below it: the height of a band as it would print
+  // now (0 for one absent or hidden), of the bands pending, and of the records of a level below
+  // the current record of the level above.
+  int PrintedHeight(TfrBand* Band);
+  int PendingHeight();
+  int LevelHeight(int Level);
+  // The kept block starts in the next column or page when it does not fit the rest of this one.
+  void StartKeptBlock(const std::vector<TfrBand*>& Pending);
   // The footers of the pages formed so far.
   void EndPages();
   // The page and column headers of a new page or column, which never break.
@@ -164,4 +172,6 @@ class TfrPage : public TfrObject {
 
   std::vector<TfrBand*> FPending;
   int FDeepestLevel = 1;
+  // The height of the kept block that the pending bands start; 0 when none is kept.
+  int FKeptHeight = 0;
 };

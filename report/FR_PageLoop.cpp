@@ -1,8 +1,12 @@
 // The data loop of page formation: each data band of a level walks its record source, nesting the
 // levels below it; headers and group headers wait in the pending list until a record of the
 // deepest level shows them, so that a master record without detail records can be dropped with
-// them; a group that ends prints its footers and queues the next group's headers.
+// them; a group that ends prints its footers and queues the next group's headers. A data band that
+// keeps its records together measures each with the levels below it before any of it prints.
 #include "report/FR_Page.h"
+
+#include <algorithm>
+#include <utility>
 
 #include "report/FR_Band.h"
 #include "report/FR_Class.h"
@@ -10,6 +14,7 @@
 #include "report/FR_Globals.h"
 #include "report/FR_Names.h"
 #include "report/FR_State.h"
+#include "rtl/ScopeExit.h"
 
 namespace {
 
@@ -39,6 +44,7 @@ void TfrPage::ShowPending() {
   // Showing a band may queue no further ones, but may form new pages: take the list first.
   const std::vector<TfrBand*> pending = std::move(FPending);
   FPending.clear();
+  if (FKeptHeight > 0) StartKeptBlock(pending);
   for (TfrBand* band : pending)
     if (band->IsPresent()) ShowBand(band);
 }
@@ -71,7 +77,11 @@ void TfrPage::DoLoop(int Level) {
       AddPending(data);
       bool shown = true;
       if (Level < FDeepestLevel) {
+        // An outer block kept together holds this one.
+        const bool keeps = data->KeepTogether && FKeptHeight == 0;
+        if (keeps) FKeptHeight = PendingHeight() + LevelHeight(Level + 1);
         DoLoop(Level + 1);
+        if (keeps) FKeptHeight = 0;
         if (!FPending.empty()) {  // the level below had no records
           if (data->PrintIfSubsetEmpty) {
             ShowPending();
@@ -138,4 +148,53 @@ void TfrPage::EndGroups(TfrBand* Data, TfrBand* Ended) {
     group->LastGroupValue = GroupValue(group);
     AddPending(group);
   }
+}
+
+// A block that does not fit the rest of the column starts in the next one, unless nothing is in
+// this column yet. Its first band breaks, so that only the headers not pending repeat there.
+void TfrPage::StartKeptBlock(const std::vector<TfrBand*>& Pending) {
+  const int height = std::exchange(FKeptHeight, 0);
+  const auto first = std::find_if(Pending.begin(), Pending.end(), [](TfrBand* band) { return band->IsPresent(); });
+  if (first != Pending.end() && !AtColumnStart()) (*first)->CheckNewPage(CurY, height, false);
+}
+
+int TfrPage::PrintedHeight(TfrBand* Band) {
+  if (!Band || !Band->IsPresent() || !Band->Visible) return 0;
+  const TValueScope<TfrBand*> active(frState().ActiveBand, Band);
+  return Band->FullHeight();
+}
+
+int TfrPage::PendingHeight() {
+  int height = 0;
+  for (TfrBand* band : FPending) height += PrintedHeight(band);
+  return height;
+}
+
+// Each data band of the level with its header and footer and, per record, the record, the levels
+// below it, and the header and footer of each group that starts with it. The sources are left
+// at their end: the data loop takes each from its first record.
+int TfrPage::LevelHeight(int Level) {
+  if (Level > FDeepestLevel) return 0;
+  int height = 0;
+  for (TfrBand* data = Bands[kLevelData[Level - 1]].get(); data && !frBuildTerminated(); data = data->Next.get()) {
+    TfrDataset* source = data->DataSet;
+    if (!source) continue;
+    source->First();
+    if (source->Eof()) continue;
+    height += PrintedHeight(data->Header) + PrintedHeight(data->Footer);
+    std::vector<Variant> groupValues;
+    for (bool firstRecord = true; !source->Eof() && !frBuildTerminated(); source->Next(), firstRecord = false) {
+      bool groupStarts = firstRecord;
+      size_t i = 0;
+      for (TfrBand* group = data->FirstGroup; group; group = group->NextGroup, ++i) {
+        const Variant value = GroupValue(group);
+        if (i == groupValues.size()) groupValues.push_back(value);
+        groupStarts = groupStarts || !VarSameValue(value, groupValues[i]);
+        groupValues[i] = value;
+        if (groupStarts) height += PrintedHeight(group) + PrintedHeight(group->Footer);
+      }
+      height += PrintedHeight(data) + LevelHeight(Level + 1);
+    }
+  }
+  return height;
 }

@@ -73,11 +73,16 @@ object RptStudentExam: TfrReport
     end
     object MasterData1: TfrBandView
       BandType = btMasterData
-      Height = 96
+      Height = 12
+      Flags = [flBandOnFirstPage, flBandOnLastPage, flBandKeepTogether]
       DataSource = 'dbsPrint'
+    end
+    object DetailHeader1: TfrBandView
+      BandType = btDetailHeader
+      Height = 84
+      Flags = [flBandOnFirstPage, flBandOnLastPage, flBandRepeatHeader]
       object mmStudent1: TfrMemoView
         Left = 36
-        Top = 12
         Width = 56
         Height = 34
         Flags = []
@@ -91,19 +96,17 @@ object RptStudentExam: TfrReport
       end
       object mmStudent2: TfrMemoView
         Left = 92
-        Top = 12
         Width = 84
         Height = 34
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
-          '[Fd_StuNo]')
+          '[dbsPrint."Fd_StuNo"]')
         Font.Size = 10
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmStudent3: TfrMemoView
         Left = 176
-        Top = 12
         Width = 56
         Height = 34
         Flags = []
@@ -117,19 +120,17 @@ object RptStudentExam: TfrReport
       end
       object mmStudent4: TfrMemoView
         Left = 232
-        Top = 12
         Width = 342
         Height = 34
         Flags = [flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
-          '[Fd_Name]')
+          '[dbsPrint."Fd_Name"]')
         Font.Size = 10
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmStudent5: TfrMemoView
         Left = 574
-        Top = 12
         Width = 84
         Height = 34
         Flags = []
@@ -143,20 +144,19 @@ object RptStudentExam: TfrReport
       end
       object mmStudent6: TfrMemoView
         Left = 658
-        Top = 12
         Width = 64
         Height = 34
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
-          '[Fd_GernalFen]')
+          '[dbsPrint."Fd_GernalFen"]')
         Font.Size = 10
         Font.Style = [fsBold]
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmStudent7: TfrMemoView
         Left = 36
-        Top = 46
+        Top = 34
         Width = 100
         Height = 26
         Flags = []
@@ -170,19 +170,19 @@ object RptStudentExam: TfrReport
       end
       object mmStudent8: TfrMemoView
         Left = 136
-        Top = 46
+        Top = 34
         Width = 71
         Height = 26
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
-          '[Fd_TestFen]')
+          '[dbsPrint."Fd_TestFen"]')
         Font.Size = 10
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmStudent9: TfrMemoView
         Left = 207
-        Top = 46
+        Top = 34
         Width = 100
         Height = 26
         Flags = []
@@ -196,19 +196,19 @@ object RptStudentExam: TfrReport
       end
       object mmStudent10: TfrMemoView
         Left = 307
-        Top = 46
+        Top = 34
         Width = 71
         Height = 26
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
-          '[Fd_TechFen]')
+          '[dbsPrint."Fd_TechFen"]')
         Font.Size = 10
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmStudent11: TfrMemoView
         Left = 378
-        Top = 46
+        Top = 34
         Width = 100
         Height = 26
         Flags = []
@@ -222,19 +222,19 @@ object RptStudentExam: TfrReport
       end
       object mmStudent12: TfrMemoView
         Left = 478
-        Top = 46
+        Top = 34
         Width = 72
         Height = 26
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
-          '[Fd_ClassFen]')
+          '[dbsPrint."Fd_ClassFen"]')
         Font.Size = 10
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmStudent13: TfrMemoView
         Left = 550
-        Top = 46
+        Top = 34
         Width = 100
         Height = 26
         Flags = []
@@ -248,19 +248,19 @@ object RptStudentExam: TfrReport
       end
       object mmStudent14: TfrMemoView
         Left = 650
-        Top = 46
+        Top = 34
         Width = 72
         Height = 26
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
         Memo = (
-          '[Fd_BasicFen]')
+          '[dbsPrint."Fd_BasicFen"]')
         Font.Size = 10
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmStudent15: TfrMemoView
         Left = 36
-        Top = 72
+        Top = 60
         Width = 160
         Height = 24
         Flags = []
@@ -274,7 +274,7 @@ object RptStudentExam: TfrReport
       end
       object mmStudent16: TfrMemoView
         Left = 196
-        Top = 72
+        Top = 60
         Width = 80
         Height = 24
         Flags = []
@@ -288,7 +288,7 @@ object RptStudentExam: TfrReport
       end
       object mmStudent17: TfrMemoView
         Left = 276
-        Top = 72
+        Top = 60
         Width = 170
         Height = 24
         Flags = []
@@ -302,7 +302,7 @@ object RptStudentExam: TfrReport
       end
       object mmStudent18: TfrMemoView
         Left = 446
-        Top = 72
+        Top = 60
         Width = 100
         Height = 24
         Flags = []
@@ -316,7 +316,7 @@ object RptStudentExam: TfrReport
       end
       object mmStudent19: TfrMemoView
         Left = 546
-        Top = 72
+        Top = 60
         Width = 90
         Height = 24
         Flags = []
@@ -330,7 +330,7 @@ object RptStudentExam: TfrReport
       end
       object mmStudent20: TfrMemoView
         Left = 636
-        Top = 72
+        Top = 60
         Width = 86
         Height = 24
         Flags = []

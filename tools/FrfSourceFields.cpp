@@ -217,7 +217,8 @@ constexpr TBitName kBandFlags[] = {
     {"flBandOnFirstPage", flBandOnFirstPage, flBandOnFirstPage},
     {"flBandOnLastPage", flBandOnLastPage, flBandOnLastPage},
     {"flBandRepeatHeader", flBandRepeatHeader, flBandRepeatHeader},
-    {"flBandPrintChildIfInvisible", flBandPrintChildIfInvisible, flBandPrintChildIfInvisible}};
+    {"flBandPrintChildIfInvisible", flBandPrintChildIfInvisible, flBandPrintChildIfInvisible},
+    {"flBandKeepTogether", flBandKeepTogether, flBandKeepTogether}};
 constexpr TBitName kPictureFlags[] = {
     {"flStretched", flStretched, flStretched}, {"flPictCenter", flPictCenter, flPictCenter},
     {"flPictRatio", flPictRatio, flPictRatio}};

@@ -80,6 +80,11 @@ bool IsAchieveTextValid(const TAchieveEdits& Edits) {
   return AchieveInRange(ReadAchieveFromEdits(Edits));
 }
 
+bool SecondsOverMinute(const TAchieveEdits& Edits) {
+  int seconds = 0;
+  return !Edits.NumericVisible && TryStrToInt(Edits.Second, seconds) && seconds >= 60;
+}
+
 double ReadAchieveFromEdits(const TAchieveEdits& Edits) {
   try {
     if (Edits.NumericVisible) return StrToFloat(Edits.Numeric);

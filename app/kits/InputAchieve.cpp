@@ -4,8 +4,8 @@
 #include "app/data/ComponentKit.h"
 #include "app/kits/FormKit.h"
 #include "app/data/KvCommon.h"
+#include "app/data/KvScore.h"
 #include "controls/Application.h"
-#include "rtl/Convert.h"
 
 void TfmInputAchieveBox::Publish(TClassBuilder<TfmInputAchieveBox>& c) {
   c.Method("FormCreate", &TfmInputAchieveBox::FormCreate);
@@ -44,23 +44,16 @@ void TfmInputAchieveBox::edtTimeKeyPress(TObject*, TKeyChar& Key) { AcceptOnly(K
 
 void TfmInputAchieveBox::edtNumericKeyPress(TObject*, TKeyChar& Key) { AcceptOnly(Key, "0123456789."); }
 
-// Minutes (or the value read before when none are given), seconds, and the hundredths box read
-// as the digits after the point: "5" is half a second, "05" five hundredths.
-double TfmInputAchieveBox::ReadTime() const {
-  const double minutes = edtMinute->Text().empty() ? FValue : StrToInt(edtMinute->Text()) * 60.0;
-  return minutes + StrToInt(edtSecond->Text()) + StrToFloat("0." + edtMillion->Text());
-}
-
+// The boxes are read as the entry windows read them (ReadAchieveFromEdits), save that a time typed
+// without minutes adds its seconds to the value read before.
 String TfmInputAchieveBox::ReadValue() {
-  const bool complete = FIsTime ? !edtSecond->Text().empty() && !edtMillion->Text().empty()
-                                : !edtNumeric->Text().empty();
+  const TAchieveEdits typed{!FIsTime, edtNumeric->Text(), edtMinute->Text(), edtSecond->Text(), edtMillion->Text()};
+  const bool complete = FIsTime ? !typed.Second.empty() && !typed.Million.empty() : !typed.Numeric.empty();
   if (!complete) return "请输入成绩";
-  double value = 0;
-  try {
-    value = FIsTime ? ReadTime() : StrToFloat(edtNumeric->Text());
-  } catch (const EConvertError&) {
-    return "输入的成绩错误。";
-  }
+  if (!IsAchieveTextValid(typed)) return "输入的成绩错误。";
+  if (SecondsOverMinute(typed)) return SecondsOverMinuteText;
+  const double before = FIsTime && typed.Minute.empty() ? FValue : 0;
+  const double value = before + ReadAchieveFromEdits(typed);
   if (!AchieveInRange(value)) return "输入的成绩错误。";
   FValue = value;
   return String();

@@ -22,7 +22,8 @@ class TfmInputAchieveBox : public TForm {
   // The performance read by the last successful ReadValue; 0 before.
   double Value() const { return FValue; }
   // Reads the boxes into Value; answers the error text, empty on success: "请输入成绩" when a
-  // required box is empty, "输入的成绩错误。" for a text that is no number or out of range.
+  // required box is empty, "输入的成绩错误。" for a text that is no number or out of range,
+  // SecondsOverMinuteText for 60 seconds or more.
   String ReadValue();
 
   TGroupBox* gbInput = nullptr;
@@ -43,7 +44,6 @@ class TfmInputAchieveBox : public TForm {
   void btnOkClick(TObject* Sender);
   void edtTimeKeyPress(TObject* Sender, TKeyChar& Key);
   void edtNumericKeyPress(TObject* Sender, TKeyChar& Key);
-  double ReadTime() const;
 
   bool FIsTime = false;
   double FValue = 0;

@@ -113,6 +113,7 @@ void TfmResultEntry::AddAchieve() {
   if (deTestDate->Date() == NullDate) throw Exception("请输入考试日期。");
   const TAchieveEdits typed = TypedAchieve();
   if (!IsAchieveTextValid(typed)) throw Exception("输入的成绩内容无法转换。");
+  if (SecondsOverMinute(typed)) throw Exception(SecondsOverMinuteText);
   TTrainingInfo result;
   result.StuNo = CurrentStudentNo();
   result.TestDate = deTestDate->Date();

@@ -22,8 +22,8 @@ struct TTimeParts {
 };
 TTimeParts SplitThreshold(double Value);
 // The seconds that the three boxes hold, each a whole decimal number (an empty box adds nothing);
-// the seconds and thousandths are not limited to a minute or a second. EConvertError for a box
-// that holds no number.
+// the thousandths are not limited to a second. EConvertError for a box that holds no number, an
+// Exception with SecondsOverMinuteText for 60 seconds or more.
 double GetTimeValue(const String& Minutes, const String& Seconds, const String& Thousandths);
 
 class TfmEditStarnd : public TForm {

@@ -328,6 +328,32 @@ TEST_F(TReportsTest, TheExaminationCardsListEachStudentsResults) {
   EXPECT_TRUE(shown.Has("出勤成绩"));
 }
 
+// 2025102's card of 30 results does not fit under the first card: it starts the next page whole,
+// so that every result row prints on the page of its student's header.
+TEST_F(TReportsTest, AnExaminationCardThatDoesNotFitTheRestOfAPageStartsTheNextWhole) {
+  Module->adcConnect->Execute(
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 25)"
+      " INSERT INTO Tb_ExamProcess (Fd_StuNo, Fd_TestDate, Fd_ProgNo, Fd_Grade, Fd_Achieve, Fd_FenVal, Fd_TestPart,"
+      " Fd_TermType) SELECT 2025102, '2025-11-11 10:00:00', 'E01', '高一', 14, 90, 2, 1 FROM n");
+  std::vector<std::vector<TPrinted>> pages;
+  RunReport([] { RunStudentExamReport(kClass); }, [&](TfmRptPreview& preview) {
+    TfrEMFPages& shown = *preview.frpPreview->Window()->Pages();
+    for (int page = 0; page < shown.Count(); ++page) pages.push_back(PrintedObjects(shown, page));
+  });
+  ASSERT_GE(pages.size(), 2u);
+  std::map<String, int> headers, rows;  // by student: the pages that show the header, the rows under it
+  for (const std::vector<TPrinted>& page : pages) {
+    String student;
+    for (const TPrinted& object : page) {
+      if (object.Name == "mmStudent2") ++headers[student = object.Text];
+      if (object.Name == "mmDetail1") ++rows[student];
+    }
+  }
+  EXPECT_EQ(headers, (std::map<String, int>{{"2025101", 1}, {"2025102", 1}, {"2025103", 1}}));
+  EXPECT_EQ(rows, (std::map<String, int>{{"2025101", 5}, {"2025102", 30}, {"2025103", 5}}));
+  EXPECT_TRUE(Dialogs->Messages.empty());
+}
+
 TEST_F(TReportsTest, TheTemplatesHoldTheNamesTheCommandsFill) {
   TfrReport& report = *ReportModule().rptPrint;
   for (const TCommand& command : Commands()) {

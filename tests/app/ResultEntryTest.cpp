@@ -181,6 +181,7 @@ TEST_F(ResultEntryTest, AResultThatFailsItsChecksIsRefusedWithItsMessageAndNothi
       {"U31", false, "99999999", "", "", "输入的成绩内容无法转换。"},
       {"U21", false, "", "", "5", "输入的成绩内容无法转换。"},
       {"U21", false, "", "8", "", "输入的成绩内容无法转换。"},
+      {"U21", false, "", "60", "00", SecondsOverMinuteText},
   };
   for (const auto& c : cases) {
     TfmUptoInput* window = OpenUpto();
@@ -452,6 +453,21 @@ TEST_F(ResultEntryTest, ExaminationResultsCarryThePartAndTheTermCurrentWhenTheyW
                          "from Tb_ExamProcess order by Fd_ProcID");
   EXPECT_EQ(rows, (std::vector<TEntryRow>{{"1001", "2026-10-12", "2", "2", "E01", "高一", "13.2"},
                                           {"1001", "2026-10-12", "2", "1", "E02", "高一", "2.3"}}));
+}
+
+// 1'75"00 is refused, not stored as 2'15"00; so is a time typed as 160 seconds.
+TEST_F(ResultEntryTest, AnExaminationTimeOfSixtySecondsOrMoreIsRefused) {
+  ShowExamInput("高一(1)班");
+  Pump();
+  TfmExamInput* window = fmExamInput;
+  ASSERT_NE(window, nullptr);
+  ChooseItem(window, "E01");
+  TypeTime(window, "1", "75", "00");
+  TypeTime(window, "", "160", "00");
+  EXPECT_EQ(Errors(), (std::vector<String>{SecondsOverMinuteText, SecondsOverMinuteText}));
+  EXPECT_EQ(window->Pending().Count(), 0);
+  TypeTime(window, "2", "15", "00");
+  EXPECT_EQ(Entries(window->lvAchieve)[0][2], "2'15\"00");
 }
 
 // A failed commit no longer closes the window silently: the error shows and the results stay.

@@ -2,6 +2,7 @@
 // the performance input box. Each window is also rendered to a PNG file for a look.
 #include "AppTestKit.h"
 #include "app/windows/About.h"
+#include "app/data/KvScore.h"
 #include "app/kits/InputAchieve.h"
 #include "app/windows/ProgressTask.h"
 #include "app/windows/Splash.h"
@@ -121,6 +122,10 @@ TEST_F(SmallWindowsTest, TheInputBoxReadsANumberOrATimeAndRefusesWhatItCannotRea
       {true, "", "99999999999", "0", "0", "输入的成绩错误。", 0},
       {true, "", "40000", "0", "0", "输入的成绩错误。", 0},
       {true, "", "1", "5x", "0", "输入的成绩错误。", 0},
+      // A minute holds 59 seconds: more are refused, never carried into the minutes.
+      {true, "", "", "59", "99", "", 59.99},
+      {true, "", "3", "75", "00", SecondsOverMinuteText, 0},
+      {true, "", "", "60", "00", SecondsOverMinuteText, 0},
   };
   for (const auto& c : cases) {
     TComponentPtr<TfmInputAchieveBox> box(TCustomForm::Create<TfmInputAchieveBox>(Application));

@@ -19,10 +19,11 @@ TEST(StandardTimes, AThresholdSplitsIntoMinutesSecondsAndThousandths) {
   }
 }
 
-TEST(StandardTimes, TheThreeBoxesAddUpWithoutLimits) {
+TEST(StandardTimes, TheThreeBoxesAddUpWithTheSecondsBelowAMinute) {
   EXPECT_DOUBLE_EQ(GetTimeValue("1", "5", "500"), 65.5);
   EXPECT_DOUBLE_EQ(GetTimeValue("", "12", "5"), 12.005) << "thousandths, not tenths";
-  EXPECT_DOUBLE_EQ(GetTimeValue("1", "75", "0"), 135.0);
+  EXPECT_DOUBLE_EQ(GetTimeValue("1", "59", "0"), 119.0);
+  EXPECT_THROW(GetTimeValue("1", "75", "0"), Exception) << "refused, not carried into the minutes";
   EXPECT_DOUBLE_EQ(GetTimeValue("", "", ""), 0.0);
   EXPECT_THROW(GetTimeValue("1a", "", ""), EConvertError);
 }
@@ -66,16 +67,16 @@ TEST_F(StandardsEditTest, ATimeRowShowsMinutesSecondsAndThousandthsAndStoresThem
     EXPECT_EQ(TimeBoxes(55), (std::vector<String>{"0", "0", "0"}));
     EXPECT_EQ(TimeBoxes(60), (std::vector<String>{"0", "0", "0"}));
     RenderWindowToPng(fmEditUptoStarnd->Handle(), "edit-standard-time.png");
-    // Minutes 1, seconds 75: 135 seconds. Letters are dropped in the upper boxes; Backspace edits.
-    Box("edtMin70")->SetText("1");
+    // Minutes 2, seconds 15: 135 seconds. Letters are dropped in the upper boxes; Backspace edits.
+    Box("edtMin70")->SetText("2");
     Box("edtSec70")->SetFocus();
     Pump();
     Box("edtSec70")->SelectAll();
-    TypeText("7a6.");
+    TypeText("1a6.");
     PressKey(VK_BACK);
     TypeText("5");
     Pump();
-    EXPECT_EQ(Box("edtSec70")->Text(), "75");
+    EXPECT_EQ(Box("edtSec70")->Text(), "15");
     PressKey(VK_RETURN);
     Pump();
     EXPECT_EQ(fmEditUptoStarnd->ActiveControl(), Box("edtmill70")) << "Enter moves on";

@@ -139,6 +139,33 @@ TEST_F(MasterDetailTest, AMasterRecordWithoutDetailIsDroppedUnlessItPrintsEmpty)
   EXPECT_EQ(AllTexts(), "组甲 主头 A:1 A-1 A-2 组乙 B:1 C:2 C-1 主脚");
 }
 
+// Cards of 60, 30 and 20 rows of 20 under a header that repeats. C (1240 high) is longer than a
+// page: it starts where the first page starts and goes on on the second under its header again,
+// to 280; A (640) fits the rest of that page; B (440) does not and starts the third page whole.
+TEST_F(FormationTest, ARecordKeptTogetherWithItsDetailStartsANewPageWhenItDoesNotFit) {
+  TMemDataSet& cards = Table("dbsCards", {"Name", "Rows"}, {{"C", "60"}, {"A", "30"}, {"B", "20"}});
+  auto* detail = new TroVaziDataset(Module.get());
+  detail->SetName("dbsRows");
+  detail->SetRangeEnd(reCount);
+  detail->OnFirst = [&cards, detail](TObject*) { detail->SetRangeEndCount(cards.FieldByName("Rows")->AsInteger()); };
+  TextBand(btMasterData, 100, 20, "MasterData1", "mmCard", "[Name]", "dbsCards").Flags |= flBandKeepTogether;
+  TextBand(btDetailHeader, 130, 20, "DetailHeader1", "mmHead", "头[dbsCards.\"Name\"]").Flags |= flBandRepeatHeader;
+  TextBand(btDetailData, 160, 20, "DetailData1", "mmRow", "[dbsCards.\"Name\"]-[LINE#]", "dbsRows");
+  ASSERT_TRUE(Report->PrepareReport()) << frState().EvalErrorText;
+  auto card = [](std::vector<String>& texts, const String& name, bool first, int from, int to) {
+    if (first) texts.push_back(name);
+    texts.push_back("头" + name);
+    for (int row = from; row <= to; ++row) texts.push_back(name + "-" + IntToStr(row));
+  };
+  std::vector<String> pages[3];
+  card(pages[0], "C", true, 1, 48);
+  card(pages[1], "C", false, 49, 60);
+  card(pages[1], "A", true, 1, 30);
+  card(pages[2], "B", true, 1, 20);
+  ASSERT_EQ(Pages(), 3);
+  for (int page = 0; page < 3; ++page) EXPECT_EQ(Texts(page), pages[page]) << page;
+}
+
 TEST_F(FormationTest, APageThatPrintsOnThePreviousOneContinuesItUnlessThatEndedAtItsLimit) {
   Table("dbsFirst", {"Name"}, Rows(3));
   Table("dbsSecond", {"Name"}, {{"s1"}, {"s2"}});

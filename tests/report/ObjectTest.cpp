@@ -110,7 +110,7 @@ TEST_F(ObjectTest, EachKindDeclaresItsProperties) {
   EXPECT_TRUE(Declares(footer, "OnLastPage"));
   auto& data = Place<TfrBandView>("data", Bounds(0, 0, 1, 1));
   data.SetBandType(btMasterData);
-  for (const char* some : {"Columns", "ColumnWidth", "ColumnGap", "DataSource", "PrintIfSubsetEmpty"})
+  for (const char* some : {"Columns", "ColumnWidth", "ColumnGap", "DataSource", "PrintIfSubsetEmpty", "KeepTogether"})
     EXPECT_TRUE(Declares(data, some)) << some;
 
   auto& sub = Place<TfrSubReportView>("sub", Bounds(0, 0, 1, 1));
