@@ -74,6 +74,22 @@ bool AskRetryBusyDatabase(const String& ErrorText) {
   return ShowMsgBox(ErrorText, "警告", mtWarning, MsgDlgBit(mbRetry) | MsgDlgBit(mbCancel)) == mrRetry;
 }
 
+// The data module on the file the settings name. Waiting for another program's lock takes seconds:
+// the hourglass shows it. A busy file is tried again for as long as the user asks; any other
+// failure is told, and the log-on lets the user choose the file.
+void CreateDataModule() {
+  TdmGym* module = nullptr;
+  {
+    TScreenCursorScope hourglass(crHourGlass);
+    module = TdmGym::Create(Application);
+  }
+  while (module->ConnectionBusy() && AskRetryBusyDatabase(module->ConnectError())) {
+    TScreenCursorScope hourglass(crHourGlass);
+    module->Reconnect();
+  }
+  if (!module->Connected() && !module->ConnectionBusy()) Application->ShowException(Exception(module->ConnectError()));
+}
+
 void ShowSplash() {
   fmSplash = TCustomForm::Create<TfmSplash>(Application);
   fmSplash->Show();
@@ -149,7 +165,7 @@ void StartApplication() {
   SetScriptDialogs(std::make_unique<TAppScriptDialogs>());
   Application->SetTitle("Quorin");
   ShowSplash();
-  TdmGym::Create(Application, AskRetryBusyDatabase);
+  CreateDataModule();
   Application->CreateForm(fmKvMain);
   FreeSplash();
 }

@@ -194,7 +194,10 @@ function(quorin_harness_includes target)
 endfunction()
 
 # quorin_bench(<name> LIBS ...)
-# One benchmark program per folder of bench/, made of every .cpp in it.
+# One benchmark program per folder of bench/, made of every .cpp in it. In a tree with tests it is
+# also a test, labelled "bench": the whole program once, each benchmark one repetition of the least
+# time, so that a benchmark that crashes or reports an error fails `make test`. Its figures are
+# only shown there (QUORIN_BENCH_SMOKE): timings of a debug build beside other tests say nothing.
 function(quorin_bench name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -202,4 +205,9 @@ function(quorin_bench name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/bench)
   quorin_harness_includes(${name})
+  if(QUORIN_TESTS)
+    add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.000001 --benchmark_repetitions=1)
+    set_tests_properties(${name} PROPERTIES LABELS bench FAIL_REGULAR_EXPRESSION "ERROR OCCURRED"
+                         ENVIRONMENT "${QUORIN_TEST_ENVIRONMENT};QUORIN_BENCH_SMOKE=1")
+  endif()
 endfunction()

@@ -1,11 +1,11 @@
 // The data module's life: made from its stored layout, the item-unit list and the logged-in user
-// made and connected on creation (a busy file tried again for as long as the creator wants it),
-// freed on destruction; the post-error rule of the students query.
+// made and the database connected on creation, freed on destruction; the post-error rule of the
+// students query.
 #include "app/data/KvData.h"
 
 #include "app/data/ComponentKit.h"
+#include "classes/Filer.h"
 #include "classes/Layouts.h"
-#include "controls/Application.h"
 
 TdmGym* dmGym = nullptr;
 TLogUserInfo* LogUserInfo = nullptr;
@@ -25,21 +25,16 @@ void TdmGym::Publish(TClassBuilder<TdmGym>& c) {
   c.Method("adqStudentsPostError", &TdmGym::adqStudentsPostError);
 }
 
-TdmGym* TdmGym::Create(TComponent* AOwner, TBusyRetry RetryBusy) {
+TdmGym* TdmGym::Create(TComponent* AOwner) {
   auto* module = new TdmGym(AOwner);
-  module->FRetryBusy = std::move(RetryBusy);
   try {
     const String* layout = FindLayout("KvData");
     if (!layout) throw EInvalidOperation("找不到窗口布局：KvData");
     ReadLayout(*layout, module);
+    if (module->OnCreate) module->OnCreate(module);
   } catch (...) {
     module->Free();
     throw;
-  }
-  try {
-    if (module->OnCreate) module->OnCreate(module);
-  } catch (...) {
-    Application->HandleException(module, std::current_exception());
   }
   return module;
 }
@@ -80,13 +75,7 @@ void TdmGym::DataModuleCreate(TObject*) {
   NutricList = FNutricList.get();
   FLogUserInfo = std::make_unique<TLogUserInfo>();
   LogUserInfo = FLogUserInfo.get();
-  FConnected = false;
-  const String path = GetDatabaseFile();
-  String error = ConnectWaiting(path);
-  // A busy file is tried again until it opens or the creator goes on without it; the log-on then
-  // tries it again.
-  while (FBusy && FRetryBusy && FRetryBusy(error)) error = ConnectWaiting(path);
-  if (!error.empty() && !FBusy) throw Exception(error);
+  ConnectDatabase(GetDatabaseFile(), DatabaseUser, DatabasePassword);
 }
 
 void TdmGym::DataModuleDestroy(TObject*) {

@@ -22,21 +22,20 @@ class TdmGym : public TComponent {
   String ClassName() const override { return "TdmGym"; }
   static void Publish(TClassBuilder<TdmGym>& c);
 
-  // Answers whether to connect once more to the database file that another program held; the
-  // error text says so.
-  using TBusyRetry = std::function<bool(const String& ErrorText)>;
-  // Reads the stored layout and runs OnCreate, which connects the file the settings name; a file
-  // another program holds is connected again for as long as RetryBusy answers true (the start-up
-  // asks the user), and left for the log-on to try without it. An error of OnCreate (no database)
-  // goes to the application's exception handler and the module is made all the same, not
-  // connected.
-  static TdmGym* Create(TComponent* AOwner, TBusyRetry RetryBusy = nullptr);
+  // Reads the stored layout and runs OnCreate, which connects the file the settings name once.
+  // The module is made connected or not; ConnectError tells why not. Waiting for a busy file and
+  // asking whether to try again belong to whoever waits in front of a window (the start-up).
+  static TdmGym* Create(TComponent* AOwner);
   void BeforeDestruction() override;
 
   // Opens the connection on the database file Path; answers the error text, empty on success:
   // that the file is busy when another program holds it, else that no database is connected.
   String ConnectDatabase(const String& Path, const String& User, const String& Password);
   bool Connected() const { return FConnected; }
+  // Why the last connection failed; empty after a connection that succeeded.
+  const String& ConnectError() const { return FConnectError; }
+  // Connects the file of the last connection again, as after a busy start; answers the error text.
+  String Reconnect();
   // The last connection failed only because another program held the file: trying again later
   // may succeed, and the log-on does so.
   bool ConnectionBusy() const { return FBusy; }
@@ -142,7 +141,6 @@ class TdmGym : public TComponent {
  private:
   void DataModuleCreate(TObject* Sender);
   void DataModuleDestroy(TObject* Sender);
-  String ConnectWaiting(const String& Path);
   void adqStudentsPostError(TDataSet* DataSet, EDatabaseError& E, TDataAction& Action);
   void AppendNutrics(const String& Sql);
   void FillList(TADOTable* Table, TStrings* Items, const std::function<void(TStrings*)>& AddRow,
@@ -150,7 +148,7 @@ class TdmGym : public TComponent {
 
   bool FConnected = false;
   bool FBusy = false;
-  TBusyRetry FRetryBusy;
+  String FConnectError;
   std::unique_ptr<TLogUserInfo> FLogUserInfo;
   std::unique_ptr<TStringList> FNutricList;
 };

@@ -1,10 +1,8 @@
-// Opening a connection on a database file of this system: the data module's own connection (a
-// busy file waited for under the hourglass), and the trial connection of the database dialog; the
-// windows' data sets on the data module's.
+// Opening a connection on a database file of this system: the data module's own connection, and
+// the trial connection of the database dialog; the windows' data sets on the data module's.
 #include "app/data/KvData.h"
 
 #include "app/data/KvStatements.h"
-#include "controls/Application.h"
 
 namespace {
 
@@ -46,6 +44,7 @@ void OpenSystemDatabase(TADOConnection& Connection, const String& Path, const St
 String TdmGym::ConnectDatabase(const String& Path, const String& User, const String& Password) {
   FConnected = false;
   FBusy = false;
+  FConnectError.clear();
   try {
     OpenSystemDatabase(*adcConnect, Path, User, Password);
     FConnected = true;
@@ -53,19 +52,15 @@ String TdmGym::ConnectDatabase(const String& Path, const String& User, const Str
   } catch (const EDatabaseError& e) {
     // A file another program holds is the right file: the user is asked to wait, not to choose.
     FBusy = e.Kind() == dekBusy;
-    if (FBusy) return DatabaseBusyText;
+    if (FBusy) return FConnectError = DatabaseBusyText;
   } catch (const std::exception&) {
   }
   // Missing, damaged, not a database or not this system's: the user is sent to choose the file,
   // whose dialog gives the reason.
-  return "无法连接数据库，请设置数据库。";
+  return FConnectError = "无法连接数据库，请设置数据库。";
 }
 
-// Waiting for another program's lock takes seconds: the hourglass shows it.
-String TdmGym::ConnectWaiting(const String& Path) {
-  TScreenCursorScope hourglass(crHourGlass);
-  return ConnectDatabase(Path, DatabaseUser, DatabasePassword);
-}
+String TdmGym::Reconnect() { return ConnectDatabase(adcConnect->DatabaseFile(), DatabaseUser, DatabasePassword); }
 
 void ConnectDataSets(TComponent* Owner) {
   for (int i = 0; i < Owner->ComponentCount(); ++i)

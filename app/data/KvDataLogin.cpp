@@ -8,7 +8,7 @@
 
 String TdmGym::Login(const String& LogID, const String& Password) {
   if (FBusy) {
-    if (const String error = ConnectWaiting(adcConnect->DatabaseFile()); !error.empty()) return error;
+    if (const String error = Reconnect(); !error.empty()) return error;
   }
   if (!FConnected) return "数据库连接未初始化。";
   TCloseAfter closer(adqLogin);

@@ -9,7 +9,6 @@
 #include "app/data/KvCommon.h"
 #include "app/data/KvConst.h"
 #include "app/data/KvStatements.h"
-#include "controls/Application.h"
 #include "rtl/Arith.h"
 #include "rtl/Convert.h"
 
@@ -100,7 +99,6 @@ double ReadAchieveFromEdits(const TAchieveEdits& Edits) {
 
 bool LoadStandardRow(TADOQuery* Query, TStandardFamily Family, const String& Grade, const String& Sex,
                      const String& ProgID, TStandardThresholds& Thresholds) {
-  TScreenCursorScope hourglass(crHourGlass);
   Query->Close();
   Query->SQL()->SetText(StandardRowSql(FamilyName(Family)));
   Query->Parameters()[0].SetValue(Grade);

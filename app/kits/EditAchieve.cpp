@@ -86,6 +86,7 @@ void TfmEditAchieve::ChangeAchieve() {
   Repaint();
   const String sex = Students()->Active() ? Students()->FieldByName("Fd_Sex")->AsString() : String();
   TStandardThresholds thresholds{};
+  TScreenCursorScope hourglass(crHourGlass);
   LoadStandardRow(adqCommon, FFamily, adqUptoAchieve->FieldByName("Fd_Grade")->AsString(), sex,
                   adqUptoAchieve->FieldByName("Fd_ProgNo")->AsString(), thresholds);
   AddChangedResult(achieve, ScoreItem(achieve, thresholds, unit));

@@ -80,6 +80,7 @@ void TfmResultEntry::lbProgTypeClick(TObject*) {
   FProgNo = item->ProgID;
   FUnit = item->Nutric;
   FStandards.ClearStandards();
+  TScreenCursorScope hourglass(crHourGlass);
   for (const char* sex : SexNames) FStandards.LoadSexStandard(adqStarnd, FFamily, FGrade, FProgNo, sex);
   ShowTimeEdits(IsTimeUnit(FUnit));
   RefreshStandardView(FUnit, FStandards);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -90,7 +91,9 @@ inline bool CheckRatioTarget(const TRatioReporter& Reporter, const TRatioTarget&
   return met;
 }
 
-// The whole program: the benchmarks the command line selects, then the figures.
+// The whole program: the benchmarks the command line selects, then the figures. The test that
+// runs every program once, briefly, in a debug build (QUORIN_BENCH_SMOKE set) shows the figures
+// without judging them: there only a crash or a benchmark's error fails.
 inline int RunWithRatioTargets(int Argc, char** Argv, const std::vector<TRatioTarget>& Targets) {
   benchmark::Initialize(&Argc, Argv);
   if (benchmark::ReportUnrecognizedArguments(Argc, Argv)) return 1;
@@ -99,5 +102,9 @@ inline int RunWithRatioTargets(int Argc, char** Argv, const std::vector<TRatioTa
   benchmark::Shutdown();
   bool met = true;
   for (const TRatioTarget& target : Targets) met = CheckRatioTarget(reporter, target) && met;
+  if (std::getenv("QUORIN_BENCH_SMOKE")) {
+    std::printf("figures not judged: a smoke run\n");
+    return 0;
+  }
   return met ? 0 : 1;
 }

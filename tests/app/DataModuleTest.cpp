@@ -215,13 +215,14 @@ TEST_F(DataModuleTest, ARebuildWhoseCommitIsRefusedLeavesNoTransactionAndTheNext
 
 using DataModuleStartTest = TAppTest;
 
-TEST_F(DataModuleStartTest, WithoutADatabaseCreationShowsTheMessageOnceAndTheModuleIsMade) {
+// The module shows nothing itself: it reports why it is not connected, and the start-up tells it.
+TEST_F(DataModuleStartTest, WithoutADatabaseCreationReportsTheErrorAndTheModuleIsMade) {
   TempDir dir;
   TdmGym* module = MakeDataModule(dir.File("none.db"));
   ASSERT_NE(module, nullptr);
   EXPECT_FALSE(module->Connected());
-  ASSERT_EQ(MessageBoxes().Shown.size(), 1u);
-  EXPECT_EQ(MessageBoxes().Shown[0].Text, "无法连接数据库，请设置数据库。");
+  EXPECT_EQ(module->ConnectError(), "无法连接数据库，请设置数据库。");
+  EXPECT_TRUE(MessageBoxes().Shown.empty());
   EXPECT_NE(LogUserInfo, nullptr);
   EXPECT_FALSE(std::filesystem::exists(dir.File("none.db")));
   module->Free();
