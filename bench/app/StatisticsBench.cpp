@@ -14,6 +14,7 @@
 
 #include "app/data/KvData.h"
 #include "report/FR_Register.h"
+#include "support/BenchDatabase.h"
 #include "support/RatioTargets.h"
 #include "support/SqliteStepping.h"
 #include "tools/DatabaseBuilder.h"
@@ -26,7 +27,7 @@ namespace {
 class BenchSchool {
  public:
   explicit BenchSchool(int Scale)
-      : FPath(std::filesystem::temp_directory_path() / ("quorin-bench-school-" + std::to_string(Scale) + ".db")) {
+      : FPath(BenchTempFile("quorin-bench-school-" + std::to_string(Scale) + ".db")) {
     std::filesystem::remove(FPath);
     BuildDatabase(FPath, {QUORIN_SCHEMA_FILE, QUORIN_SEED_FILE});
     sqlite3* db = nullptr;
@@ -77,7 +78,7 @@ const BenchSchool& School(int Scale) {
 // classes of its own stored layout are registered: no window is made.
 TComponentPtr<TdmGym> DataModule(const std::filesystem::path& Path) {
   static const bool registered = [] {
-    setenv("QUORIN_REGISTRY", (std::filesystem::temp_directory_path() / "quorin-bench-registry.ini").c_str(), 1);
+    setenv("QUORIN_REGISTRY", BenchTempFile("quorin-bench-registry.ini").c_str(), 1);
     RegisterReportClasses();
     RegisterClass<TdmGym, TComponent>("TdmGym");
     return true;

@@ -19,6 +19,7 @@
 
 #include "report/FR_Register.h"
 #include "report/FR_State.h"
+#include "support/BenchDatabase.h"
 #include "support/GroupedListReport.h"
 
 namespace {
@@ -33,7 +34,7 @@ class BenchDatabases {
     auto it = FPaths.find(Rows);
     if (it != FPaths.end()) return it->second;
     const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("quorin-bench-report-" + std::to_string(Rows) + ".db");
+        BenchTempFile("quorin-bench-report-" + std::to_string(Rows) + ".db");
     std::filesystem::remove(path);
     MakeResultsDatabase(path, Rows);
     return FPaths.emplace(Rows, path).first->second;

@@ -9,10 +9,9 @@
 
 #include "settings/IniFiles.h"
 #include "settings/Registry.h"
+#include "support/BenchDatabase.h"
 
 namespace {
-
-std::filesystem::path BenchFile(const std::string& name) { return std::filesystem::temp_directory_path() / name; }
 
 // N sections of one value each, as a grid layout store would write them.
 void WriteSections(const std::filesystem::path& file, int64_t sections, const char* valuePrefix) {
@@ -22,7 +21,7 @@ void WriteSections(const std::filesystem::path& file, int64_t sections, const ch
 
 void RegistryLoad(benchmark::State& state) {
   // The store reads its file again whenever the environment names another one.
-  const std::filesystem::path files[] = {BenchFile("quorin-bench-registry-a.ini"), BenchFile("quorin-bench-registry-b.ini")};
+  const std::filesystem::path files[] = {BenchTempFile("quorin-bench-registry-a.ini"), BenchTempFile("quorin-bench-registry-b.ini")};
   for (const auto& file : files) WriteSections(file, state.range(0), "int:");
   const std::string last = "\\Software\\Layouts\\COLUMN" + std::to_string(state.range(0) - 1);
   int turn = 0;
@@ -36,7 +35,7 @@ void RegistryLoad(benchmark::State& state) {
 }
 
 void IniLoad(benchmark::State& state) {
-  const std::filesystem::path file = BenchFile("quorin-bench-layout.ini");
+  const std::filesystem::path file = BenchTempFile("quorin-bench-layout.ini");
   WriteSections(file, state.range(0), "");
   const std::string last = "Software\\Layouts\\COLUMN" + std::to_string(state.range(0) - 1);
   for (auto _ : state) {

@@ -3,18 +3,27 @@
 #pragma once
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
 
+// A file of the temporary folder for this process alone: the name with the process number before
+// its extension, so that runs of the same program at once (two build trees' tests) do not share it.
+inline std::filesystem::path BenchTempFile(const std::string& Name) {
+  const std::filesystem::path name(Name);
+  return std::filesystem::temp_directory_path() /
+         (name.stem().string() + "-" + std::to_string(getpid()) + name.extension().string());
+}
+
 class BenchDatabase {
  public:
   // Prepare receives the empty file's path; Fill is run on the open file as one SQL text.
   BenchDatabase(const std::string& FileName, const std::string& Fill,
                 const std::function<void(const std::filesystem::path&)>& Prepare = {})
-      : FPath(std::filesystem::temp_directory_path() / FileName) {
+      : FPath(BenchTempFile(FileName)) {
     std::filesystem::remove(FPath);
     if (Prepare) Prepare(FPath);
     sqlite3* db = nullptr;
