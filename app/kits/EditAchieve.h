@@ -24,7 +24,8 @@ class TfmEditAchieve : public TForm {
   // Asks for the new performance of the grid's current row and lists its correction; nothing
   // when the question is cancelled.
   void ChangeAchieve();
-  // Writes every correction into its row; corrections whose row no longer exists are skipped.
+  // Writes every correction into its row; corrections whose row no longer exists are skipped, and
+  // those of a student deleted meanwhile are told (CommitPending).
   void CommitChangedResults();
 
   TDBEdit* edtStuNo = nullptr;
@@ -64,5 +65,6 @@ class TfmEditAchieve : public TForm {
   void AddChangedResult(double Achieve, int Score);
 
   TStandardFamily FFamily;
+  int FStuNo = 0;  // the student whose results the dialog shows
   TPendingList<TChangeAchieveObj> FPending;
 };

@@ -102,14 +102,12 @@ void TfmLessonInput::actClearExecute(TObject*) { FPending.Clear(); }
 // The entries are stored together or not at all, so that committing again after a failure never
 // stores an entry twice.
 void TfmLessonInput::CommitDutyEntries() {
-  if (FPending.Empty()) return;
   TScreenCursorScope hourglass(crHourGlass);
-  TCloseAfter closer(adtStudentDuty);
-  adtStudentDuty->Close();
-  adtStudentDuty->Open();
-  dmGym->RunInTransaction([&] {
-    for (int i = 0; i < FPending.Count(); ++i) {
-      const TDutyObject& entry = FPending.Record(i);
+  CommitPending<TDutyObject>(FPending, [this](const std::vector<TDutyObject>& Entries) {
+    TCloseAfter closer(adtStudentDuty);
+    adtStudentDuty->Close();
+    adtStudentDuty->Open();
+    for (const TDutyObject& entry : Entries) {
       adtStudentDuty->Append();
       PostRow(adtStudentDuty, [&] {
         adtStudentDuty->FieldByName("Fd_StuNo")->SetAsInteger(entry.StuNo);

@@ -186,4 +186,17 @@ TEST_F(EditAchieveTest, AnEntryTheBoxRefusesNeverBecomesACorrection) {
             (std::vector<TEntryRow>{{"2.1", "70"}}));
 }
 
+// The student is deleted by a colleague while a correction is pending: the teacher is told that it
+// was not saved, and the student list no longer offers the student.
+TEST_F(EditAchieveTest, ACorrectionOfAStudentDeletedMeanwhileIsTold) {
+  TestClock().OnWait([&] {
+    Change(fmEditUptoAchieve, 2, {"2.3"});
+    DeleteStudentElsewhere(1001);
+    ClickButton(fmEditUptoAchieve, "btnOk");
+  });
+  EXPECT_EQ(ShowEditUptoAchieve(), mrOk);
+  EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{UnsavedMessage("1001")}));
+  EXPECT_EQ(StudentNumbers(), (std::vector<int>{1002, 1003, 1004, 1005}));
+}
+
 }  // namespace

@@ -111,4 +111,15 @@ TEST_F(LessonInputTest, AFailedCommitStoresNothingAndARetryStoresEachEntryOnce) 
                                     {"1001", "2026-10-12 9:30:00", "出勤"}}));
 }
 
+// 1002 is deleted by a colleague meanwhile: the other entries land, 1002's is told and not stored.
+TEST_F(LessonInputTest, TheEntryOfAStudentDeletedMeanwhileIsNotStoredAndTheTeacherIsTold) {
+  ChooseKind(1);  // 1001 出勤
+  ChooseKind(2);  // 1002 早退
+  DeleteStudentElsewhere(1002);
+  ClickButton("btnOk");
+  EXPECT_EQ(fmLessonInput, nullptr);
+  EXPECT_EQ(Rows("select Fd_StuNo from Tb_DutyProcess"), (std::vector<TEntryRow>{{"1001"}}));
+  EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{UnsavedMessage("1002")}));
+}
+
 }  // namespace

@@ -269,4 +269,18 @@ TEST_F(PartScoreTest, AFailedBasicKnowledgeCommitKeepsTheDialogSoThatARetryStore
             (std::vector<TEntryRow>{{"1002", "1", "BP101", "高一", "70"}, {"1001", "1", "BP101", "高一", "60"}}));
 }
 
+// Colleagues delete 1001 and 1003 while their attendance scores are pending: 1002's lands, the
+// teacher is told of both in one message.
+TEST_F(PartScoreTest, ScoresOfStudentsDeletedMeanwhileAreNotStoredAndTheTeacherIsToldOnce) {
+  TestClock().OnWait([&] {
+    TypeScores(fmDutyInput->cbbAchieve, {"60", "70", "80"});
+    DeleteStudentElsewhere(1003);
+    DeleteStudentElsewhere(1001);
+    ClickButton(fmDutyInput, "btnOk");
+  });
+  EXPECT_EQ(ShowDutyInput(), mrOk);
+  EXPECT_EQ(Rows("select Fd_StuNo, Fd_FenVal from Tb_ExamProcess"), (std::vector<TEntryRow>{{"1002", "70"}}));
+  EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{UnsavedMessage("1001、1003")}));
+}
+
 }  // namespace

@@ -24,6 +24,18 @@ class ResultEntryTest : public TEntryTest {
     return fmUptoInput;
   }
 
+  // The window with a standing long jump of 2.2 m pending for each of the students.
+  TfmUptoInput* OpenWithLongJumps(std::initializer_list<int> Students) {
+    TfmUptoInput* window = OpenUpto();
+    ChooseItem(window, "U31");
+    window->cbAutoMove->SetChecked(false);
+    for (int stuNo : Students) {
+      GoToStudent(stuNo);
+      TypeIn(window->edtNumeric, "2.2");
+    }
+    return window;
+  }
+
   // A click on the line of the item list that starts with the item number.
   void ChooseItem(TfmResultEntry* Window, const String& ProgNo) {
     TStrings* items = Window->lbProgType->Items();
@@ -368,16 +380,27 @@ TEST_F(ResultEntryTest, TheCommitRunsUnderTheProgressWindow) {
   EXPECT_EQ(Rows("select count(*) from Tb_UptoProcess")[0][0], "2");
 }
 
+// Colleagues on the same file delete 1003 and move 1005 to 高二 while the results are pending: the
+// others land, 1005's under the grade it was entered for; 1003's is not stored, the teacher is
+// told so once, and the student list no longer offers 1003.
+TEST_F(ResultEntryTest, AResultOfAStudentDeletedMeanwhileIsNotStoredAndTheTeacherIsTold) {
+  TfmUptoInput* window = OpenWithLongJumps({1001, 1003, 1005});
+  DeleteStudentElsewhere(1003);
+  Db.Connection()->Execute("UPDATE Tb_Students SET Fd_Class = '高二(1)班' WHERE Fd_StuNo = 1005");
+  Click(FindChild<TButton>(window, "btnOk"), {5, 5});
+  Pump();
+  EXPECT_EQ(fmUptoInput, nullptr);
+  EXPECT_EQ(Rows("select Fd_StuNo, Fd_Grade from Tb_UptoProcess order by Fd_ProcID"),
+            (std::vector<TEntryRow>{{"1005", "高一"}, {"1001", "高一"}}));
+  EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{UnsavedMessage("1003")}));
+  EXPECT_EQ(StudentNumbers(), (std::vector<int>{1001, 1002, 1004}));
+  EXPECT_TRUE(Errors().empty());
+}
+
 // The database refuses the second row: nothing is stored, the error shows, the window stays with
 // every entry; once the database takes the rows, committing again stores each once.
 TEST_F(ResultEntryTest, AFailedCommitStoresNothingAndKeepsTheWindowSoThatARetryStoresEachResultOnce) {
-  TfmUptoInput* window = OpenUpto();
-  ChooseItem(window, "U31");
-  window->cbAutoMove->SetChecked(false);
-  for (int stuNo : {1001, 1003, 1005}) {
-    GoToStudent(stuNo);
-    TypeIn(window->edtNumeric, "2.2");
-  }
+  TfmUptoInput* window = OpenWithLongJumps({1001, 1003, 1005});
   RefuseRowsOf("Tb_UptoProcess", 1003);
   Click(FindChild<TButton>(window, "btnOk"), {5, 5});
   Pump();
