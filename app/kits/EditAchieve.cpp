@@ -13,6 +13,7 @@
 
 void TfmEditAchieve::Publish(TClassBuilder<TfmEditAchieve>& c) {
   c.Method("FormCreate", &TfmEditAchieve::FormCreate);
+  c.Method("FormCloseQuery", &TfmEditAchieve::FormCloseQuery);
   c.Method("FormClose", &TfmEditAchieve::FormClose);
   c.Method("dgUptoProgressCustomDrawCell", &TfmEditAchieve::dgUptoProgressCustomDrawCell);
   c.Method("actChangeAchieveExecute", &TfmEditAchieve::actChangeAchieveExecute);
@@ -58,6 +59,8 @@ void TfmEditAchieve::OpenResults() {
     OpenSql(adqUptoAchieve, StudentResultsSql(FamilyName(FFamily)), {{"AStuNo", FStuNo}});
   });
 }
+
+void TfmEditAchieve::FormCloseQuery(TObject*, bool& CanClose) { QueryClosePending(FPending, CanClose); }
 
 void TfmEditAchieve::FormClose(TObject*, TCloseAction& Action) {
   adqUptoAchieve->Close();

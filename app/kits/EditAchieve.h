@@ -49,6 +49,8 @@ class TfmEditAchieve : public TForm {
 
  private:
   void FormCreate(TObject* Sender);
+  // A non-empty pending list is dropped only when the teacher says so (QueryClosePending).
+  void FormCloseQuery(TObject* Sender, bool& CanClose);
   void FormClose(TObject* Sender, TCloseAction& Action);
   void dgUptoProgressCustomDrawCell(TObject* Sender, TCanvas* ACanvas, TRect ARect, TdxTreeListNode* ANode,
                                     TdxTreeListColumn* AColumn, bool ASelected, bool AFocused, bool ANewItemRow,

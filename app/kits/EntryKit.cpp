@@ -1,5 +1,5 @@
-// The student and term the entry windows read, their date message, and the commit of a pending
-// list.
+// The student and term the entry windows read, their date message, the commit of a pending list
+// and the question before one is dropped.
 #include "app/kits/EntryKit.h"
 
 #include "app/data/DataSetKit.h"
@@ -115,4 +115,10 @@ void TellUnsavedStudents(const std::set<int>& Missing) {
   for (int stuNo : Missing) numbers += (numbers.empty() ? "" : "、") + IntToStr(stuNo);
   ShowMsgBox("以下学生已不在数据库中（已被删除或改了编号），为他们录入的内容没有保存：" + numbers, "信息提示",
              mtWarning, MsgDlgBit(mbOK));
+}
+
+// The question and its answers are those of the school dialog, which asks the same when it is left
+// after typing.
+bool MayDropPendingList() {
+  return ShowMsgBox("数据已更改，需要保存吗？", "信息提示", mtConfirmation, MsgDlgBit(mbYes) | MsgDlgBit(mbNo)) == mrNo;
 }

@@ -1,7 +1,7 @@
 // What the result-entry windows share: their pending records, the list view that shows them and
 // owns them, the student they enter for (the current row of the data module's students), the term
-// they enter under, the message of a refused date, and the commit of a pending list in one
-// transaction.
+// they enter under, the message of a refused date, the commit of a pending list in one transaction
+// and the question before a window drops one.
 #pragma once
 
 #include <functional>
@@ -208,4 +208,15 @@ void CommitPending(TPendingList<TRecord>& Pending, const std::function<void(cons
   });
   Pending.Clear();
   TellUnsavedStudents(missing);
+}
+
+// Answers whether a window may drop its non-empty pending list: the question "数据已更改，需要保存吗？"
+// (Yes, the default, keeps the list and the window, so that "确定" can still store it; No drops it).
+bool MayDropPendingList();
+// The close query of a window with a pending list: an empty list closes; otherwise the list is
+// dropped and the window closes only when MayDropPendingList allows it.
+template <class TRecord>
+void QueryClosePending(TPendingList<TRecord>& Pending, bool& CanClose) {
+  if (!Pending.Empty() && MayDropPendingList()) Pending.Clear();
+  CanClose = Pending.Empty();
 }

@@ -11,6 +11,7 @@
 void TfmPartScoreInput::Publish(TClassBuilder<TfmPartScoreInput>& c) {
   c.Method("FormCreate", &TfmPartScoreInput::FormCreate);
   c.Method("FormShow", &TfmPartScoreInput::FormShow);
+  c.Method("FormCloseQuery", &TfmPartScoreInput::FormCloseQuery);
   c.Method("FormClose", &TfmPartScoreInput::FormClose);
   c.Method("cbbAchieveKeyPress", &TfmPartScoreInput::cbbAchieveKeyPress);
   c.Method("actInsertExecute", &TfmPartScoreInput::actInsertExecute);
@@ -54,6 +55,8 @@ void TfmPartScoreInput::FormShow(TObject*) {
   if (adtDutyDetail && !adtDutyDetail->Active()) adtDutyDetail->Open();
   OpenTerms(adtTermType, cbbTermType);
 }
+
+void TfmPartScoreInput::FormCloseQuery(TObject*, bool& CanClose) { QueryClosePending(FPending, CanClose); }
 
 void TfmPartScoreInput::FormClose(TObject*, TCloseAction& Action) {
   TScreenCursorScope hourglass(crHourGlass);

@@ -51,6 +51,8 @@ class TfmPartScoreInput : public TForm {
  private:
   void FormCreate(TObject* Sender);
   void FormShow(TObject* Sender);
+  // A non-empty pending list is dropped only when the teacher says so (QueryClosePending).
+  void FormCloseQuery(TObject* Sender, bool& CanClose);
   void FormClose(TObject* Sender, TCloseAction& Action);
   void cbbAchieveKeyPress(TObject* Sender, TKeyChar& Key);
   void actInsertExecute(TObject* Sender);

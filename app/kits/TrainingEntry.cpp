@@ -13,6 +13,7 @@ bool ConfirmEntry(const String& Question) {
 void TfmTrainingEntry::Publish(TClassBuilder<TfmTrainingEntry>& c) {
   c.Method("FormCreate", &TfmTrainingEntry::FormCreate);
   c.Method("FormShow", &TfmTrainingEntry::FormShow);
+  c.Method("FormCloseQuery", &TfmTrainingEntry::FormCloseQuery);
   c.Method("FormClose", &TfmTrainingEntry::FormClose);
   c.Method("cbAutoInsertClick", &TfmTrainingEntry::cbAutoInsertClick);
   c.Method("actSelectExecute", &TfmTrainingEntry::actSelectExecute);
@@ -57,6 +58,8 @@ void TfmTrainingEntry::FormShow(TObject*) {
   LoadItemList();
   if (adtTermType) OpenTerms(adtTermType, cbbTermType);
 }
+
+void TfmTrainingEntry::FormCloseQuery(TObject*, bool& CanClose) { QueryClosePending(FPending, CanClose); }
 
 void TfmTrainingEntry::FormClose(TObject*, TCloseAction& Action) {
   EntryClosing();

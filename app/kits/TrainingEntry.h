@@ -73,6 +73,8 @@ class TfmTrainingEntry : public TForm {
  private:
   void FormCreate(TObject* Sender);
   void FormShow(TObject* Sender);
+  // A non-empty pending list is dropped only when the teacher says so (QueryClosePending).
+  void FormCloseQuery(TObject* Sender, bool& CanClose);
   void FormClose(TObject* Sender, TCloseAction& Action);
   void cbAutoInsertClick(TObject* Sender);
   void actSelectExecute(TObject* Sender);

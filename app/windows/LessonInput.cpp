@@ -21,6 +21,7 @@ TfmLessonInput::~TfmLessonInput() {
 
 void TfmLessonInput::Publish(TClassBuilder<TfmLessonInput>& c) {
   c.Method("FormCreate", &TfmLessonInput::FormCreate);
+  c.Method("FormCloseQuery", &TfmLessonInput::FormCloseQuery);
   c.Method("FormClose", &TfmLessonInput::FormClose);
   c.Method("cbbLessonTypeCloseUp", &TfmLessonInput::cbbLessonTypeCloseUp);
   c.Method("actDeleteExecute", &TfmLessonInput::actDeleteExecute);
@@ -67,6 +68,8 @@ void TfmLessonInput::LoadDutyKinds() {
   for (duty->First(); !duty->Eof(); duty->Next()) kinds->Add(duty->FieldByName("Fd_Name")->AsString());
   duty->Close();
 }
+
+void TfmLessonInput::FormCloseQuery(TObject*, bool& CanClose) { QueryClosePending(FPending, CanClose); }
 
 void TfmLessonInput::FormClose(TObject*, TCloseAction& Action) {
   adtStudentDuty->Close();

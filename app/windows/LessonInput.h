@@ -47,6 +47,8 @@ class TfmLessonInput : public TForm {
 
  private:
   void FormCreate(TObject* Sender);
+  // A non-empty pending list is dropped only when the teacher says so (QueryClosePending).
+  void FormCloseQuery(TObject* Sender, bool& CanClose);
   void FormClose(TObject* Sender, TCloseAction& Action);
   void cbbLessonTypeCloseUp(TObject* Sender);
   void actDeleteExecute(TObject* Sender);

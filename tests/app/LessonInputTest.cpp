@@ -16,6 +16,7 @@ class LessonInputTest : public TEntryTest {
     ASSERT_NE(Window, nullptr);
   }
   void TearDown() override {
+    Dialogs->MessageAnswers = {mrNo};  // the window closes dropping what is pending
     if (fmLessonInput) fmLessonInput->Close();
     TEntryTest::TearDown();
   }
@@ -120,6 +121,20 @@ TEST_F(LessonInputTest, TheEntryOfAStudentDeletedMeanwhileIsNotStoredAndTheTeach
   EXPECT_EQ(fmLessonInput, nullptr);
   EXPECT_EQ(Rows("select Fd_StuNo from Tb_DutyProcess"), (std::vector<TEntryRow>{{"1001"}}));
   EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{UnsavedMessage("1002")}));
+}
+
+// The title bar with entries pending asks; "否" drops them and closes, storing nothing.
+TEST_F(LessonInputTest, ClosingWithEntriesPendingAsksFirst) {
+  ChooseKind(1);
+  CloseByTitleBar(Window);
+  Pump();
+  ASSERT_EQ(fmLessonInput, Window);
+  EXPECT_EQ(Window->Pending().Count(), 1);
+  Dialogs->MessageAnswers = {mrNo};
+  ClickButton("btnCancel");
+  EXPECT_EQ(fmLessonInput, nullptr);
+  EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{DropQuestion, DropQuestion}));
+  EXPECT_EQ(Rows("select count(*) from Tb_DutyProcess")[0][0], "0");
 }
 
 }  // namespace

@@ -102,6 +102,7 @@ TEST_F(PartScoreTest, EachScoreTypedAfterAnAddReplacesTheOneKeptInTheBox) {
     Pump();
     TypeScores(fmTechInput->cbbNumeric, {"50", "30"});
     EXPECT_EQ(Entries(fmTechInput->lvAchieve), (std::vector<TEntryRow>{{"1002", "T101", "30"}, {"1001", "T101", "50"}}));
+    Dialogs->MessageAnswers = {mrNo};  // drops the scores
     ClickButton(fmTechInput, "btnCancel");
   });
   ShowTechInput();
@@ -109,10 +110,12 @@ TEST_F(PartScoreTest, EachScoreTypedAfterAnAddReplacesTheOneKeptInTheBox) {
   TestClock().OnWait([&] {
     TypeScores(fmBasicInput->cbbAchieve, {"50", "30"});
     EXPECT_EQ(Entries(fmBasicInput->lvAchieve), (std::vector<TEntryRow>{{"1002", "30"}, {"1001", "50"}}));
+    Dialogs->MessageAnswers = {mrNo};
     PressKey(VK_ESCAPE);
   });
   ShowBasicInput();
   EXPECT_TRUE(Errors().empty());
+  EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{DropQuestion, DropQuestion}));
 }
 
 TEST_F(PartScoreTest, ASportSkillScoreThatFailsItsChecksIsRefusedWithItsMessage) {
@@ -281,6 +284,23 @@ TEST_F(PartScoreTest, ScoresOfStudentsDeletedMeanwhileAreNotStoredAndTheTeacherI
   EXPECT_EQ(ShowDutyInput(), mrOk);
   EXPECT_EQ(Rows("select Fd_StuNo, Fd_FenVal from Tb_ExamProcess"), (std::vector<TEntryRow>{{"1002", "70"}}));
   EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{UnsavedMessage("1001、1003")}));
+}
+
+// Escape with scores pending asks; the default answer keeps the dialog with its scores, which "确定"
+// then stores.
+TEST_F(PartScoreTest, EscapeWithScoresPendingKeepsTheDialogUnlessTheTeacherDropsThem) {
+  TestClock().OnWait([&] {
+    TypeScore(fmDutyInput->cbbAchieve, "90");
+    PressKey(VK_ESCAPE);
+  });
+  TestClock().OnWait([&] {  // once the dialog's loop has taken the Escape
+    EXPECT_TRUE(fmDutyInput->Visible());
+    EXPECT_EQ(fmDutyInput->Pending().Count(), 1);
+    ClickButton(fmDutyInput, "btnOk");
+  });
+  EXPECT_EQ(ShowDutyInput(), mrOk);
+  EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{DropQuestion}));
+  EXPECT_EQ(Rows("select Fd_StuNo, Fd_FenVal from Tb_ExamProcess"), (std::vector<TEntryRow>{{"1001", "90"}}));
 }
 
 }  // namespace

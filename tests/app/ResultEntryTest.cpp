@@ -13,6 +13,7 @@ namespace {
 class ResultEntryTest : public TEntryTest {
  protected:
   void TearDown() override {
+    Dialogs->MessageAnswers = {mrNo, mrNo};  // the windows close dropping what is pending
     if (fmUptoInput) fmUptoInput->Close();
     if (fmExamInput) fmExamInput->Close();
     TEntryTest::TearDown();
@@ -272,6 +273,7 @@ TEST_F(ResultEntryTest, MovingOnAsksBeforePassingExemptStudentsAndStudentsOfTheO
       EXPECT_EQ(Dialogs->Messages[i].Caption, "信息提示");
       EXPECT_EQ(Dialogs->Messages[i].Buttons, MsgDlgBit(mbOK) | MsgDlgBit(mbCancel));
     }
+    Dialogs->MessageAnswers = {mrNo};  // drops the result
     window->Close();
     Pump();
   }
@@ -395,6 +397,27 @@ TEST_F(ResultEntryTest, AResultOfAStudentDeletedMeanwhileIsNotStoredAndTheTeache
   EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{UnsavedMessage("1003")}));
   EXPECT_EQ(StudentNumbers(), (std::vector<int>{1001, 1002, 1004}));
   EXPECT_TRUE(Errors().empty());
+}
+
+// Leaving the window with results pending asks first: "是", the default, keeps the window and the
+// results for "确定"; "否" drops them and closes. Both 取消 and the title bar ask.
+TEST_F(ResultEntryTest, ClosingTheWindowAsksBeforeItDropsPendingResults) {
+  TfmUptoInput* window = OpenWithLongJumps({1001, 1003});
+  Click(FindChild<TButton>(window, "btnCancel"), {5, 5});
+  Pump();
+  ASSERT_EQ(fmUptoInput, window);
+  EXPECT_TRUE(window->Visible());
+  EXPECT_EQ(window->Pending().Count(), 2);
+  ASSERT_EQ(Dialogs->Messages.size(), 1u);
+  EXPECT_EQ(Dialogs->Messages[0].Msg, DropQuestion);
+  EXPECT_EQ(Dialogs->Messages[0].Buttons, MsgDlgBit(mbYes) | MsgDlgBit(mbNo));
+
+  Dialogs->MessageAnswers = {mrNo};
+  CloseByTitleBar(window);
+  Pump();
+  EXPECT_EQ(fmUptoInput, nullptr);
+  EXPECT_EQ(Dialogs->Messages.size(), 2u);
+  EXPECT_EQ(Rows("select count(*) from Tb_UptoProcess")[0][0], "0");
 }
 
 // The database refuses the second row: nothing is stored, the error shows, the window stays with
