@@ -2,6 +2,8 @@
 // and the question before one is dropped.
 #include "app/kits/EntryKit.h"
 
+#include <cmath>
+
 #include "app/data/DataSetKit.h"
 #include "app/data/KvCommon.h"
 #include "app/data/KvData.h"
@@ -44,12 +46,14 @@ void UseEntryDateMessage(TdxDateEdit* Edit) {
   };
 }
 
+void SetTestDay(TField* Field, TDateTime When) { Field->SetAsDateTime(std::trunc(When)); }
+
 namespace {
 
 // The columns of a result row, in the order they are set.
 void SetResultFields(TDataSet* Rows, TStandardFamily Family, const TTrainingInfo& Result) {
   Rows->FieldByName("Fd_StuNo")->SetAsInteger(Result.StuNo);
-  Rows->FieldByName("Fd_TestDate")->SetAsDateTime(Result.TestDate);
+  SetTestDay(Rows->FieldByName("Fd_TestDate"), Result.TestDate);
   if (Family == sfExam) {
     Rows->FieldByName("Fd_TestPart")->SetAsInteger(Result.TestPart);
     Rows->FieldByName("Fd_TermType")->SetAsInteger(Result.TermType);

@@ -171,6 +171,10 @@ void OpenTerms(TDataSet* Terms, TDBLookupComboBox* TermBox);
 // "输入的日期错误。".
 void UseEntryDateMessage(TdxDateEdit* Edit);
 
+// Stores When into a date column as the day alone (midnight), so that one day is one value in the
+// tables whatever time of day the date box carried.
+void SetTestDay(TField* Field, TDateTime When);
+
 // Appends Results to the fitness results (sfUpto, Tb_UptoProcess) or the examination results
 // (sfExam, Tb_ExamProcess, with part and term) through Query, in the order given, inside the
 // transaction of the commit (CommitPending): when a row fails its half-made row is cancelled and

@@ -47,8 +47,7 @@ void TfmLessonInput::Loaded() {
 }
 
 // The register goes through the program's one connection and the student boxes show the main
-// window's current student; neither can be named in a layout. The time of day the window was
-// made goes with the date, unless the user changes it.
+// window's current student; neither can be named in a layout.
 void TfmLessonInput::FormCreate(TObject*) {
   ConnectDataSets(this);
   edtStuNo->SetDataSource(dmGym->dsStudents);
@@ -114,7 +113,7 @@ void TfmLessonInput::CommitDutyEntries() {
       adtStudentDuty->Append();
       PostRow(adtStudentDuty, [&] {
         adtStudentDuty->FieldByName("Fd_StuNo")->SetAsInteger(entry.StuNo);
-        adtStudentDuty->FieldByName("Fd_TestDate")->SetAsDateTime(entry.TestDate);
+        SetTestDay(adtStudentDuty->FieldByName("Fd_TestDate"), entry.TestDate);
         adtStudentDuty->FieldByName("Fd_Duty")->SetAsString(entry.Duty);
       });
     }

@@ -91,6 +91,7 @@ TEST_F(LessonInputTest, ClosingTheKindListRecordsTheStudentOnceWithTheKindShown)
   EXPECT_TRUE(Errors().empty());
 }
 
+// The lesson's day is stored without the time of day the date box carried from the window's start.
 TEST_F(LessonInputTest, AFailedCommitStoresNothingAndARetryStoresEachEntryOnce) {
   ChooseKind(1);  // 出勤
   ChooseKind(2);  // 早退
@@ -107,9 +108,9 @@ TEST_F(LessonInputTest, AFailedCommitStoresNothingAndARetryStoresEachEntryOnce) 
   ClickButton("btnOk");
   EXPECT_EQ(fmLessonInput, nullptr);
   EXPECT_EQ(Rows("select Fd_StuNo, Fd_TestDate, Fd_Duty from Tb_DutyProcess order by Fd_DutyID"),
-            (std::vector<TEntryRow>{{"1003", "2026-10-12 9:30:00", "病假"},
-                                    {"1002", "2026-10-12 9:30:00", "早退"},
-                                    {"1001", "2026-10-12 9:30:00", "出勤"}}));
+            (std::vector<TEntryRow>{{"1003", "2026-10-12", "病假"},
+                                    {"1002", "2026-10-12", "早退"},
+                                    {"1001", "2026-10-12", "出勤"}}));
 }
 
 // 1002 is deleted by a colleague meanwhile: the other entries land, 1002's is told and not stored.

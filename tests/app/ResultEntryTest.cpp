@@ -337,7 +337,8 @@ TEST_F(ResultEntryTest, DeletingAndClearingAskFirstAndFollowTheSelection) {
                                                         "确实要删除输入的所有资料吗？", "确实要删除输入的所有资料吗？"}));
 }
 
-// Three results of two students: stored newest first, each once, and the window closes.
+// Three results of two students: stored newest first, each once, under the day of their date, and
+// the window closes.
 TEST_F(ResultEntryTest, CommittingStoresEveryPendingResultNewestFirstAndClosesTheWindow) {
   TfmUptoInput* window = OpenUpto();
   ChooseItem(window, "U31");
@@ -356,8 +357,9 @@ TEST_F(ResultEntryTest, CommittingStoresEveryPendingResultNewestFirstAndClosesTh
                          "order by Fd_ProcID");
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0], (TEntryRow{"1003", "2026-10-13", "U32", "高一", "5.25", entries[0][3]}));
-  EXPECT_EQ(rows[1], (TEntryRow{"1001", "2026-10-12 9:30:00", "U32", "高一", "6.5", entries[1][3]}));
-  EXPECT_EQ(rows[2], (TEntryRow{"1001", "2026-10-12 9:30:00", "U31", "高一", "2.1", entries[2][3]}));
+  // The date box's time of day (the window's start, 9:30) is not stored: the day alone is.
+  EXPECT_EQ(rows[1], (TEntryRow{"1001", "2026-10-12", "U32", "高一", "6.5", entries[1][3]}));
+  EXPECT_EQ(rows[2], (TEntryRow{"1001", "2026-10-12", "U31", "高一", "2.1", entries[2][3]}));
   EXPECT_TRUE(Errors().empty());
 }
 
