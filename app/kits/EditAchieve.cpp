@@ -13,6 +13,7 @@
 
 void TfmEditAchieve::Publish(TClassBuilder<TfmEditAchieve>& c) {
   c.Method("FormCreate", &TfmEditAchieve::FormCreate);
+  c.Method("FormCloseQuery", &TfmEditAchieve::FormCloseQuery);
   c.Method("FormClose", &TfmEditAchieve::FormClose);
   c.Method("dgUptoProgressCustomDrawCell", &TfmEditAchieve::dgUptoProgressCustomDrawCell);
   c.Method("actChangeAchieveExecute", &TfmEditAchieve::actChangeAchieveExecute);
@@ -54,10 +55,12 @@ void TfmEditAchieve::OpenResults() {
   TScreenCursorScope hourglass(crHourGlass);
   dgUptoProgress->InsideUpdate([this] {
     const bool student = Students()->Active() && !Students()->IsEmpty();
-    OpenSql(adqUptoAchieve, StudentResultsSql(FamilyName(FFamily)),
-            {{"AStuNo", student ? Students()->FieldByName("Fd_StuNo")->AsInteger() : 0}});
+    FStuNo = student ? Students()->FieldByName("Fd_StuNo")->AsInteger() : 0;
+    OpenSql(adqUptoAchieve, StudentResultsSql(FamilyName(FFamily)), {{"AStuNo", FStuNo}});
   });
 }
+
+void TfmEditAchieve::FormCloseQuery(TObject*, bool& CanClose) { QueryClosePending(FPending, CanClose); }
 
 void TfmEditAchieve::FormClose(TObject*, TCloseAction& Action) {
   adqUptoAchieve->Close();
@@ -101,7 +104,7 @@ void TfmEditAchieve::AddChangedResult(double Achieve, int Score) {
                            adqUptoAchieve->FieldByName("Fd_FenVal")->AsString()}};
   FPending.Put([procID](const TChangeAchieveObj& Pending) { return Pending.ProcID == procID; },
                [&](TChangeAchieveObj& Pending) {
-                 Pending = {procID, Achieve, Score};
+                 Pending = {procID, FStuNo, Achieve, Score};
                  return texts;
                },
                epBottom);
@@ -110,11 +113,10 @@ void TfmEditAchieve::AddChangedResult(double Achieve, int Score) {
 // The corrections are written together or not at all; nothing else of a row changes.
 void TfmEditAchieve::CommitChangedResults() {
   TScreenCursorScope hourglass(crHourGlass);
-  TCloseAfter closer(adqCommon);
-  OpenSql(adqCommon, ResultsByProcSql(FamilyName(FFamily)));
-  dmGym->RunInTransaction([&] {
-    for (int i = 0; i < FPending.Count(); ++i) {
-      const TChangeAchieveObj& change = FPending.Record(i);
+  CommitPending<TChangeAchieveObj>(FPending, [this](const std::vector<TChangeAchieveObj>& Changes) {
+    TCloseAfter closer(adqCommon);
+    OpenSql(adqCommon, ResultsByProcSql(FamilyName(FFamily)));
+    for (const TChangeAchieveObj& change : Changes) {
       if (!adqCommon->Locate("Fd_ProcID", Variant(change.ProcID))) continue;
       if (adqCommon->State() != dsEdit) adqCommon->Edit();
       PostRow(adqCommon, [&] {

@@ -24,7 +24,8 @@ class TfmEditAchieve : public TForm {
   // Asks for the new performance of the grid's current row and lists its correction; nothing
   // when the question is cancelled.
   void ChangeAchieve();
-  // Writes every correction into its row; corrections whose row no longer exists are skipped.
+  // Writes every correction into its row; corrections whose row no longer exists are skipped, and
+  // those of a student deleted meanwhile are told (CommitPending).
   void CommitChangedResults();
 
   TDBEdit* edtStuNo = nullptr;
@@ -48,6 +49,8 @@ class TfmEditAchieve : public TForm {
 
  private:
   void FormCreate(TObject* Sender);
+  // A non-empty pending list is dropped only when the teacher says so (QueryClosePending).
+  void FormCloseQuery(TObject* Sender, bool& CanClose);
   void FormClose(TObject* Sender, TCloseAction& Action);
   void dgUptoProgressCustomDrawCell(TObject* Sender, TCanvas* ACanvas, TRect ARect, TdxTreeListNode* ANode,
                                     TdxTreeListColumn* AColumn, bool ASelected, bool AFocused, bool ANewItemRow,
@@ -64,5 +67,6 @@ class TfmEditAchieve : public TForm {
   void AddChangedResult(double Achieve, int Score);
 
   TStandardFamily FFamily;
+  int FStuNo = 0;  // the student whose results the dialog shows
   TPendingList<TChangeAchieveObj> FPending;
 };

@@ -1,11 +1,16 @@
-// The student and term the entry windows read, their date message, and the commit of results.
+// The student and term the entry windows read, their date message, the commit of a pending list
+// and the question before one is dropped.
 #include "app/kits/EntryKit.h"
 
+#include <cmath>
+
 #include "app/data/DataSetKit.h"
+#include "app/data/KvCommon.h"
 #include "app/data/KvData.h"
 #include "app/data/KvStatements.h"
 #include "controls/DBCtrls.h"
 #include "editors/dxEdLib.h"
+#include "rtl/Convert.h"
 
 TDataSet* Students() { return dmGym->adqStudents; }
 
@@ -41,12 +46,14 @@ void UseEntryDateMessage(TdxDateEdit* Edit) {
   };
 }
 
+void SetTestDay(TField* Field, TDateTime When) { Field->SetAsDateTime(std::trunc(When)); }
+
 namespace {
 
 // The columns of a result row, in the order they are set.
 void SetResultFields(TDataSet* Rows, TStandardFamily Family, const TTrainingInfo& Result) {
   Rows->FieldByName("Fd_StuNo")->SetAsInteger(Result.StuNo);
-  Rows->FieldByName("Fd_TestDate")->SetAsDateTime(Result.TestDate);
+  SetTestDay(Rows->FieldByName("Fd_TestDate"), Result.TestDate);
   if (Family == sfExam) {
     Rows->FieldByName("Fd_TestPart")->SetAsInteger(Result.TestPart);
     Rows->FieldByName("Fd_TermType")->SetAsInteger(Result.TermType);
@@ -63,11 +70,59 @@ void AppendResults(TADOQuery* Query, TStandardFamily Family, const std::vector<T
                    const std::function<void()>& Step) {
   TCloseAfter closer(Query);
   OpenSql(Query, ResultsToAppendSql(FamilyName(Family)));
+  for (const TTrainingInfo& result : Results) {
+    Query->Append();
+    PostRow(Query, [&] { SetResultFields(Query, Family, result); });
+    if (Step) Step();
+  }
+}
+
+namespace {
+
+std::set<int> MissingStudents(const std::vector<int>& Students) {
+  TADOQuery* query = dmGym->adqExecSql;
+  TCloseAfter closer(query);
+  std::set<int> missing;
+  for (int stuNo : std::set<int>(Students.begin(), Students.end())) {
+    OpenSql(query, StudentNumberSql, {{"AStuNo", stuNo}});
+    if (query->IsEmpty()) missing.insert(stuNo);
+  }
+  return missing;
+}
+
+// The students read again at the student current before, or at the first when that one is gone.
+void ReloadStudents() {
+  TDataSet* students = Students();
+  if (!students->Active()) return;
+  TDisabledControls quiet(students);
+  const Variant current = students->IsEmpty() ? Variant() : students->FieldValue("Fd_StuNo");
+  students->Requery();
+  if (!current.IsNull()) students->Locate("Fd_StuNo", current);
+}
+
+}  // namespace
+
+std::set<int> WriteForPresentStudents(const std::vector<int>& Students,
+                                      const std::function<void(const std::set<int>& Missing)>& Write) {
+  std::set<int> missing;
   dmGym->RunInTransaction([&] {
-    for (const TTrainingInfo& result : Results) {
-      Query->Append();
-      PostRow(Query, [&] { SetResultFields(Query, Family, result); });
-      if (Step) Step();
-    }
+    missing = MissingStudents(Students);
+    Write(missing);
   });
+  return missing;
+}
+
+void TellUnsavedStudents(const std::set<int>& Missing) {
+  if (Missing.empty()) return;
+  ReloadStudents();
+  String numbers;
+  for (int stuNo : Missing) numbers += (numbers.empty() ? "" : "、") + IntToStr(stuNo);
+  ShowMsgBox("以下学生已不在数据库中（已被删除或改了编号），为他们录入的内容没有保存：" + numbers, "信息提示",
+             mtWarning, MsgDlgBit(mbOK));
+}
+
+// The question and its answers are those of the school dialog, which asks the same when it is left
+// after typing.
+bool MayDropPendingList() {
+  return ShowMsgBox("数据已更改，需要保存吗？", "信息提示", mtConfirmation, MsgDlgBit(mbYes) | MsgDlgBit(mbNo)) == mrNo;
 }

@@ -1,11 +1,13 @@
 // What the result-entry windows share: their pending records, the list view that shows them and
 // owns them, the student they enter for (the current row of the data module's students), the term
-// they enter under, the message of a refused date, and the commit of results in one transaction.
+// they enter under, the message of a refused date, the commit of a pending list in one transaction
+// and the question before a window drops one.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "app/data/KvScore.h"
@@ -43,9 +45,10 @@ struct TDutyObject {
 };
 
 // A correction waiting to be committed: the new performance and score of the stored result
-// Fd_ProcID = ProcID; one per result.
+// Fd_ProcID = ProcID of the student StuNo; one per result.
 struct TChangeAchieveObj {
   int ProcID = 0;
+  int StuNo = 0;
   double Achieve = 0;
   int FenVal = 0;
 };
@@ -71,6 +74,12 @@ class TPendingList {
   bool Empty() const { return Count() == 0; }
   // The record of the entry at Index, 0 the top.
   TRecord& Record(int Index) const { return *FRecords.at(FView->Items()->Item(Index)); }
+  // Copies of the records, top first.
+  std::vector<TRecord> Records() const {
+    std::vector<TRecord> records;
+    for (int i = 0; i < Count(); ++i) records.push_back(Record(i));
+    return records;
+  }
   bool HasSelection() const { return FView->Selected() != nullptr; }
 
   // Within one update of the list: the first record from the top for which Matches holds leaves
@@ -162,9 +171,56 @@ void OpenTerms(TDataSet* Terms, TDBLookupComboBox* TermBox);
 // "输入的日期错误。".
 void UseEntryDateMessage(TdxDateEdit* Edit);
 
+// Stores When into a date column as the day alone (midnight), so that one day is one value in the
+// tables whatever time of day the date box carried.
+void SetTestDay(TField* Field, TDateTime When);
+
 // Appends Results to the fitness results (sfUpto, Tb_UptoProcess) or the examination results
-// (sfExam, Tb_ExamProcess, with part and term) through Query, in the order given, all in one
-// transaction: when a row fails nothing is stored and the error goes on. Step runs after each
-// row; the query is closed however the commit ends.
+// (sfExam, Tb_ExamProcess, with part and term) through Query, in the order given, inside the
+// transaction of the commit (CommitPending): when a row fails its half-made row is cancelled and
+// the error goes on. Step runs after each row; the query is closed however the commit ends.
 void AppendResults(TADOQuery* Query, TStandardFamily Family, const std::vector<TTrainingInfo>& Results,
                    const std::function<void()>& Step = {});
+
+// Runs Write in one transaction of the program's connection, giving it the numbers among Students
+// that are no longer in Tb_Students, read in that same transaction (another teacher on the file
+// may have deleted or renumbered a student meanwhile); answers those numbers. When anything fails
+// nothing is stored and the error goes on.
+std::set<int> WriteForPresentStudents(const std::vector<int>& Students,
+                                      const std::function<void(const std::set<int>& Missing)>& Write);
+// After a commit that left out the entries of Missing students: the data module's students are
+// read again, so that no window offers them any more, and the teacher is told in one message which
+// students' entries were not saved and why. Nothing when Missing is empty.
+void TellUnsavedStudents(const std::set<int>& Missing);
+
+// The commit of a window's pending list (records with the StuNo of their student): Write stores,
+// in one transaction, the records of the students still in the file, top first; the records of
+// students gone meanwhile are not stored, the others land all the same. Afterwards the list is
+// empty and the teacher is told of the students left out. When the commit fails nothing is stored,
+// the list keeps every record and the error goes on. An empty list stores nothing.
+template <class TRecord>
+void CommitPending(TPendingList<TRecord>& Pending, const std::function<void(const std::vector<TRecord>&)>& Write) {
+  if (Pending.Empty()) return;
+  const std::vector<TRecord> records = Pending.Records();
+  std::vector<int> students;
+  for (const TRecord& record : records) students.push_back(record.StuNo);
+  const std::set<int> missing = WriteForPresentStudents(students, [&](const std::set<int>& Missing) {
+    std::vector<TRecord> present;
+    for (const TRecord& record : records)
+      if (!Missing.count(record.StuNo)) present.push_back(record);
+    Write(present);
+  });
+  Pending.Clear();
+  TellUnsavedStudents(missing);
+}
+
+// Answers whether a window may drop its non-empty pending list: the question "数据已更改，需要保存吗？"
+// (Yes, the default, keeps the list and the window, so that "确定" can still store it; No drops it).
+bool MayDropPendingList();
+// The close query of a window with a pending list: an empty list closes; otherwise the list is
+// dropped and the window closes only when MayDropPendingList allows it.
+template <class TRecord>
+void QueryClosePending(TPendingList<TRecord>& Pending, bool& CanClose) {
+  if (!Pending.Empty() && MayDropPendingList()) Pending.Clear();
+  CanClose = Pending.Empty();
+}

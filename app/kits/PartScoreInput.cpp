@@ -11,6 +11,7 @@
 void TfmPartScoreInput::Publish(TClassBuilder<TfmPartScoreInput>& c) {
   c.Method("FormCreate", &TfmPartScoreInput::FormCreate);
   c.Method("FormShow", &TfmPartScoreInput::FormShow);
+  c.Method("FormCloseQuery", &TfmPartScoreInput::FormCloseQuery);
   c.Method("FormClose", &TfmPartScoreInput::FormClose);
   c.Method("cbbAchieveKeyPress", &TfmPartScoreInput::cbbAchieveKeyPress);
   c.Method("actInsertExecute", &TfmPartScoreInput::actInsertExecute);
@@ -54,6 +55,8 @@ void TfmPartScoreInput::FormShow(TObject*) {
   if (adtDutyDetail && !adtDutyDetail->Active()) adtDutyDetail->Open();
   OpenTerms(adtTermType, cbbTermType);
 }
+
+void TfmPartScoreInput::FormCloseQuery(TObject*, bool& CanClose) { QueryClosePending(FPending, CanClose); }
 
 void TfmPartScoreInput::FormClose(TObject*, TCloseAction& Action) {
   TScreenCursorScope hourglass(crHourGlass);
@@ -109,16 +112,15 @@ void TfmPartScoreInput::actClearExecute(TObject*) { FPending.Clear(); }
 
 // The grade and the term are read once, at the commit, for every score.
 void TfmPartScoreInput::CommitPendingScores() {
-  if (FPending.Empty()) return;
   TScreenCursorScope hourglass(crHourGlass);
   const String grade = CurrentStudentGrade();
   const int term = CurrentTermID(adtTermType);
-  std::vector<TTrainingInfo> results;
-  for (int i = 0; i < FPending.Count(); ++i) {
-    const TDutyAchieveObj& score = FPending.Record(i);
-    results.push_back({score.StuNo, score.TestDate, FTestPart, term, FProgNo, grade, double(score.Score), score.Score});
-  }
-  AppendResults(adqExamAchieve, sfExam, results);
+  CommitPending<TDutyAchieveObj>(FPending, [&](const std::vector<TDutyAchieveObj>& Scores) {
+    std::vector<TTrainingInfo> results;
+    for (const TDutyAchieveObj& score : Scores)
+      results.push_back({score.StuNo, score.TestDate, FTestPart, term, FProgNo, grade, double(score.Score), score.Score});
+    AppendResults(adqExamAchieve, sfExam, results);
+  });
 }
 
 void TfmPartScoreInput::btnOkClick(TObject*) {

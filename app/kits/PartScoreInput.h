@@ -25,7 +25,8 @@ class TfmPartScoreInput : public TForm {
   // Checks the date and the typed score and puts the score of the current student at the top of
   // the list, then moves to the next student; a failed check raises with its message.
   void InsertScore();
-  // Stores every pending score (newest first); nothing for an empty list.
+  // Stores every pending score (newest first); nothing for an empty list; those of students deleted
+  // meanwhile are left out and told (CommitPending).
   void CommitPendingScores();
 
   TDBEdit* edtStuNo = nullptr;
@@ -50,6 +51,8 @@ class TfmPartScoreInput : public TForm {
  private:
   void FormCreate(TObject* Sender);
   void FormShow(TObject* Sender);
+  // A non-empty pending list is dropped only when the teacher says so (QueryClosePending).
+  void FormCloseQuery(TObject* Sender, bool& CanClose);
   void FormClose(TObject* Sender, TCloseAction& Action);
   void cbbAchieveKeyPress(TObject* Sender, TKeyChar& Key);
   void actInsertExecute(TObject* Sender);

@@ -13,6 +13,7 @@ bool ConfirmEntry(const String& Question) {
 void TfmTrainingEntry::Publish(TClassBuilder<TfmTrainingEntry>& c) {
   c.Method("FormCreate", &TfmTrainingEntry::FormCreate);
   c.Method("FormShow", &TfmTrainingEntry::FormShow);
+  c.Method("FormCloseQuery", &TfmTrainingEntry::FormCloseQuery);
   c.Method("FormClose", &TfmTrainingEntry::FormClose);
   c.Method("cbAutoInsertClick", &TfmTrainingEntry::cbAutoInsertClick);
   c.Method("actSelectExecute", &TfmTrainingEntry::actSelectExecute);
@@ -58,6 +59,8 @@ void TfmTrainingEntry::FormShow(TObject*) {
   if (adtTermType) OpenTerms(adtTermType, cbbTermType);
 }
 
+void TfmTrainingEntry::FormCloseQuery(TObject*, bool& CanClose) { QueryClosePending(FPending, CanClose); }
+
 void TfmTrainingEntry::FormClose(TObject*, TCloseAction& Action) {
   EntryClosing();
   adqStarnd->Close();
@@ -101,17 +104,16 @@ void TfmTrainingEntry::actClearExecute(TObject*) {
 // The results are stored together or not at all, so that committing again after a failure never
 // stores a result twice.
 void TfmTrainingEntry::CommitPendingResults() {
-  if (FPending.Empty()) return;
-  std::vector<TTrainingInfo> results;
-  for (int i = 0; i < FPending.Count(); ++i) results.push_back(FPending.Record(i));
-  if (!FRunWithProgress) {
-    TScreenCursorScope hourglass(crHourGlass);
-    AppendResults(adqStarnd, FFamily, results);
-    return;
-  }
-  FRunWithProgress([&](TTaskProgress* Progress) {
-    Progress->SetTask("正在处理录入成绩到数据库中，请稍侯...", FPending.Count());
-    AppendResults(adqStarnd, FFamily, results, [Progress] { Progress->StepBy(1); });
+  CommitPending<TTrainingInfo>(FPending, [this](const std::vector<TTrainingInfo>& Results) {
+    if (!FRunWithProgress) {
+      TScreenCursorScope hourglass(crHourGlass);
+      AppendResults(adqStarnd, FFamily, Results);
+      return;
+    }
+    FRunWithProgress([&](TTaskProgress* Progress) {
+      Progress->SetTask("正在处理录入成绩到数据库中，请稍侯...", int(Results.size()));
+      AppendResults(adqStarnd, FFamily, Results, [Progress] { Progress->StepBy(1); });
+    });
   });
 }
 

@@ -27,7 +27,8 @@ class TfmTrainingEntry : public TForm {
   // Runs the checks of the typed result and adds it, as Enter or "加入" do; a failed check
   // raises with its message and changes nothing.
   virtual void AddAchieve() = 0;
-  // Stores every pending result (newest first); nothing for an empty list.
+  // Stores every pending result (newest first); nothing for an empty list; those of students deleted
+  // meanwhile are left out and told (CommitPending).
   void CommitPendingResults();
 
   TdxDateEdit* deTestDate = nullptr;
@@ -72,6 +73,8 @@ class TfmTrainingEntry : public TForm {
  private:
   void FormCreate(TObject* Sender);
   void FormShow(TObject* Sender);
+  // A non-empty pending list is dropped only when the teacher says so (QueryClosePending).
+  void FormCloseQuery(TObject* Sender, bool& CanClose);
   void FormClose(TObject* Sender, TCloseAction& Action);
   void cbAutoInsertClick(TObject* Sender);
   void actSelectExecute(TObject* Sender);

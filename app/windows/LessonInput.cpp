@@ -21,6 +21,7 @@ TfmLessonInput::~TfmLessonInput() {
 
 void TfmLessonInput::Publish(TClassBuilder<TfmLessonInput>& c) {
   c.Method("FormCreate", &TfmLessonInput::FormCreate);
+  c.Method("FormCloseQuery", &TfmLessonInput::FormCloseQuery);
   c.Method("FormClose", &TfmLessonInput::FormClose);
   c.Method("cbbLessonTypeCloseUp", &TfmLessonInput::cbbLessonTypeCloseUp);
   c.Method("actDeleteExecute", &TfmLessonInput::actDeleteExecute);
@@ -46,8 +47,7 @@ void TfmLessonInput::Loaded() {
 }
 
 // The register goes through the program's one connection and the student boxes show the main
-// window's current student; neither can be named in a layout. The time of day the window was
-// made goes with the date, unless the user changes it.
+// window's current student; neither can be named in a layout.
 void TfmLessonInput::FormCreate(TObject*) {
   ConnectDataSets(this);
   edtStuNo->SetDataSource(dmGym->dsStudents);
@@ -67,6 +67,8 @@ void TfmLessonInput::LoadDutyKinds() {
   for (duty->First(); !duty->Eof(); duty->Next()) kinds->Add(duty->FieldByName("Fd_Name")->AsString());
   duty->Close();
 }
+
+void TfmLessonInput::FormCloseQuery(TObject*, bool& CanClose) { QueryClosePending(FPending, CanClose); }
 
 void TfmLessonInput::FormClose(TObject*, TCloseAction& Action) {
   adtStudentDuty->Close();
@@ -102,18 +104,16 @@ void TfmLessonInput::actClearExecute(TObject*) { FPending.Clear(); }
 // The entries are stored together or not at all, so that committing again after a failure never
 // stores an entry twice.
 void TfmLessonInput::CommitDutyEntries() {
-  if (FPending.Empty()) return;
   TScreenCursorScope hourglass(crHourGlass);
-  TCloseAfter closer(adtStudentDuty);
-  adtStudentDuty->Close();
-  adtStudentDuty->Open();
-  dmGym->RunInTransaction([&] {
-    for (int i = 0; i < FPending.Count(); ++i) {
-      const TDutyObject& entry = FPending.Record(i);
+  CommitPending<TDutyObject>(FPending, [this](const std::vector<TDutyObject>& Entries) {
+    TCloseAfter closer(adtStudentDuty);
+    adtStudentDuty->Close();
+    adtStudentDuty->Open();
+    for (const TDutyObject& entry : Entries) {
       adtStudentDuty->Append();
       PostRow(adtStudentDuty, [&] {
         adtStudentDuty->FieldByName("Fd_StuNo")->SetAsInteger(entry.StuNo);
-        adtStudentDuty->FieldByName("Fd_TestDate")->SetAsDateTime(entry.TestDate);
+        SetTestDay(adtStudentDuty->FieldByName("Fd_TestDate"), entry.TestDate);
         adtStudentDuty->FieldByName("Fd_Duty")->SetAsString(entry.Duty);
       });
     }

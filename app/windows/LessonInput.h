@@ -27,7 +27,8 @@ class TfmLessonInput : public TForm {
   // Records the current student with Duty on the date shown, replacing the student's pending
   // entry, then moves on when the automatic move box is checked. An empty kind records nothing.
   void AddDutyEntry(const String& Duty);
-  // Stores every pending entry (newest first); nothing for an empty list.
+  // Stores every pending entry (newest first); nothing for an empty list; those of students deleted
+  // meanwhile are left out and told (CommitPending).
   void CommitDutyEntries();
 
   TDBEdit* edtStuNo = nullptr;
@@ -46,6 +47,8 @@ class TfmLessonInput : public TForm {
 
  private:
   void FormCreate(TObject* Sender);
+  // A non-empty pending list is dropped only when the teacher says so (QueryClosePending).
+  void FormCloseQuery(TObject* Sender, bool& CanClose);
   void FormClose(TObject* Sender, TCloseAction& Action);
   void cbbLessonTypeCloseUp(TObject* Sender);
   void actDeleteExecute(TObject* Sender);

@@ -186,4 +186,34 @@ TEST_F(EditAchieveTest, AnEntryTheBoxRefusesNeverBecomesACorrection) {
             (std::vector<TEntryRow>{{"2.1", "70"}}));
 }
 
+// The student is deleted by a colleague while a correction is pending: the teacher is told that it
+// was not saved, and the student list no longer offers the student.
+TEST_F(EditAchieveTest, ACorrectionOfAStudentDeletedMeanwhileIsTold) {
+  TestClock().OnWait([&] {
+    Change(fmEditUptoAchieve, 2, {"2.3"});
+    DeleteStudentElsewhere(1001);
+    ClickButton(fmEditUptoAchieve, "btnOk");
+  });
+  EXPECT_EQ(ShowEditUptoAchieve(), mrOk);
+  EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{UnsavedMessage("1001")}));
+  EXPECT_EQ(StudentNumbers(), (std::vector<int>{1002, 1003, 1004, 1005}));
+}
+
+// Escape with a correction pending asks; the default keeps the dialog, "否" drops the correction.
+TEST_F(EditAchieveTest, LeavingWithACorrectionPendingAsksFirst) {
+  TestClock().OnWait([&] {
+    Change(fmEditUptoAchieve, 2, {"2.3"});
+    PressKey(VK_ESCAPE);
+    TestClock().OnWait([&] {  // once the dialog's loop has taken the Escape
+      EXPECT_TRUE(fmEditUptoAchieve->Visible());
+      EXPECT_EQ(fmEditUptoAchieve->Pending().Count(), 1);
+      Dialogs->MessageAnswers = {mrNo};
+      PressKey(VK_ESCAPE);
+    });
+  });
+  EXPECT_EQ(ShowEditUptoAchieve(), mrCancel);
+  EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{DropQuestion, DropQuestion}));
+  EXPECT_EQ(Rows("select Fd_Achieve from Tb_UptoProcess where Fd_ProcID = 2"), (std::vector<TEntryRow>{{"2.1"}}));
+}
+
 }  // namespace

@@ -16,6 +16,7 @@ class LessonInputTest : public TEntryTest {
     ASSERT_NE(Window, nullptr);
   }
   void TearDown() override {
+    Dialogs->MessageAnswers = {mrNo};  // the window closes dropping what is pending
     if (fmLessonInput) fmLessonInput->Close();
     TEntryTest::TearDown();
   }
@@ -90,6 +91,7 @@ TEST_F(LessonInputTest, ClosingTheKindListRecordsTheStudentOnceWithTheKindShown)
   EXPECT_TRUE(Errors().empty());
 }
 
+// The lesson's day is stored without the time of day the date box carried from the window's start.
 TEST_F(LessonInputTest, AFailedCommitStoresNothingAndARetryStoresEachEntryOnce) {
   ChooseKind(1);  // 出勤
   ChooseKind(2);  // 早退
@@ -106,9 +108,34 @@ TEST_F(LessonInputTest, AFailedCommitStoresNothingAndARetryStoresEachEntryOnce) 
   ClickButton("btnOk");
   EXPECT_EQ(fmLessonInput, nullptr);
   EXPECT_EQ(Rows("select Fd_StuNo, Fd_TestDate, Fd_Duty from Tb_DutyProcess order by Fd_DutyID"),
-            (std::vector<TEntryRow>{{"1003", "2026-10-12 9:30:00", "病假"},
-                                    {"1002", "2026-10-12 9:30:00", "早退"},
-                                    {"1001", "2026-10-12 9:30:00", "出勤"}}));
+            (std::vector<TEntryRow>{{"1003", "2026-10-12", "病假"},
+                                    {"1002", "2026-10-12", "早退"},
+                                    {"1001", "2026-10-12", "出勤"}}));
+}
+
+// 1002 is deleted by a colleague meanwhile: the other entries land, 1002's is told and not stored.
+TEST_F(LessonInputTest, TheEntryOfAStudentDeletedMeanwhileIsNotStoredAndTheTeacherIsTold) {
+  ChooseKind(1);  // 1001 出勤
+  ChooseKind(2);  // 1002 早退
+  DeleteStudentElsewhere(1002);
+  ClickButton("btnOk");
+  EXPECT_EQ(fmLessonInput, nullptr);
+  EXPECT_EQ(Rows("select Fd_StuNo from Tb_DutyProcess"), (std::vector<TEntryRow>{{"1001"}}));
+  EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{UnsavedMessage("1002")}));
+}
+
+// The title bar with entries pending asks; "否" drops them and closes, storing nothing.
+TEST_F(LessonInputTest, ClosingWithEntriesPendingAsksFirst) {
+  ChooseKind(1);
+  CloseByTitleBar(Window);
+  Pump();
+  ASSERT_EQ(fmLessonInput, Window);
+  EXPECT_EQ(Window->Pending().Count(), 1);
+  Dialogs->MessageAnswers = {mrNo};
+  ClickButton("btnCancel");
+  EXPECT_EQ(fmLessonInput, nullptr);
+  EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{DropQuestion, DropQuestion}));
+  EXPECT_EQ(Rows("select count(*) from Tb_DutyProcess")[0][0], "0");
 }
 
 }  // namespace

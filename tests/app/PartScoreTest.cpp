@@ -102,6 +102,7 @@ TEST_F(PartScoreTest, EachScoreTypedAfterAnAddReplacesTheOneKeptInTheBox) {
     Pump();
     TypeScores(fmTechInput->cbbNumeric, {"50", "30"});
     EXPECT_EQ(Entries(fmTechInput->lvAchieve), (std::vector<TEntryRow>{{"1002", "T101", "30"}, {"1001", "T101", "50"}}));
+    Dialogs->MessageAnswers = {mrNo};  // drops the scores
     ClickButton(fmTechInput, "btnCancel");
   });
   ShowTechInput();
@@ -109,10 +110,12 @@ TEST_F(PartScoreTest, EachScoreTypedAfterAnAddReplacesTheOneKeptInTheBox) {
   TestClock().OnWait([&] {
     TypeScores(fmBasicInput->cbbAchieve, {"50", "30"});
     EXPECT_EQ(Entries(fmBasicInput->lvAchieve), (std::vector<TEntryRow>{{"1002", "30"}, {"1001", "50"}}));
+    Dialogs->MessageAnswers = {mrNo};
     PressKey(VK_ESCAPE);
   });
   ShowBasicInput();
   EXPECT_TRUE(Errors().empty());
+  EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{DropQuestion, DropQuestion}));
 }
 
 TEST_F(PartScoreTest, ASportSkillScoreThatFailsItsChecksIsRefusedWithItsMessage) {
@@ -267,6 +270,37 @@ TEST_F(PartScoreTest, AFailedBasicKnowledgeCommitKeepsTheDialogSoThatARetryStore
   EXPECT_EQ(ShowBasicInput(), mrOk);
   EXPECT_EQ(Rows("select Fd_StuNo, Fd_TestPart, Fd_ProgNo, Fd_Grade, Fd_FenVal from Tb_ExamProcess order by Fd_ProcID"),
             (std::vector<TEntryRow>{{"1002", "1", "BP101", "高一", "70"}, {"1001", "1", "BP101", "高一", "60"}}));
+}
+
+// Colleagues delete 1001 and 1003 while their attendance scores are pending: 1002's lands, the
+// teacher is told of both in one message.
+TEST_F(PartScoreTest, ScoresOfStudentsDeletedMeanwhileAreNotStoredAndTheTeacherIsToldOnce) {
+  TestClock().OnWait([&] {
+    TypeScores(fmDutyInput->cbbAchieve, {"60", "70", "80"});
+    DeleteStudentElsewhere(1003);
+    DeleteStudentElsewhere(1001);
+    ClickButton(fmDutyInput, "btnOk");
+  });
+  EXPECT_EQ(ShowDutyInput(), mrOk);
+  EXPECT_EQ(Rows("select Fd_StuNo, Fd_FenVal from Tb_ExamProcess"), (std::vector<TEntryRow>{{"1002", "70"}}));
+  EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{UnsavedMessage("1001、1003")}));
+}
+
+// Escape with scores pending asks; the default answer keeps the dialog with its scores, which "确定"
+// then stores.
+TEST_F(PartScoreTest, EscapeWithScoresPendingKeepsTheDialogUnlessTheTeacherDropsThem) {
+  TestClock().OnWait([&] {
+    TypeScore(fmDutyInput->cbbAchieve, "90");
+    PressKey(VK_ESCAPE);
+  });
+  TestClock().OnWait([&] {  // once the dialog's loop has taken the Escape
+    EXPECT_TRUE(fmDutyInput->Visible());
+    EXPECT_EQ(fmDutyInput->Pending().Count(), 1);
+    ClickButton(fmDutyInput, "btnOk");
+  });
+  EXPECT_EQ(ShowDutyInput(), mrOk);
+  EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{DropQuestion}));
+  EXPECT_EQ(Rows("select Fd_StuNo, Fd_FenVal from Tb_ExamProcess"), (std::vector<TEntryRow>{{"1001", "90"}}));
 }
 
 }  // namespace

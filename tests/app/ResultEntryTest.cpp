@@ -13,6 +13,7 @@ namespace {
 class ResultEntryTest : public TEntryTest {
  protected:
   void TearDown() override {
+    Dialogs->MessageAnswers = {mrNo, mrNo};  // the windows close dropping what is pending
     if (fmUptoInput) fmUptoInput->Close();
     if (fmExamInput) fmExamInput->Close();
     TEntryTest::TearDown();
@@ -22,6 +23,18 @@ class ResultEntryTest : public TEntryTest {
     ShowUptoInput(ClassName);
     Pump();
     return fmUptoInput;
+  }
+
+  // The window with a standing long jump of 2.2 m pending for each of the students.
+  TfmUptoInput* OpenWithLongJumps(std::initializer_list<int> Students) {
+    TfmUptoInput* window = OpenUpto();
+    ChooseItem(window, "U31");
+    window->cbAutoMove->SetChecked(false);
+    for (int stuNo : Students) {
+      GoToStudent(stuNo);
+      TypeIn(window->edtNumeric, "2.2");
+    }
+    return window;
   }
 
   // A click on the line of the item list that starts with the item number.
@@ -261,6 +274,7 @@ TEST_F(ResultEntryTest, MovingOnAsksBeforePassingExemptStudentsAndStudentsOfTheO
       EXPECT_EQ(Dialogs->Messages[i].Caption, "信息提示");
       EXPECT_EQ(Dialogs->Messages[i].Buttons, MsgDlgBit(mbOK) | MsgDlgBit(mbCancel));
     }
+    Dialogs->MessageAnswers = {mrNo};  // drops the result
     window->Close();
     Pump();
   }
@@ -324,7 +338,8 @@ TEST_F(ResultEntryTest, DeletingAndClearingAskFirstAndFollowTheSelection) {
                                                         "确实要删除输入的所有资料吗？", "确实要删除输入的所有资料吗？"}));
 }
 
-// Three results of two students: stored newest first, each once, and the window closes.
+// Three results of two students: stored newest first, each once, under the day of their date, and
+// the window closes.
 TEST_F(ResultEntryTest, CommittingStoresEveryPendingResultNewestFirstAndClosesTheWindow) {
   TfmUptoInput* window = OpenUpto();
   ChooseItem(window, "U31");
@@ -343,8 +358,9 @@ TEST_F(ResultEntryTest, CommittingStoresEveryPendingResultNewestFirstAndClosesTh
                          "order by Fd_ProcID");
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0], (TEntryRow{"1003", "2026-10-13", "U32", "高一", "5.25", entries[0][3]}));
-  EXPECT_EQ(rows[1], (TEntryRow{"1001", "2026-10-12 9:30:00", "U32", "高一", "6.5", entries[1][3]}));
-  EXPECT_EQ(rows[2], (TEntryRow{"1001", "2026-10-12 9:30:00", "U31", "高一", "2.1", entries[2][3]}));
+  // The date box's time of day (the window's start, 9:30) is not stored: the day alone is.
+  EXPECT_EQ(rows[1], (TEntryRow{"1001", "2026-10-12", "U32", "高一", "6.5", entries[1][3]}));
+  EXPECT_EQ(rows[2], (TEntryRow{"1001", "2026-10-12", "U31", "高一", "2.1", entries[2][3]}));
   EXPECT_TRUE(Errors().empty());
 }
 
@@ -369,16 +385,48 @@ TEST_F(ResultEntryTest, TheCommitRunsUnderTheProgressWindow) {
   EXPECT_EQ(Rows("select count(*) from Tb_UptoProcess")[0][0], "2");
 }
 
+// Colleagues on the same file delete 1003 and move 1005 to 高二 while the results are pending: the
+// others land, 1005's under the grade it was entered for; 1003's is not stored, the teacher is
+// told so once, and the student list no longer offers 1003.
+TEST_F(ResultEntryTest, AResultOfAStudentDeletedMeanwhileIsNotStoredAndTheTeacherIsTold) {
+  TfmUptoInput* window = OpenWithLongJumps({1001, 1003, 1005});
+  DeleteStudentElsewhere(1003);
+  Db.Connection()->Execute("UPDATE Tb_Students SET Fd_Class = '高二(1)班' WHERE Fd_StuNo = 1005");
+  Click(FindChild<TButton>(window, "btnOk"), {5, 5});
+  Pump();
+  EXPECT_EQ(fmUptoInput, nullptr);
+  EXPECT_EQ(Rows("select Fd_StuNo, Fd_Grade from Tb_UptoProcess order by Fd_ProcID"),
+            (std::vector<TEntryRow>{{"1005", "高一"}, {"1001", "高一"}}));
+  EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{UnsavedMessage("1003")}));
+  EXPECT_EQ(StudentNumbers(), (std::vector<int>{1001, 1002, 1004}));
+  EXPECT_TRUE(Errors().empty());
+}
+
+// Leaving the window with results pending asks first: "是", the default, keeps the window and the
+// results for "确定"; "否" drops them and closes. Both 取消 and the title bar ask.
+TEST_F(ResultEntryTest, ClosingTheWindowAsksBeforeItDropsPendingResults) {
+  TfmUptoInput* window = OpenWithLongJumps({1001, 1003});
+  Click(FindChild<TButton>(window, "btnCancel"), {5, 5});
+  Pump();
+  ASSERT_EQ(fmUptoInput, window);
+  EXPECT_TRUE(window->Visible());
+  EXPECT_EQ(window->Pending().Count(), 2);
+  ASSERT_EQ(Dialogs->Messages.size(), 1u);
+  EXPECT_EQ(Dialogs->Messages[0].Msg, DropQuestion);
+  EXPECT_EQ(Dialogs->Messages[0].Buttons, MsgDlgBit(mbYes) | MsgDlgBit(mbNo));
+
+  Dialogs->MessageAnswers = {mrNo};
+  CloseByTitleBar(window);
+  Pump();
+  EXPECT_EQ(fmUptoInput, nullptr);
+  EXPECT_EQ(Dialogs->Messages.size(), 2u);
+  EXPECT_EQ(Rows("select count(*) from Tb_UptoProcess")[0][0], "0");
+}
+
 // The database refuses the second row: nothing is stored, the error shows, the window stays with
 // every entry; once the database takes the rows, committing again stores each once.
 TEST_F(ResultEntryTest, AFailedCommitStoresNothingAndKeepsTheWindowSoThatARetryStoresEachResultOnce) {
-  TfmUptoInput* window = OpenUpto();
-  ChooseItem(window, "U31");
-  window->cbAutoMove->SetChecked(false);
-  for (int stuNo : {1001, 1003, 1005}) {
-    GoToStudent(stuNo);
-    TypeIn(window->edtNumeric, "2.2");
-  }
+  TfmUptoInput* window = OpenWithLongJumps({1001, 1003, 1005});
   RefuseRowsOf("Tb_UptoProcess", 1003);
   Click(FindChild<TButton>(window, "btnOk"), {5, 5});
   Pump();
