@@ -1,9 +1,12 @@
 // The data module's life: made from its stored layout, the item-unit list and the logged-in user
 // made and connected on creation (a busy file tried again for as long as the creator wants it),
-// freed on destruction; the post-error rule of the students query.
+// freed on destruction; the post-error rule of the students query and whether a student number
+// is taken.
 #include "app/data/KvData.h"
 
 #include "app/data/ComponentKit.h"
+#include "app/data/DataSetKit.h"
+#include "app/data/KvStatements.h"
 #include "classes/Layouts.h"
 #include "controls/Application.h"
 
@@ -101,4 +104,10 @@ void TdmGym::DataModuleDestroy(TObject*) {
 void TdmGym::adqStudentsPostError(TDataSet* DataSet, EDatabaseError&, TDataAction& Action) {
   DataSet->Cancel();
   Action = daFail;
+}
+
+bool TdmGym::StudentNumberTaken(int StuNo) {
+  const TCloseAfter closer(adqExecSql);
+  OpenSql(adqExecSql, StudentNumberCountSql, {{"AStuNo", StuNo}});
+  return adqExecSql->Fields()[0]->AsInteger() > 0;
 }
