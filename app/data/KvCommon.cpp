@@ -88,6 +88,12 @@ String DatabaseConnectionString(const String& Path, const String& User, const St
          "Jet OLEDB:Database Password=" + Password + ";" + "Persist Security Info=False";
 }
 
+Exception StoreFailure(const String& Lead, const std::exception& Cause) {
+  if (const auto* known = dynamic_cast<const Exception*>(&Cause)) return Exception(Lead + "\n" + known->Message());
+  WriteLog(Lead + " " + Cause.what());
+  return Exception(Lead);
+}
+
 TModalResult ShowMsgBox(const String& Message, const String& Caption, TMsgDlgType DialogType,
                         TMsgDlgButtons Buttons) {
   return MessageDlg(Message, Caption, DialogType, Buttons);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "controls/Dialogs.h"
+#include "rtl/Exceptions.h"
 #include "rtl/Object.h"
 #include "rtl/StringList.h"
 
@@ -81,6 +82,12 @@ String DatabaseConnectionString(const String& Path, const String& User, const St
 // modal result of the button pressed.
 TModalResult ShowMsgBox(const String& Message, const String& Caption, TMsgDlgType DialogType,
                         TMsgDlgButtons Buttons);
+
+// What a window raises when storing failed: Lead, what could not be done, and on the next line
+// the failure's own sentence, which says why (busy, read-only, disk full, the file moved away, a
+// value refused), so that no failure is told as another. A failure that is no Exception of the
+// system's has no sentence: Lead alone is shown, and the failure goes to the log.
+Exception StoreFailure(const String& Lead, const std::exception& Cause);
 
 // A typed performance the scoring can take: not negative, and its thousandths fit a 32-bit
 // integer, the form in which the standards compare it.

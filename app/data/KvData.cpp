@@ -1,9 +1,11 @@
 // The data module's life: made from its stored layout, the item-unit list and the logged-in user
 // made and the database connected on creation, freed on destruction; the post-error rule of the
-// students query.
+// students query and whether a student number is taken.
 #include "app/data/KvData.h"
 
 #include "app/data/ComponentKit.h"
+#include "app/data/DataSetKit.h"
+#include "app/data/KvStatements.h"
 #include "classes/Filer.h"
 #include "classes/Layouts.h"
 
@@ -90,4 +92,10 @@ void TdmGym::DataModuleDestroy(TObject*) {
 void TdmGym::adqStudentsPostError(TDataSet* DataSet, EDatabaseError&, TDataAction& Action) {
   DataSet->Cancel();
   Action = daFail;
+}
+
+bool TdmGym::StudentNumberTaken(int StuNo) {
+  const TCloseAfter closer(adqExecSql);
+  OpenSql(adqExecSql, StudentNumberSql, {{"AStuNo", StuNo}});
+  return !adqExecSql->IsEmpty();
 }

@@ -94,6 +94,9 @@ class TdmGym : public TComponent {
   void GetUptoCardValue(const String& ParName, Variant& ParValue);
   void GetExamCardValue(const String& ParName, Variant& ParValue);
 
+  // Some student of the whole file, in any class, has the number StuNo.
+  bool StudentNumberTaken(int StuNo);
+
   // Deletions (KvDataDelete.cpp), each in one transaction that leaves nothing half done. The
   // current student of adqStudents goes with every row that bears the student's number (results,
   // history, exemption, attendance and cards); the current teacher of adqTeachers with the

@@ -11,6 +11,7 @@
 #include "app/data/KvStatements.h"
 #include "app/kits/StudentForms.h"
 #include "rtl/Convert.h"
+#include "rtl/Text.h"
 
 TfmEditStudent* fmEditStudent = nullptr;
 
@@ -115,7 +116,7 @@ void TfmEditStudent::edtYearKeyPress(TObject*, TKeyChar& Key) { AcceptOnly(Key, 
 String TfmEditStudent::CheckInput() const {
   const TADOQuery* students = dmGym->adqStudents;
   if (students->FieldByName("Fd_StuNo")->IsNull()) return "请输入学生编号。";
-  if (students->FieldByName("Fd_Name")->AsString().empty()) return "请输入学生姓名。";
+  if (IsBlankText(students->FieldByName("Fd_Name")->AsString())) return "请输入学生姓名。";
   TDateTime birthday = 0;
   if (String error = ReadBirthday(edtYear->Text(), edtMonth->Text(), edtDay->Text(), "请输入学生完整出生日期。", birthday);
       !error.empty())

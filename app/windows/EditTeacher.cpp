@@ -82,7 +82,7 @@ String TfmEditTeacher::CheckInput() const {
   const TADOQuery* teachers = dmGym->adqTeachers;
   if (teachers->FieldByName("Fd_LogID")->AsString().empty()) return "晴输入教师登录号。";
   if (teachers->FieldByName("Fd_Password")->AsString() != edtRefPwd->Text()) return "密码不匹配。";
-  if (teachers->FieldByName("Fd_Name")->AsString().empty()) return "请输入教师姓名。";
+  if (IsBlankText(teachers->FieldByName("Fd_Name")->AsString())) return "请输入教师姓名。";
   if (cbbSex->ItemIndex() < 0) return "请选择教师性别。";
   if (cbbTask->ItemIndex() < 0) return "请选择教师担任职务。";
   return String();
@@ -94,8 +94,8 @@ void TfmEditTeacher::btnOkClick(TObject*) {
   if (const String error = CheckInput(); !error.empty()) throw Exception(error);
   try {
     dmGym->RunInTransaction([this] { StoreTeacher(); });
-  } catch (const std::exception&) {
-    throw Exception("修改教师资料出错。");
+  } catch (const std::exception& e) {
+    throw StoreFailure("修改教师资料出错。", e);
   }
   // The user who renamed themself goes on under the new name (the password dialog finds it).
   if (SameText(LogUserInfo->LogID, FOldLogID)) LogUserInfo->LogID = teachers->FieldByName("Fd_LogID")->AsString();

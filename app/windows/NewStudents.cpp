@@ -9,6 +9,7 @@
 #include "app/data/KvData.h"
 #include "app/kits/StudentForms.h"
 #include "rtl/Convert.h"
+#include "rtl/Text.h"
 
 TfmNewStudents* fmNewStudents = nullptr;
 
@@ -87,7 +88,9 @@ void TfmNewStudents::edtClassEnter(TObject*) { SelectNext(edtClass, true, true);
 
 String TfmNewStudents::CheckInput() const {
   if (edtNo->Text().empty()) return "学生编号不能为空。";
-  if (edtName->Text().empty()) return "学生姓名不能为空。";
+  // The number column holds 32-bit integers; the box takes digits alone.
+  if (int number = 0; !TryStrToInt(edtNo->Text(), number)) return "学生编号必须是不超过 2147483647 的整数。";
+  if (IsBlankText(edtName->Text())) return "学生姓名不能为空。";
   TDateTime birthday = 0;
   if (String error = ReadBirthday(edtYear->Text(), edtMonth->Text(), edtDay->Text(), "请填写学生完整出生日期。", birthday);
       !error.empty())
@@ -98,7 +101,8 @@ String TfmNewStudents::CheckInput() const {
 
 void TfmNewStudents::actAppendUpdate(TObject*) {
   bool filled = true;
-  for (const TEdit* edit : {edtNo, edtName, edtYear, edtMonth, edtDay, edtClass}) filled = filled && !edit->Text().empty();
+  for (const TEdit* edit : {edtNo, edtName, edtYear, edtMonth, edtDay, edtClass})
+    filled = filled && !IsBlankText(edit->Text());
   if (cbSign->Checked()) filled = filled && !edtFreeTime->Text().empty() && !memFreeReason->Text().empty();
   actAppend->SetEnabled(filled);
 }
@@ -112,12 +116,13 @@ void TfmNewStudents::actAppendExecute(TObject*) {
 
 void TfmNewStudents::AppendStudent() {
   TADOQuery* students = dmGym->adqStudents;
+  const int stuNo = StrToInt(edtNo->Text());
+  if (dmGym->StudentNumberTaken(stuNo)) throw Exception("添加学生资料出错，可能是学生编号重复。");
   bool studentStored = false;
   try {
     if (IsEditing(students)) students->Post();
     TDateTime birthday = 0;
     ReadBirthday(edtYear->Text(), edtMonth->Text(), edtDay->Text(), String(), birthday);
-    const int stuNo = StrToInt(edtNo->Text());
     students->Append();
     students->FieldByName("Fd_StuNo")->SetAsInteger(stuNo);
     students->FieldByName("Fd_Name")->SetAsString(edtName->Text());
@@ -130,13 +135,13 @@ void TfmNewStudents::AppendStudent() {
     studentStored = true;
     if (cbSign->Checked())
       WriteExemption(adtFreeGym, stuNo, stuNo, {memFreeReason->Text(), edtFreeTime->Text(), memFreeRemark->Text()});
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     CancelEditing(students);
     if (studentStored) {
       TScreenCursorScope cursor(crHourGlass);
-      if (students->Locate("Fd_StuNo", Variant(StrToInt(edtNo->Text())))) students->Delete();
+      if (students->Locate("Fd_StuNo", Variant(stuNo))) students->Delete();
     }
-    throw Exception("添加学生资料出错，可能是学生编号重复。");
+    throw StoreFailure("添加学生资料出错。", e);
   }
 }
 

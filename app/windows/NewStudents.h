@@ -60,7 +60,9 @@ class TfmNewStudents : public TForm {
   void actCancelExecute(TObject* Sender);
   void actHelpExecute(TObject* Sender);
   // Appends the student and, when exempt, the exemption row; a student whose exemption row is
-  // refused is deleted again.
+  // refused is deleted again. A number already taken is found out before anything is written, so
+  // that a refused row is told as what refused it (a full disk, a file moved away), never guessed
+  // to be a duplicate.
   void AppendStudent();
 };
 

@@ -7,6 +7,7 @@
 #include "app/kits/FormKit.h"
 #include "app/data/KvConst.h"
 #include "app/data/KvData.h"
+#include "rtl/Text.h"
 
 TfmNewTeacher* fmNewTeacher = nullptr;
 
@@ -56,7 +57,7 @@ void TfmNewTeacher::edtZipKeyPress(TObject*, TKeyChar& Key) { AcceptOnly(Key, "0
 String TfmNewTeacher::CheckInput() const {
   if (edtLogID->Text().empty()) return "请输入登录号。";
   if (edtPwd->Text() != edtRefPwd->Text()) return "密码不匹配。";
-  if (edtName->Text().empty()) return "请输入教师姓名。";
+  if (IsBlankText(edtName->Text())) return "请输入教师姓名。";
   if (cbbSex->ItemIndex() < 0) return "请指定教师性别。";
   if (cbbTask->ItemIndex() < 0) return "请选择教师担任职务。";
   return String();
@@ -66,9 +67,9 @@ void TfmNewTeacher::btnAddClick(TObject*) {
   if (const String error = CheckInput(); !error.empty()) throw Exception(error);
   try {
     AppendTeacher();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     CancelEditing(dmGym->adqTeachers);
-    throw Exception("添加教师资料出错。");
+    throw StoreFailure("添加教师资料出错。", e);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "app/data/DataSetKit.h"
 #include "app/kits/FormKit.h"
 #include "app/data/KvData.h"
+#include "rtl/Text.h"
 
 TfmSetClass* fmSetClass = nullptr;
 
@@ -96,11 +97,11 @@ void TfmSetClass::cbxClassSelect(TObject*) {
 }
 
 void TfmSetClass::ActInsertUpdate(TObject*) {
-  ActInsert->SetEnabled(cbbGrade->ItemIndex() >= 0 && !cbxClass->Text().empty());
+  ActInsert->SetEnabled(cbbGrade->ItemIndex() >= 0 && !IsBlankText(cbxClass->Text()));
 }
 
 void TfmSetClass::ActInsertExecute(TObject*) {
-  if (cbbGrade->ItemIndex() < 0 || cbxClass->Text().empty()) {
+  if (cbbGrade->ItemIndex() < 0 || IsBlankText(cbxClass->Text())) {
     ShowMsgBox("请设置班级。", "错误提示", mtInformation, MsgDlgBit(mbOK));
     return;
   }

@@ -143,13 +143,17 @@ void TfmSetTermType::actSaveExecute(TObject*) {
     ShowMsgBox("数据不完整，不能保存。", "错误提示", mtInformation, MsgDlgBit(mbOK));
     return;
   }
+  TDateTime start = 0, end = 0;
   try {
-    adqSumtype->FieldByName("Fd_StartDate")->SetAsDateTime(DateOf(edtStartYear, edtStartMonth, edtStartDay));
-    adqSumtype->FieldByName("Fd_EndDate")->SetAsDateTime(DateOf(edtEndYear, edtEndMonth, edtEndDay));
-    adqSumtype->Post();
-  } catch (const std::exception&) {
+    start = DateOf(edtStartYear, edtStartMonth, edtStartDay);
+    end = DateOf(edtEndYear, edtEndMonth, edtEndDay);
+  } catch (const EConvertError&) {
     throw Exception("日期格式不对，请重新检查。");
   }
+  // A refused post says why itself: a full disk is no date typed wrong.
+  adqSumtype->FieldByName("Fd_StartDate")->SetAsDateTime(start);
+  adqSumtype->FieldByName("Fd_EndDate")->SetAsDateTime(end);
+  adqSumtype->Post();
   nbSumType->SetPageIndex(pgBrowse);
 }
 

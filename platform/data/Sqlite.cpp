@@ -31,13 +31,17 @@ String ColumnText(sqlite3_stmt* statement, int column) {
 TDatabaseErrorKind KindOf(int code) {
   switch (code & 0xFF) {
     case SQLITE_BUSY: case SQLITE_LOCKED: return dekBusy;
-    case SQLITE_READONLY: return dekReadOnly;
+    case SQLITE_READONLY: return code == SQLITE_READONLY_DBMOVED ? dekOther : dekReadOnly;
     default: return dekOther;
   }
 }
 
 // What the user is told of a failure of the engine: what happened and what to do, in one sentence.
+// Code is the extended result code: a file deleted or moved while it is open refuses changes as
+// read-only, but asking for the right to write it would not help.
 String SentenceOf(int code) {
+  if (code == SQLITE_READONLY_DBMOVED)
+    return "数据库文件在程序运行时被删除或移走了，更改没有保存，请确认该文件在原处后重新启动程序。";
   switch (code & 0xFF) {
     case SQLITE_BUSY: case SQLITE_LOCKED: return DatabaseBusyText;
     case SQLITE_READONLY: return DatabaseReadOnlyText;
@@ -120,7 +124,7 @@ int TSqliteDatabase::Progress(void* Database) {
 }
 
 String TSqliteDatabase::FailureReason() const {
-  const int code = sqlite3_errcode(FDb);
+  const int code = sqlite3_extended_errcode(FDb);
   if (code == SQLITE_INTERRUPT && FTimedOut) return "数据库语句运行超过 " + IntToStr(FTimeLimit) + " 秒，已被中止。";
   return SentenceOf(code);
 }

@@ -169,6 +169,14 @@ String TrimRight(const String& s) {
   return s.substr(0, n);
 }
 
+bool IsBlankText(const String& s) {
+  for (size_t i = 0; i < s.size();) {
+    const char32_t cp = DecodeUtf8(s, i);
+    if (cp > U' ' && !QChar::isSpace(cp)) return false;
+  }
+  return true;
+}
+
 String UpperCase(const String& s) {
   String out = s;
   for (char& c : out) c = AsciiUpper(c);

@@ -32,6 +32,9 @@ String StringOfChar(char32_t ch, int count);
 String Trim(const String& s);
 String TrimLeft(const String& s);
 String TrimRight(const String& s);
+// Text that shows nothing: empty, or only what Trim removes and Unicode's white space (the
+// ideographic space U+3000 and the no-break space among it).
+bool IsBlankText(const String& s);
 
 // UpperCase and LowerCase change only the letters a-z and A-Z; the Ansi forms follow Unicode case
 // rules for every alphabet. Chinese text is unchanged by both.

@@ -1,5 +1,5 @@
-// Settings file input through POSIX calls, so that what is not a plain file is told at once, and
-// output through QSaveFile (see SettingsFile_p.h).
+// Settings files read and replaced through POSIX calls: what is not a plain file is told at once,
+// and every failure has the system's own reason, told in Chinese (see SettingsFile_p.h).
 #include "settings/SettingsFile_p.h"
 
 #include <fcntl.h>
@@ -8,8 +8,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
+#include <cstdio>
 
 #include "rtl/ScopeExit.h"
 #include "settings/IniFiles.h"
@@ -25,9 +25,19 @@ QString ToQ(const String& s) { return QString::fromUtf8(s.data(), qsizetype(s.si
   throw EIniFileException(String(what) + "设置文件“" + fileName + "”：" + reason);
 }
 
+// The reasons a user can act on in words; any other by its number, never in the C library's
+// English.
 String SystemReason(int error) {
-  if (error == EACCES || error == EPERM) return "没有访问它的权限";
-  return "系统错误 " + std::to_string(error);
+  switch (error) {
+    case EACCES: case EPERM: return "没有访问它的权限";
+    case ENOSPC: case EDQUOT: return "磁盘已满";
+    case EROFS: return "所在的磁盘只能读取";
+    case ENOENT: case ENOTDIR: return "所在的文件夹不存在";
+    case ENAMETOOLONG: return "文件名太长";
+    case EFBIG: return "文件超出了系统允许的大小";
+    case EIO: return "读写磁盘时出错";
+    default: return "系统错误 " + std::to_string(error);
+  }
 }
 
 // What a settings file may be: a plain file. A folder, a device, a FIFO or a socket is refused,
@@ -68,13 +78,56 @@ bool ReadSettingsFile(const String& fileName, std::string& content) {
   return true;
 }
 
+namespace {
+
+// A new file beside Target that no other writer uses; its name goes into Name. -1 with errno
+// when none can be made.
+int CreateTemporaryBeside(const String& Target, String& Name) {
+  for (int attempt = 0;; ++attempt) {
+    Name = Target + ".tmp" + std::to_string(getpid()) + "." + std::to_string(attempt);
+    const int file = open(Name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (file >= 0 || errno != EEXIST) return file;
+  }
+}
+
+bool WriteAll(int file, const std::string& content) {
+  for (size_t done = 0; done < content.size();) {
+    const ssize_t count = write(file, content.data() + done, content.size() - done);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return false;
+    done += size_t(count);
+  }
+  return true;
+}
+
+// Writes Content into a new file beside Target, with the permissions of Replaced (the file it
+// replaces, if any), and renames it over Target. Answers 0, or the system's error number of the
+// step that failed; the new file is then removed and Target left as it was.
+int ReplaceFile(const String& Target, const struct stat* Replaced, const std::string& Content) {
+  String temporary;
+  const int file = CreateTemporaryBeside(Target, temporary);
+  if (file < 0) return errno;
+  int error = 0;
+  if (Replaced && fchmod(file, Replaced->st_mode & 07777) != 0) error = errno;
+  if (error == 0 && !(WriteAll(file, Content) && fsync(file) == 0)) error = errno;
+  if (close(file) != 0 && error == 0) error = errno;
+  if (error == 0 && rename(temporary.c_str(), Target.c_str()) != 0) error = errno;
+  if (error != 0) unlink(temporary.c_str());
+  return error;
+}
+
+}  // namespace
+
+// A link is followed: the file it names is replaced, and the link stays.
 void WriteSettingsFile(const String& fileName, const std::string& content) {
-  if (fileName.empty()) FileError("无法保存", fileName, "没有文件名");
-  if (struct stat status {}; stat(fileName.c_str(), &status) == 0) CheckPlainFile("无法保存", fileName, status);
+  const char* const what = "无法保存";
+  if (fileName.empty()) FileError(what, fileName, "没有文件名");
+  struct stat replaced {};
+  const bool exists = stat(fileName.c_str(), &replaced) == 0;
+  if (exists) CheckPlainFile(what, fileName, replaced);
   const QFileInfo info(ToQ(fileName));
-  if (!QDir().mkpath(info.absolutePath())) FileError("无法保存", fileName, "无法创建所在的文件夹");
-  QSaveFile file(info.filePath());
-  if (!file.open(QIODevice::WriteOnly)) FileError("无法保存", fileName, file.errorString().toStdString());
-  if (file.write(content.data(), qint64(content.size())) != qint64(content.size()) || !file.commit())
-    FileError("无法保存", fileName, file.errorString().toStdString());
+  if (!QDir().mkpath(info.absolutePath())) FileError(what, fileName, "无法创建所在的文件夹");
+  const String target = exists ? info.canonicalFilePath().toStdString() : fileName;
+  if (const int error = ReplaceFile(target, exists ? &replaced : nullptr, content); error != 0)
+    FileError(what, fileName, SystemReason(error));
 }

@@ -178,6 +178,19 @@ TEST_F(ClassesTest, ChoosingANumeralAddsTheClassAndAnEmptyListClosesWithClose) {
   EXPECT_EQ(Value("SELECT count(*) FROM Tb_Classes"), "0");
 }
 
+// A numeral of blanks alone makes no class: "添加" stays disabled, as with no numeral.
+TEST_F(ClassesTest, ANumeralOfBlanksAloneIsRefusedAsAnEmptyOne) {
+  RunModal(ShowSetClass, {[&] {
+    fmSetClass->cbxClass->SetText(" \u3000");
+    fmSetClass->ActInsert->Update();
+    EXPECT_FALSE(fmSetClass->ActInsert->Enabled());
+    Click(Child<TSpeedButton>(fmSetClass, "sbInsert"), {5, 5});
+    Pump();
+    EXPECT_EQ(fmSetClass->lbClassList->Items()->Count(), 5);
+    PressKey(VK_ESCAPE);
+  }});
+}
+
 TEST_F(ClassesTest, ARefusedClassKeepsTheDialogOpenWithWhatIsStillToBeStored) {
   // Someone else stores 高一三 while the dialog is open: OK stores the classes before it, reports
   // the refusal and stays open; the next OK stores the rest.

@@ -1,6 +1,8 @@
 // The new-student and student windows: the checks, the key rules, the exemption group, the
 // student and exemption rows they write, and a changed student number carrying every row of the
 // student in one transaction.
+#include <filesystem>
+
 #include "app/windows/EditStudent.h"
 #include "app/windows/NewStudents.h"
 #include "fixtures/SchoolFixture.h"
@@ -24,6 +26,14 @@ class StudentsTest : public TSchoolTest {
     TADOQuery* students = Module->adqStudents;
     for (students->First(); !students->Eof(); students->Next()) numbers.push_back(students->FieldByName("Fd_StuNo")->AsString());
     return numbers;
+  }
+  // A student of this number and name, born 2010-5-6, typed into the new-student window.
+  void TypeStudent(TfmNewStudents* Window, const char* No, const char* Name) {
+    for (const auto& [box, text] : std::initializer_list<std::pair<TCustomEdit*, const char*>>{
+             {Window->edtNo, No}, {Window->edtName, Name}, {Window->edtYear, "2010"}, {Window->edtMonth, "5"},
+             {Window->edtDay, "6"}})
+      box->SetText(text);
+    Pump();
   }
   // How many rows each table keeps under a student number, in the order of Counted.
   std::vector<String> RowsUnder(int StuNo) {
@@ -52,13 +62,15 @@ TEST_F(StudentsTest, ANewStudentIsCheckedInOrder) {
   const TStudentCheck cases[] = {
       {"", "", "", "", "", false, "", "", "学生编号不能为空。"},
       {"1005", "", "", "", "", false, "", "", "学生姓名不能为空。"},
+      {"1005", " \u3000\t", "", "", "", false, "", "", "学生姓名不能为空。"},
       {"1005", "周六", "2001", "2", "", false, "", "", "请填写学生完整出生日期。"},
       {"1005", "周六", "2001", "2", "30", false, "", "", "学生出生日期格式不对，请重新输入。"},
       {"1005", "周六", "2001", "13", "1", false, "", "", "学生出生日期格式不对，请重新输入。"},
       {"1005", "周六", "2001", "2", "28", true, "", "", "请输入免试体育时间。"},
       {"1005", "周六", "2001", "2", "28", true, "一年", "", "请输入免试原因信息。"},
       {"1005", "周六", "2001", "2", "28", true, "一年", "哮喘", ""},
-      {"99999999999", "周六", "2001", "2", "28", false, "", "", ""},
+      {"2147483647", "周六", "2001", "2", "28", false, "", "", ""},
+      {"2147483648", "周六", "2001", "2", "28", false, "", "", "学生编号必须是不超过 2147483647 的整数。"},
   };
   TComponentPtr<TfmNewStudents> window(TCustomForm::Create<TfmNewStudents>(Application));
   for (const auto& c : cases) {
@@ -138,8 +150,8 @@ TEST_F(StudentsTest, StudentsAreTypedInOneAfterAnotherWithTheirExemptions) {
         window->cbSign->SetChecked(true);
         Pump();
         ClickNamed(window, "btnAppend");
-        // A number already taken, and one beyond 32 bits, are refused.
-        for (const char* number : {"1001", "99999999999"}) {
+        // A number already taken, in this class or another, and one beyond 32 bits, are refused.
+        for (const char* number : {"1001", "2001", "99999999999"}) {
           for (const auto& [box, text] : std::initializer_list<std::pair<TCustomEdit*, const char*>>{
                    {window->edtNo, number}, {window->edtName, "X"}, {window->edtYear, "2010"}, {window->edtMonth, "5"},
                    {window->edtDay, "6"}})
@@ -147,7 +159,8 @@ TEST_F(StudentsTest, StudentsAreTypedInOneAfterAnotherWithTheirExemptions) {
           Pump();
           ClickNamed(window, "btnAppend");
         }
-        EXPECT_EQ(Errors(), (std::vector<String>{"添加学生资料出错，可能是学生编号重复。", "添加学生资料出错，可能是学生编号重复。"}));
+        EXPECT_EQ(Errors(), (std::vector<String>{"添加学生资料出错，可能是学生编号重复。", "添加学生资料出错，可能是学生编号重复。",
+                                                 "学生编号必须是不超过 2147483647 的整数。"}));
         EXPECT_EQ(Module->adqStudents->State(), dsBrowse);
         ClickNamed(window, "btnCancel");  // "取消" empties the boxes
         EXPECT_EQ(window->edtNo->Text(), "");
@@ -184,9 +197,48 @@ TEST_F(StudentsTest, AStudentWhoseExemptionRowIsRefusedIsNotKept) {
              Pump();
              PressKey(VK_ESCAPE);  // "关闭"
            }});
-  EXPECT_EQ(Errors(), std::vector<String>{"添加学生资料出错，可能是学生编号重复。"});
+  EXPECT_EQ(Errors(), std::vector<String>{"添加学生资料出错。\n数据与已有的记录重复或不符合要求，没有保存，请检查后再试。"});
   EXPECT_EQ(RowsUnder(1007), (std::vector<String>{"0", "0", "0", "0", "0", "0", "0"}));
   EXPECT_EQ(ListedStudents(), (std::vector<String>{"1001", "1002", "1003"}));
+}
+
+// The number is free, so the refusal is told as what it is: here the database file was moved away.
+TEST_F(StudentsTest, AFailureOfTheDatabaseIsToldAsItselfNotAsADuplicateNumber) {
+  const std::string moved = Db.Path() + ".moved";
+  std::filesystem::rename(Db.Path(), moved);
+  RunModal([] { return ShowNewStudents("高一(1)"); }, {[&] {
+             TypeStudent(fmNewStudents, "1007", "Zheng");
+             ClickNamed(fmNewStudents, "btnAppend");
+             PressKey(VK_ESCAPE);
+             Pump();
+             PressKey(VK_ESCAPE);
+           }});
+  std::filesystem::rename(moved, Db.Path());
+  EXPECT_EQ(Errors(), std::vector<String>{"添加学生资料出错。\n数据库文件在程序运行时被删除或移走了，更改没有保存，"
+                                          "请确认该文件在原处后重新启动程序。"});
+  EXPECT_EQ(ListedStudents(), (std::vector<String>{"1001", "1002", "1003"}));
+}
+
+// A name of blanks alone is no name, in the new-student window as in the student window; any other
+// name is stored as typed.
+TEST_F(StudentsTest, ANameOfBlanksAloneIsRefusedAndOthersAreStoredAsTyped) {
+  RunModal([] { return ShowNewStudents("高一(1)"); }, {[&] {
+             TfmNewStudents* window = fmNewStudents;
+             TypeStudent(window, "1007", "\u3000 \t");
+             EXPECT_FALSE(window->actAppend->Enabled()) << "as with an empty name";
+             window->edtName->SetText("\u3000郑 ");
+             Pump();
+             ClickNamed(window, "btnAppend");
+             PressKey(VK_ESCAPE);
+           }});
+  EXPECT_EQ(Value("SELECT Fd_Name FROM Tb_Students WHERE Fd_StuNo = 1007"), "\u3000郑 ");
+
+  GoToStudent(1001);
+  TComponentPtr<TfmEditStudent> edit(TCustomForm::Create<TfmEditStudent>(Application));
+  Module->adqStudents->Edit();
+  Module->adqStudents->FieldByName("Fd_Name")->SetAsString(" \u3000");
+  EXPECT_EQ(edit->CheckInput(), "请输入学生姓名。");
+  Module->adqStudents->Cancel();
 }
 
 TEST_F(StudentsTest, AChangedNumberCarriesEveryRowOfTheStudentInOneTransaction) {

@@ -39,6 +39,7 @@ TEST_F(TeachersTest, ANewTeacherIsCheckedInOrder) {
       {"", "1", "2", "", -1, -1, "请输入登录号。"},
       {"wang", "1", "2", "", -1, -1, "密码不匹配。"},
       {"wang", "1", "1", "", -1, -1, "请输入教师姓名。"},
+      {"wang", "1", "1", " \u3000\t", -1, -1, "请输入教师姓名。"},
       {"wang", "", "", "王", -1, -1, "请指定教师性别。"},
       {"wang", "", "", "王", 0, -1, "请选择教师担任职务。"},
       {"wang", "", "", "王", 1, 0, ""},
@@ -87,7 +88,7 @@ TEST_F(TeachersTest, TeachersAreAddedOneAfterAnotherAndADuplicateLogInIsRefused)
         EXPECT_EQ(fmNewTeacher->edtName->Text(), "Wang") << "the fields keep their text";
         // The same log-in again: refused, nothing pending in the shared query.
         ClickNamed(fmNewTeacher, "btnAdd");
-        EXPECT_EQ(Errors(), std::vector<String>{"添加教师资料出错。"});
+        EXPECT_EQ(Errors(), std::vector<String>{"添加教师资料出错。\n数据与已有的记录重复或不符合要求，没有保存，请检查后再试。"});
         EXPECT_EQ(Module->adqTeachers->State(), dsBrowse);
         Retype(fmNewTeacher->edtLogID, "wang2");
         ClickNamed(fmNewTeacher, "btnAdd");
@@ -160,13 +161,23 @@ TEST_F(TeachersTest, ARenamedLogInKeepsItsClassesAndAFailedCheckKeepsTheDialogOp
   EXPECT_EQ(Module->adqTeachers->State(), dsBrowse);
 }
 
+TEST_F(TeachersTest, AnEditedNameOfBlanksAloneIsRefused) {
+  GoToTeacher("zhang");
+  TComponentPtr<TfmEditTeacher> window(TCustomForm::Create<TfmEditTeacher>(Application));
+  window->edtRefPwd->SetText("Abc1");
+  Module->adqTeachers->Edit();
+  Module->adqTeachers->FieldByName("Fd_Name")->SetAsString("\u3000 ");
+  EXPECT_EQ(window->CheckInput(), "请输入教师姓名。");
+  Module->adqTeachers->Cancel();
+}
+
 TEST_F(TeachersTest, ARefusedRenameStoresNothingAndClosingDropsTheEdit) {
   GoToTeacher("zhang");
   RunModal(ShowEditTeacher, {
       [&] {
         Retype(fmEditTeacher->edtLogID, "li");  // taken
         ClickNamed(fmEditTeacher, "btnOk");
-        EXPECT_EQ(Errors(), std::vector<String>{"修改教师资料出错。"});
+        EXPECT_EQ(Errors(), std::vector<String>{"修改教师资料出错。\n数据与已有的记录重复或不符合要求，没有保存，请检查后再试。"});
         EXPECT_TRUE(fmEditTeacher->Visible());
         fmEditTeacher->Close();
       },

@@ -97,6 +97,20 @@ TEST_F(TermsTest, ABadDateOrAnEmptyBoxKeepsTheTermBeingEdited) {
   EXPECT_EQ(Terms(), before);
 }
 
+// A term the database refuses is told as refused, not as a date typed wrong.
+TEST_F(TermsTest, ARefusedTermIsToldAsWhatRefusedIt) {
+  Db.Connection()->Execute(
+      "CREATE TRIGGER Tr_Refuse BEFORE UPDATE ON Tb_TermType BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  RunModal(ShowSetTermType, {[&] {
+    fmSetTermType->adqSumtype->First();
+    ClickAction("btnEdit");
+    ClickAction("btnSave");
+    EXPECT_EQ(Errors(), std::vector<String>{"数据与已有的记录重复或不符合要求，没有保存，请检查后再试。"});
+    EXPECT_EQ(fmSetTermType->nbSumType->PageIndex(), TfmSetTermType::pgEdit);
+    Click(Child<TControl>(fmSetTermType, "btnClose"), {5, 5});
+  }});
+}
+
 TEST_F(TermsTest, DeletingAsksFirst) {
   Dialogs->MessageAnswers = {mrNo, mrYes};
   RunModal(ShowSetTermType, {[&] {

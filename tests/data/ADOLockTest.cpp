@@ -147,6 +147,13 @@ TEST_F(ADOLockTest, AFailureSaysOneSentenceOfItsKindAndLogsTheStatementAndTheEng
   EXPECT_TRUE(readOnly->ReadOnly());
   EXPECT_FALSE(Connection->ReadOnly());
   EXPECT_EQ(readOnly->Execute("select count(*) from Marks"), 0) << "reading works";
+  // A file moved away while the program has it open (deleting it is the same to the engine).
+  const std::string movedPath = Dir.File("moved.db");
+  std::filesystem::copy_file(Path, movedPath);
+  TComponentPtr<TADOConnection> moved = MakeComponent<TADOConnection>();
+  moved->SetConnectionString("Data Source=" + movedPath);
+  moved->Open();
+  std::filesystem::rename(movedPath, Dir.File("elsewhere.db"));
 
   struct Case {
     const char* What;
@@ -170,6 +177,9 @@ TEST_F(ADOLockTest, AFailureSaysOneSentenceOfItsKindAndLogsTheStatementAndTheEng
        Busy, dekBusy, "database is locked", "update Marks set Score = 1"},
       {"a read-only file", [&] { readOnly->Execute("delete from Marks where Id = 1"); }, DatabaseReadOnlyText,
        dekReadOnly, "readonly database", "delete from Marks where Id = 1"},
+      {"a file moved away", [&] { moved->Execute("delete from Marks where Id = 2"); },
+       "数据库文件在程序运行时被删除或移走了，更改没有保存，请确认该文件在原处后重新启动程序。", dekOther,
+       "readonly database", "delete from Marks where Id = 2"},
       {"a duplicate key", [&] { Connection->Execute("insert into Marks (Id, Name) values (1, '丁')"); },
        "数据与已有的记录重复或不符合要求，没有保存，请检查后再试。", dekOther, "UNIQUE constraint failed",
        "insert into Marks"},

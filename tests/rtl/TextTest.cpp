@@ -42,6 +42,12 @@ TEST(Text, TrimRemovesBlanksAndControlCharacters) {
   EXPECT_EQ(Trim(" \t "), "");
 }
 
+TEST(Text, BlankTextHoldsOnlySpacesOfAnyKindAndControlCharacters) {
+  for (const char* blank : {"", "   ", " \t\r\n\x01", "\u3000\u3000", " \u00a0\u3000\t"})
+    EXPECT_TRUE(IsBlankText(blank)) << blank;
+  for (const char* text : {"张三", "\u3000张\u3000", " a ", "\xff"}) EXPECT_FALSE(IsBlankText(text)) << text;
+}
+
 TEST(Text, CaseRulesLeaveChineseAlone) {
   EXPECT_EQ(UpperCase("abc高一é"), "ABC高一é");
   EXPECT_EQ(AnsiUpperCase("abc高一é"), "ABC高一É");

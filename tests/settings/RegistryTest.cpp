@@ -374,6 +374,26 @@ TEST_F(RegistryTest, APathThatIsNoSettingsFileIsAnsweredAtOnceAndNeverWritten) {
   }
 }
 
+// A save the system refuses says why in Chinese, never in the system's English; the file it was to
+// replace stays as it was and no temporary file is left beside it.
+TEST_F(RegistryTest, ARefusedSaveSaysWhyInChineseAndLeavesTheFileAsItWas) {
+  const std::string path = Dir.File("limited.ini");
+  WriteFileText(path, "[Section]\nName=old\n");
+  const TBoundedStep save = RunInChild([&] {
+    signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails instead of ending the process
+    const rlimit limit{16, 16};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    TMemIniFile ini(path);
+    ini.WriteString("Section", "Name", std::string(100, 'x'));
+    ini.UpdateFile();
+  });
+  EXPECT_EQ(save.Answer, "无法保存设置文件“" + path + "”：文件超出了系统允许的大小");
+  EXPECT_EQ(FileText(path), "[Section]\nName=old\n");
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(Dir.Path())) files.push_back(entry.path().filename());
+  EXPECT_EQ(files, std::vector<std::string>{"limited.ini"});
+}
+
 TEST_F(RegistryTest, WritesReplaceTheFileWhole) {
   TRegistry registry;
   registry.OpenKey("Software\\Tolvik\\Config", true);
