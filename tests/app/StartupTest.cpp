@@ -116,7 +116,7 @@ TEST_F(StartupTest, TheProgramStartsInOrderAndTheAdministratorLogsOnIntoTheStatu
   ASSERT_NE(fmKvMain, nullptr);
   EXPECT_EQ(Application->MainForm(), fmKvMain);
   EXPECT_EQ(fmKvMain->Caption(), "Quorin");
-  EXPECT_EQ(fmKvMain->BoundsRect(), TRect(0, 0, 1024, 768));
+  EXPECT_EQ(fmKvMain->BoundsRect(), (TRect{0, 0, 1024, 768}));
   EXPECT_EQ(AppPath, ApplicationFolder());
   EXPECT_EQ(StatusTexts(), (std::vector<String>{"", "登录者", "", "登录者身份", ""}));
   EXPECT_TRUE(MessageBoxes().Shown.empty());
