@@ -6,6 +6,7 @@
 #include "app/windows/Logon.h"
 #include "app/windows/SetDatabase.h"
 #include "app/windows/Splash.h"
+#include "classes/Layouts.h"
 #include "report/FR_ScriptDlg.h"
 
 namespace {
@@ -56,6 +57,28 @@ class TStartupRecorder : public TComponent {
   bool FSeenFirst = false;
 };
 
+// The data module's layout with its connection's statements limited to 1 second while the scope
+// lives: a start-up that meets a busy file waits 1 second for it, not the 5 of a user's start.
+class TShortBusyWaitScope {
+ public:
+  TShortBusyWaitScope() : FSaved(*FindLayout("KvData")) {
+    const String connection = "    LoginPrompt = False\n";
+    String layout = FSaved;
+    const size_t at = layout.find(connection);
+    if (at == String::npos) throw std::logic_error("the data module's layout has no adcConnect to shorten");
+    Register(layout.insert(at + connection.size(), "    CommandTimeout = 1\n"));
+  }
+  ~TShortBusyWaitScope() { Register(FSaved); }
+  TShortBusyWaitScope(const TShortBusyWaitScope&) = delete;
+  TShortBusyWaitScope& operator=(const TShortBusyWaitScope&) = delete;
+
+ private:
+  static void Register(const String& Layout) {
+    RegisterLayout("KvData", reinterpret_cast<const unsigned char*>(Layout.data()), Layout.size());
+  }
+  const String FSaved;
+};
+
 class StartupTest : public TAppTest {
  protected:
   void TearDown() override {
@@ -93,7 +116,7 @@ TEST_F(StartupTest, TheProgramStartsInOrderAndTheAdministratorLogsOnIntoTheStatu
   ASSERT_NE(fmKvMain, nullptr);
   EXPECT_EQ(Application->MainForm(), fmKvMain);
   EXPECT_EQ(fmKvMain->Caption(), "Quorin");
-  EXPECT_EQ(fmKvMain->BoundsRect(), TRect(0, 0, 1024, 768));
+  EXPECT_EQ(fmKvMain->BoundsRect(), (TRect{0, 0, 1024, 768}));
   EXPECT_EQ(AppPath, ApplicationFolder());
   EXPECT_EQ(StatusTexts(), (std::vector<String>{"", "登录者", "", "登录者身份", ""}));
   EXPECT_TRUE(MessageBoxes().Shown.empty());
@@ -135,6 +158,7 @@ TEST_F(StartupTest, WithoutADatabaseStartUpSaysSoOnceAndACancelledLogOnLoadsNoth
 // sent to choose another file.
 TEST_F(StartupTest, ADatabaseBusyAtStartIsWaitedForUnderTheHourglassAndTriedAgain) {
   TScriptedDialogsScope dialogs;
+  TShortBusyWaitScope shortWait;
   SetDatabaseFile(Db.Path());
   Db.Connection()->Execute("BEGIN EXCLUSIVE");
   TCursor retrying = crDefault;

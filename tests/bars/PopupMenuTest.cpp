@@ -75,7 +75,7 @@ TEST_F(PopupMenu, ARightClickOpensItAtThePointAndTheChosenCommandRunsBeforePopup
   RightClick(TPoint{50, 40}, {[&, this] {
                                 TdxBarSubMenuControl* menu = OpenMenu();
                                 ASSERT_NE(menu, nullptr);
-                                EXPECT_EQ(TPoint(menu->Left(), menu->Top()), at);
+                                EXPECT_EQ((TPoint{menu->Left(), menu->Top()}), at);
                                 EXPECT_EQ(GetCapture(), HWND());
                                 EXPECT_TRUE(Popup->PoppedUp());
                                 TdxBarItemControl* remove = Popup->ItemLinks()->Items(1)->Control();
@@ -192,7 +192,7 @@ class PopupLinks : public PopupMenu {
 TEST_F(PopupLinks, ARightClickOpensTheLinkedMenuAtThePointer) {
   RightClick(TPoint{30, 20}, {[this] {
                                 ASSERT_NE(OpenMenu(), nullptr);
-                                EXPECT_EQ(TPoint(OpenMenu()->Left(), OpenMenu()->Top()), Grid->ClientToScreen(TPoint{30, 20}));
+                                EXPECT_EQ((TPoint{OpenMenu()->Left(), OpenMenu()->Top()}), Grid->ClientToScreen(TPoint{30, 20}));
                                 PressKey(VK_DOWN);
                                 PressKey(VK_RETURN);
                               }});
@@ -226,7 +226,7 @@ TEST_F(PopupLinks, OnActionMovesTheMenuOrKeepsItAwayAndTheClickGoesOn) {
   bool allow = true;
   GridLink->OnAction = [&](TdxBarPopupMenuLink* Link, int& X, int& Y, bool ClickedByMouse, bool& AllowPopup) {
     EXPECT_EQ(Link, GridLink);
-    EXPECT_EQ(TPoint(X, Y), TPoint(30, 20));
+    EXPECT_EQ((TPoint{X, Y}), (TPoint{30, 20}));
     byMouse.push_back(ClickedByMouse);
     X += 5;
     AllowPopup = allow;

@@ -40,7 +40,7 @@ TEST_F(SubMenu, TheMouseOpensMenusBelowTheMenuBarAndSwitchesThemWithoutDelay) {
   ASSERT_NE(file, nullptr);
   EXPECT_TRUE(file->Visible());
   const TRect r = MenuBar()->GetItemRect(MenuBarControl(0));
-  EXPECT_EQ(TPoint(file->Left(), file->Top()), MenuBar()->ClientToScreen(TPoint{r.Left, r.Bottom}));
+  EXPECT_EQ((TPoint{file->Left(), file->Top()}), MenuBar()->ClientToScreen(TPoint{r.Left, r.Bottom}));
 
   MouseMove(MenuBar(), CentreOf(MenuBarControl(1)));
   Pump();
@@ -403,15 +403,15 @@ TEST(MenuPlacement, MenusStayInsideTheWorkArea) {
 TEST(MenuPlacement, AnimationFramesGrowToTheFullMenu) {
   const std::vector<TRect> slide = MenuAnimationFrames(maSlide, 120, 340, false, false);
   ASSERT_EQ(slide.size(), 20u);
-  EXPECT_EQ(slide.front(), TRect(0, 0, 120, 17));
-  EXPECT_EQ(slide.back(), TRect(0, 0, 120, 340));
+  EXPECT_EQ(slide.front(), (TRect{0, 0, 120, 17}));
+  EXPECT_EQ(slide.back(), (TRect{0, 0, 120, 340}));
   // Growing upwards keeps the bottom edge.
-  EXPECT_EQ(MenuAnimationFrames(maSlide, 120, 340, false, true).front(), TRect(0, 323, 120, 340));
+  EXPECT_EQ(MenuAnimationFrames(maSlide, 120, 340, false, true).front(), (TRect{0, 323, 120, 340}));
   // An unfold grows both sides so that they arrive together.
   const std::vector<TRect> unfold = MenuAnimationFrames(maUnfold, 120, 200, false, false);
   ASSERT_EQ(unfold.size(), 15u);
-  EXPECT_EQ(unfold.front(), TRect(0, 0, 8, 88));
-  EXPECT_EQ(unfold.back(), TRect(0, 0, 120, 200));
+  EXPECT_EQ(unfold.front(), (TRect{0, 0, 8, 88}));
+  EXPECT_EQ(unfold.back(), (TRect{0, 0, 120, 200}));
 }
 
 TEST_F(SubMenu, AKeyEndsTheOpeningAnimationAtTheFinalPlace) {
@@ -553,10 +553,10 @@ TEST_F(ListInMenu, OnAToolbarItsLinkOpensAMenuOfItsLines) {
 TEST(ComboDropDown, TheDropDownWindowStaysInsideTheWorkArea) {
   const TRect area{0, 0, 800, 600};
   const TRect opener{700, 500, 790, 522};
-  EXPECT_EQ(CalcComboDropDownPos({700, 522}, {150, 120}, opener, false, area), TPoint(650, 380));
-  EXPECT_EQ(CalcComboDropDownPos({100, 22}, {150, 120}, TRect{100, 0, 190, 22}, false, area), TPoint(100, 22));
-  EXPECT_EQ(CalcComboDropDownPos({790, 500}, {150, 120}, opener, true, area), TPoint(550, 480));
-  EXPECT_EQ(CalcComboDropDownPos({-20, 10}, {150, 120}, TRect{-20, -5, 0, 10}, false, area), TPoint(0, 10));
+  EXPECT_EQ(CalcComboDropDownPos({700, 522}, {150, 120}, opener, false, area), (TPoint{650, 380}));
+  EXPECT_EQ(CalcComboDropDownPos({100, 22}, {150, 120}, TRect{100, 0, 190, 22}, false, area), (TPoint{100, 22}));
+  EXPECT_EQ(CalcComboDropDownPos({790, 500}, {150, 120}, opener, true, area), (TPoint{550, 480}));
+  EXPECT_EQ(CalcComboDropDownPos({-20, 10}, {150, 120}, TRect{-20, -5, 0, 10}, false, area), (TPoint{0, 10}));
 }
 
 // A combo "Size" with three lines on the toolbar, the line ItemIndex current, being typed in.
@@ -704,7 +704,7 @@ TEST_F(SubMenu, AHintNearTheWorkAreasEdgesStaysInside) {
   EXPECT_EQ(hint->Top(), area.Bottom - 5 - 50);
   EXPECT_EQ(hint->Left() + hint->Width(), area.Right);
   hint->ActivateHint(TPoint{area.Left + 10, area.Top + 10}, "Print the card", Manager);
-  EXPECT_EQ(TPoint(hint->Left(), hint->Top()), TPoint(area.Left + 10, area.Top + 10));
+  EXPECT_EQ((TPoint{hint->Left(), hint->Top()}), (TPoint{area.Left + 10, area.Top + 10}));
 }
 
 }  // namespace

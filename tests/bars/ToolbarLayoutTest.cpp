@@ -55,10 +55,10 @@ TEST_F(ToolbarLayout, ShrinkingToAHeightStopsAtTheWidestControl) {
   TdxBar* bar = SizedBar("Tools", {{30, 22}, {40, 22}, {30, 22}});
   Float(bar, 200);
   TdxBarControl* window = bar->Control();
-  EXPECT_EQ(window->CalcSizeForHeight(44), TSize(70, 44));
+  EXPECT_EQ(window->CalcSizeForHeight(44), (TSize{70, 44}));
   // Taller than one control a line: the narrowest width there is.
-  EXPECT_EQ(window->CalcSizeForHeight(1000), TSize(40, 66));
-  EXPECT_EQ(window->CalcSizeForHeight(10), TSize(100, 22));
+  EXPECT_EQ(window->CalcSizeForHeight(1000), (TSize{40, 66}));
+  EXPECT_EQ(window->CalcSizeForHeight(10), (TSize{100, 22}));
 }
 
 class SingleLine : public ToolbarLayout {

@@ -127,9 +127,11 @@ void ScanBenchmarks(const fs::path& Root, std::vector<std::string>& Found) {
 
 std::vector<std::string> Violations(const fs::path& Root) {
   std::vector<std::string> found;
-  for (const auto& [library, uses] : kUses)
+  for (const auto& entry : kUses) {
+    const std::string& library = entry.first;
     ScanFolder(Root, FolderOf(Root, library),
                [&](const std::string& Header, bool Quoted) { return CheckInclude(library, Header, Quoted); }, found);
+  }
   ScanBenchmarks(Root, found);
   return found;
 }

@@ -17,9 +17,9 @@
 #include "controls/Dialogs.h"
 #include "controls/Edit.h"
 #include "controls/GuiProgram.h"
-#include "graphics/Metrics.h"
 #include "graphics/SystemFonts.h"
 #include "printing/Printers.h"
+#include "support/PixelCanvas.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -56,25 +56,71 @@ TEST_F(Dialogs, TheMessageDialogShowsChineseButtonsAndEscapeAnswersCancel) {
   EXPECT_EQ(caption, "信息提示");
 }
 
-// A short message's box draws its own small caption with the close button alone, wide enough for
-// the caption to show whole.
+// The first and last columns of an area (Width wide, row by row) that hold a pixel other than
+// Background; {Width, -1} when there is none.
+std::pair<int, int> InkColumns(const std::vector<TColor>& Pixels, int Width, TColor Background) {
+  std::pair<int, int> ink{Width, -1};
+  for (size_t i = 0; i < Pixels.size(); ++i)
+    if (Pixels[i] != Background) {
+      const int x = int(i % size_t(Width));
+      ink = {std::min(ink.first, x), std::max(ink.second, x)};
+    }
+  return ink;
+}
+
+// The width Text's ink takes drawn alone in the small caption font.
+int SmallCaptionInkWidth(const String& Text) {
+  TPixelCanvas canvas(400, 40);
+  canvas.Canvas()->Font()->SetHandle(CreateFontIndirect(GetSystemFonts().SmallCaption));
+  TRect r{0, 0, 400, 40};
+  DrawText(canvas.DC(), Text, -1, r, DT_SINGLELINE | DT_NOPREFIX);
+  std::vector<TColor> pixels;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 400; ++x) pixels.push_back(static_cast<TColor>(canvas.At(x, y)));
+  const auto [first, last] = InkColumns(pixels, 400, clWhite);
+  return last - first + 1;
+}
+
+// A short message's box draws its own small caption with the close button alone, and is wide
+// enough for a caption longer than the message and its button to show whole left of that button.
 TEST_F(Dialogs, TheMessageBoxHasItsOwnCaptionWithTheCloseButtonAloneAndRoomForIt) {
+  const String title = "学生体育成绩管理系统";
   DWORD style = 0;
-  int width = 0;
+  std::pair<int, int> ink;
+  int closeLeft = 0;
   TestClock().OnWait([&] {
     TCustomForm* form = Screen->ActiveForm();
     ASSERT_NE(form, nullptr);
-    style = GetWindowLong(form->Handle(), GWL_STYLE);
-    width = form->ClientWidth();
-    RenderWindowToPng(form->Handle(), "ShortMessageDialog.png");
+    const HWND wnd = form->Handle();
+    style = GetWindowLong(wnd, GWL_STYLE);
+    RenderWindowToPng(wnd, "ShortMessageDialog.png");
+    // The caption bar's row through its middle, in screen coordinates, read by hit tests.
+    TRect window;
+    GetWindowRect(wnd, window);
+    TPoint client;
+    ClientToScreen(wnd, client);
+    const int middle = (window.Top + client.Y) / 2;
+    const auto hit = [&](int x, int y) { return SendMessage(wnd, WM_NCHITTEST, 0, MAKELPARAM(x, y)); };
+    int captionLeft = window.Left;
+    while (captionLeft < window.Right && hit(captionLeft, middle) != HTCAPTION) ++captionLeft;
+    closeLeft = captionLeft;
+    while (closeLeft < window.Right && hit(closeLeft, middle) != HTCLOSE) ++closeLeft;
+    ASSERT_LT(closeLeft, window.Right) << "no close button";
+    int captionTop = middle, captionBottom = middle;
+    while (hit(captionLeft, captionTop - 1) == HTCAPTION) --captionTop;
+    while (hit(captionLeft, captionBottom + 1) == HTCAPTION) ++captionBottom;
+    // Its pixels left of the close button, with the bar's colour at its left end as background.
+    const TRect bar{captionLeft - client.X, captionTop - client.Y, closeLeft - client.X, captionBottom + 1 - client.Y};
+    const std::vector<TColor> pixels = ComposedPixels(wnd, bar);
+    ink = InkColumns(pixels, bar.Width(), pixels.front());
+    ink = {ink.first + captionLeft, ink.second + captionLeft};
     PressKey(VK_RETURN);
   });
-  MessageDlg("好。", "Quorin", mtInformation, MsgDlgBit(mbOK));
+  MessageDlg("好。", title, mtInformation, MsgDlgBit(mbOK));
   EXPECT_TRUE(style & WS_POPUP) << "the window manager's frame";
   EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), DWORD(WS_CAPTION | WS_SYSMENU));
-  TCanvas caption;
-  caption.Font()->SetHandle(CreateFontIndirect(GetSystemFonts().SmallCaption));
-  EXPECT_GE(width, caption.TextWidth("Quorin") + 2 * GetSystemMetrics(SM_CYSMCAPTION));
+  EXPECT_LT(ink.second, closeLeft) << "the caption ends left of the close button";
+  EXPECT_EQ(ink.second - ink.first + 1, SmallCaptionInkWidth(title)) << "the caption shows whole, not cut short";
 }
 
 TEST_F(Dialogs, EnterPressesTheDefaultButtonAndTabMovesToTheNext) {

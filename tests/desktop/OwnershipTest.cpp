@@ -64,7 +64,8 @@ TEST_F(DesktopTest, EntryWindowMessagesOpenAboveTheEntryWindows) {
     EXPECT_EQ(X.TransientFor(window), MainWindow);
     EXPECT_TRUE(WaitForActive(window));
     // The result box, typed into until its text shows.
-    const auto [x, y] = At(window, entry.ResultX, entry.ResultY);
+    const std::pair<int, int> result = At(window, entry.ResultX, entry.ResultY);
+    const int x = result.first, y = result.second;
     EXPECT_TRUE(ClickUntil(x, y, [&] {
       X.Type("10");
       return WaitUntil([&] { return X.HasPixel(XRect{x - 20, y - 6, 40, 12}, XColour{0, 0, 0}); },

@@ -53,7 +53,8 @@ class ToolbarDrag : public DesktopTest {
   // Whether the toolbar's first button shows in colour: the program enables its commands once the
   // work that follows the log-on is done, and a disabled button is grey.
   bool WaitForCommands() {
-    const auto [x, y] = At(MainWindow, 10, 30);
+    const std::pair<int, int> button = At(MainWindow, 10, 30);
+    const int x = button.first, y = button.second;
     return WaitUntil([&] {
       for (const XColour& c : X.Pixels(XRect{x, y, 20, 20}))
         if (std::abs(c.R - c.B) > 60) return true;

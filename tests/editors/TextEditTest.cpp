@@ -272,7 +272,7 @@ TEST_F(TextEditTest, NewOffsetsMakeTheWindowAgainWithTheTextRectangleMovedInByTh
   Pump();
   EXPECT_NE(edit->Handle(), before);
   EXPECT_EQ(edit->Text(), "abc");
-  EXPECT_EQ(edit->TextRect(), TRect(rect.Left + 6, rect.Top + 2, rect.Right - 3, rect.Bottom));
+  EXPECT_EQ(edit->TextRect(), (TRect{rect.Left + 6, rect.Top + 2, rect.Right - 3, rect.Bottom}));
 }
 
 TEST_F(TextEditTest, SelectionChangesAreTold) {

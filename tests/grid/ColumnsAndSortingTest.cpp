@@ -41,7 +41,7 @@ TEST_P(ColumnsAndSortingTest, HeaderClicksSortOneColumnAtATime) {
 }
 
 TEST_P(ColumnsAndSortingTest, ALoadedGridKeepsOneSortedColumnUnlessItMultiSorts) {
-  const auto load = [this](const String& Behavior) {
+  const auto load = [](const String& Behavior) {
     auto* form = TCustomForm::Create<TForm>(Application);
     ReadLayout(
         "object fmSorted: TForm\n"

@@ -110,6 +110,25 @@ TEST_P(GroupTreeTest, GroupSummariesOfEachKind) {
   }
 }
 
+// Grouped by sex, then by name: each level sums the records below it, the outer rows too.
+TEST_P(GroupTreeTest, EveryGroupingLevelSumsTheRecordsBelowIt) {
+  Grid->SetDataSource(Source);
+  for (TdxDBGridColumn* column : {Sex, Name}) {
+    column->SetSummaryField("Score");
+    column->SetSummaryType(cstSum);
+  }
+  Sex->SetGroupIndex(0);
+  Name->SetGroupIndex(1);
+  TdxDBGridNode* girls = GroupOf("女");
+  ASSERT_NE(girls, nullptr);
+  EXPECT_EQ(Grid->GetGroupSummaryText(girls, Sex), "(SUM=470.00) ");
+  EXPECT_EQ(Grid->GetGroupSummaryText(GroupOf("男"), Sex), "(SUM=371.50) ") << "a record without a score adds 0";
+  ASSERT_EQ(girls->Count(), 6);
+  TdxTreeListNode* huYi = nullptr;
+  ASSERT_TRUE(Grid->FindGroupNode(girls, Variant("Hu Yi"), huYi));
+  EXPECT_EQ(Grid->GetGroupSummaryText(huYi, Name), "(SUM=95.00) ");
+}
+
 TEST_P(GroupTreeTest, FooterSummariesAndAnAverageOverNoRecord) {
   Grid->SetOptionsDB(Grid->OptionsDB() | edgoLoadAllRecords);
   Score->SetSummaryFooterType(cstAvg);

@@ -111,8 +111,8 @@ TEST_F(TypedColumnsTest, CheckCellsPaintTheirStates) {
   // The box of a checked cell holds the dark tick; an unchecked one has none.
   const auto darkPixels = [&](int No) {
     const TRect cell = Grid->GetNodeCellRect(Row(No), 0);
-    const TRect box(cell.Left + cell.Width() / 2 - 5, cell.Top + cell.Height() / 2 - 5,
-                    cell.Left + cell.Width() / 2 + 5, cell.Top + cell.Height() / 2 + 5);
+    const TRect box{cell.Left + cell.Width() / 2 - 5, cell.Top + cell.Height() / 2 - 5,
+                    cell.Left + cell.Width() / 2 + 5, cell.Top + cell.Height() / 2 + 5};
     int dark = 0;
     for (TColor pixel : ComposedPixels(Grid->Handle(), box)) dark += (pixel & 0xFF) < 0x40;
     return dark;

@@ -84,6 +84,18 @@ TEST_F(BandTest, ASummaryThatMovesToTheNextColumnPrintsNoSecondColumnFooter) {
   EXPECT_EQ(Printed(0).back().Bounds.TopLeft(), (TPoint{20 + 359 + 0, 20}));
 }
 
+// Ten rows of 100 would fill the page to its bottom limit (1020) exactly; the column footer's 20
+// must fit below the last row, so the tenth row begins the next page.
+TEST_F(BandTest, ARowMovesToTheNextPageWhenTheColumnFooterWouldNotFitBelowIt) {
+  Table("dbsRows", {"Name"}, Rows(10));
+  TextBand(btMasterData, 100, 100, "MasterData1", "mmName", "[Name]", "dbsRows");
+  TextBand(btColumnFooter, 300, 20, "ColumnFooter1", "mmColumnFooter", "栏脚");
+  ASSERT_TRUE(Report->PrepareReport());
+  EXPECT_EQ(AllTexts(), "r1 r2 r3 r4 r5 r6 r7 r8 r9 栏脚 / r10 栏脚");
+  for (int page = 0; page < Pages(); ++page)
+    for (const TPrinted& object : Printed(page)) EXPECT_LE(object.Bounds.Bottom, 1020) << object.Text;
+}
+
 TEST_F(BandTest, ChildBandsFollowAndALoopOfChildrenIsNotMade) {
   Table("dbsRows", {"Name"}, Rows(2));
   TfrBandView& data = Band(btMasterData, 100, 20, "MasterData1", "dbsRows");

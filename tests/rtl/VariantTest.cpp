@@ -54,7 +54,8 @@ TEST(Variant, CopiesAndMovesKeepValuesAndOwnNoSharedText) {
   b = Variant::FromDateTime(kMarch7);
   EXPECT_EQ(c.StringValue().size(), 100u);
   EXPECT_EQ(b.AsDateTime(), kMarch7);
-  c = c;  // self-assignment keeps the text
+  const Variant& self = c;
+  c = self;  // self-assignment keeps the text
   EXPECT_EQ(c.StringValue().size(), 100u);
   a = std::move(c);
   EXPECT_EQ(a.StringValue().size(), 100u);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "report/FR_BandView.h"
@@ -170,17 +171,22 @@ TBytes FullTemplate() {
 TEST_F(TemplateSourceTest, AnyTemplateTheEngineReadsDumpsAndCompilesToTheSameBytes) {
   const TBytes full = FullTemplate();
   EXPECT_EQ(ThroughSource(full), Resaved(full));
+  std::set<std::string> unread;
   int files = 0;
   for (const auto& entry : fs::directory_iterator(QUORIN_TEMPLATE_CORPUS)) {
     const std::string text = FileText(entry.path());
     const TBytes bytes(text.begin(), text.end());
     TfrReport probe(nullptr);
-    if (!Load(probe, bytes)) continue;  // a seed that holds no template (a file of zeros)
+    if (!Load(probe, bytes)) {
+      unread.insert(entry.path().filename().string());
+      continue;
+    }
     Dialogs->Messages.clear();
     EXPECT_EQ(ThroughSource(bytes), Resaved(bytes)) << entry.path();
     ++files;
   }
-  EXPECT_GE(files, 3);
+  EXPECT_EQ(unread, (std::set<std::string>{"zeros-5.frf", "zeros.frf"})) << "the seeds that hold no template";
+  EXPECT_EQ(files, 13) << "the program's ten templates and three of older versions and plug-ins";
 }
 
 // What the source of the full template says of its places, names and values.

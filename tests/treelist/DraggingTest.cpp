@@ -207,7 +207,7 @@ class DropPlaceTest : public TInputTreeListTest {
     for (const TCase& c : Cases) {
       const TCustomdxTreeList::TDropInfo drop = List->CalcHeaderDropInfo(List->ClientToScreen(c.Point), BandMode);
       EXPECT_EQ(drop.Target, c.Target) << c.Where;
-      EXPECT_EQ(drop.Arrows != TPoint(-100, -100), c.Target == -3) << c.Where << ": arrows only at a place";
+      EXPECT_EQ(drop.Arrows != (TPoint{-100, -100}), c.Target == -3) << c.Where << ": arrows only at a place";
       if (c.Target == -3) {
         EXPECT_EQ(std::pair(drop.Band, drop.Index), std::pair(c.Band, c.Index)) << c.Where;
       }

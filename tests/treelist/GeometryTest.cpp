@@ -182,23 +182,23 @@ TEST_F(GeometryTest, CellEditorAndIndentRectangles) {
   N("a")->Expand(false);
   List->SetShowGrid(true);
   // Rows are 17 high with grid lines; a1 is the second row, one level in.
-  EXPECT_EQ(List->GetNodeRect(N("a1")), TRect(0, 36, 400, 53));
-  EXPECT_EQ(List->GetNodeCellRect(N("a1"), 0), TRect(32, 36, 100, 52)) << "after two indent columns";
-  EXPECT_EQ(List->GetNodeCellRect(N("a1"), 1), TRect(100, 36, 200, 52));
-  EXPECT_EQ(List->GetEditorRect(N("a1"), 0), TRect(32, 36, 99, 52)) << "the grid line is not the editor's";
-  EXPECT_EQ(List->GetEditorRect(N("a1"), 1), TRect(100, 36, 199, 52));
-  EXPECT_EQ(List->GetNodeCellRect(N("a1"), 2), TRect(-1, -1, -1, -1));
+  EXPECT_EQ(List->GetNodeRect(N("a1")), (TRect{0, 36, 400, 53}));
+  EXPECT_EQ(List->GetNodeCellRect(N("a1"), 0), (TRect{32, 36, 100, 52})) << "after two indent columns";
+  EXPECT_EQ(List->GetNodeCellRect(N("a1"), 1), (TRect{100, 36, 200, 52}));
+  EXPECT_EQ(List->GetEditorRect(N("a1"), 0), (TRect{32, 36, 99, 52})) << "the grid line is not the editor's";
+  EXPECT_EQ(List->GetEditorRect(N("a1"), 1), (TRect{100, 36, 199, 52}));
+  EXPECT_EQ(List->GetNodeCellRect(N("a1"), 2), (TRect{-1, -1, -1, -1}));
   List->SetRowsInView(1);
   List->SetTopIndex(1);
-  EXPECT_EQ(List->GetNodeRect(N("a")), TRect(-1, -1, -1, -1)) << "scrolled away";
-  EXPECT_EQ(List->GetNodeRect(N("a1")), TRect(0, 19, 400, 36));
+  EXPECT_EQ(List->GetNodeRect(N("a")), (TRect{-1, -1, -1, -1})) << "scrolled away";
+  EXPECT_EQ(List->GetNodeRect(N("a1")), (TRect{0, 19, 400, 36}));
 
   TRect image, state, button, indent;
   List->CalcNodeIndentRects(N("a"), 0, 17, 300, image, state, button, indent);
-  EXPECT_EQ(button, TRect(0, 0, 16, 17));
+  EXPECT_EQ(button, (TRect{0, 0, 16, 17}));
   EXPECT_TRUE(IsRectEmpty(indent));
   List->CalcNodeIndentRects(N("a1"), 0, 17, 300, image, state, button, indent);
-  EXPECT_EQ(indent, TRect(0, 0, 32, 17)) << "left of the (empty) image of a leaf";
+  EXPECT_EQ(indent, (TRect{0, 0, 32, 17})) << "left of the (empty) image of a leaf";
   EXPECT_TRUE(IsRectEmpty(button));
 }
 
@@ -212,9 +212,9 @@ TEST_F(GeometryTest, TreeStylePropertiesMoveTheIndent) {
   EXPECT_TRUE(IsRectEmpty(button)) << "no expand button";
   List->SetShowButtons(true);
   List->SetShowRoot(false);
-  EXPECT_EQ(List->GetNodeCellRect(N("a1"), 0), TRect(16, 35, 100, 51)) << "the top level loses its indent column";
+  EXPECT_EQ(List->GetNodeCellRect(N("a1"), 0), (TRect{16, 35, 100, 51})) << "the top level loses its indent column";
   List->SetShowRoot(true);
-  EXPECT_EQ(List->GetNodeCellRect(N("a1"), 0), TRect(32, 35, 100, 51));
+  EXPECT_EQ(List->GetNodeCellRect(N("a1"), 0), (TRect{32, 35, 100, 51}));
 }
 
 TEST_F(GeometryTest, FreeDrawInfoEmptiesTheArrays) {

@@ -33,7 +33,7 @@ TEST_F(MetricsTest, PanelHeightsFollowTheFontsAndTheLook) {
   EXPECT_EQ(m.FooterLineHeight, 20);
   EXPECT_EQ(m.FilterPanelHeight, 18) << "text height + 5, at least 17";
   EXPECT_EQ(m.HorzStep, 6);
-  EXPECT_EQ(m.DropArrowRect, TRect(0, 0, 11, 18 + 18));
+  EXPECT_EQ(m.DropArrowRect, (TRect{0, 0, 11, 18 + 18}));
   List->SetHeaderPanelRowCount(2);
   EXPECT_EQ(List->Metrics().HeaderHeight, 36);
   EXPECT_EQ(List->Metrics().RowFooterHeight, 2 * 20 + 2);

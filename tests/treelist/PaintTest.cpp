@@ -483,7 +483,7 @@ TEST_F(PaintTest, TheSearchMarkOnAWhiteCell) {
   ASSERT_TRUE(List->Searching());
   const auto framed = Painted();
   const TDiff frame = diff(*plain, *framed);
-  EXPECT_EQ(frame.Bounds, TRect(cell.Left + 1, cell.Top + 1, cell.Right - 1, cell.Bottom - 1)) << "the frame inside the cell";
+  EXPECT_EQ(frame.Bounds, (TRect{cell.Left + 1, cell.Top + 1, cell.Right - 1, cell.Bottom - 1})) << "the frame inside the cell";
   EXPECT_NE(framed->At(cell.Left + 4, cell.Top + 1), framed->At(cell.Left + 5, cell.Top + 1)) << "dotted";
   List->StartSearch(0, "ab");
   const TDiff mark = diff(*framed, *Painted());

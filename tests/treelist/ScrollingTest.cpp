@@ -78,7 +78,7 @@ TEST_F(ScrollingTest, AShortScrollMovesThePaintedRows) {
   const int row = List->GetNodeRect(Row(0)).Height();
   // Looked at before the queue paints it.
   SendMessage(List->Handle(), WM_VSCROLL, SB_LINEDOWN);
-  EXPECT_EQ(TakeUpdateRect(), TRect(0, rows.Bottom - row, rows.Right, rows.Bottom))
+  EXPECT_EQ(TakeUpdateRect(), (TRect{0, rows.Bottom - row, rows.Right, rows.Bottom}))
       << "only the uncovered row is painted, with the indicator's column";
   SendMessage(List->Handle(), WM_VSCROLL, SB_BOTTOM);
   EXPECT_EQ(TakeUpdateRect(), List->ClientRect()) << "more than a page paints everything";

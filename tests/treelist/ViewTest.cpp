@@ -60,11 +60,11 @@ TEST_F(ViewTest, OnlyTheRowsThatChangedAreRepainted) {
   updated();
   const TRect b = List->GetNodeRect(N("b"));
   List->InvalidateNode(N("b"), false);
-  EXPECT_EQ(updated(), TRect(0, b.Top, b.Right, b.Bottom)) << "the row with its indicator cell";
+  EXPECT_EQ(updated(), (TRect{0, b.Top, b.Right, b.Bottom})) << "the row with its indicator cell";
   List->InvalidateNode(N("b"), true);
-  EXPECT_EQ(updated(), TRect(0, b.Top, b.Right, List->GetRowsRect().Bottom)) << "from the row down";
+  EXPECT_EQ(updated(), (TRect{0, b.Top, b.Right, List->GetRowsRect().Bottom})) << "from the row down";
   N("b")->SetFocused(true);
-  EXPECT_EQ(updated(), TRect(0, List->GetNodeRect(N("a")).Top, b.Right, b.Bottom)) << "the old and the new focus";
+  EXPECT_EQ(updated(), (TRect{0, List->GetNodeRect(N("a")).Top, b.Right, b.Bottom})) << "the old and the new focus";
   List->SetRowsInView(1);
   List->SetTopIndex(2);
   updated();
@@ -75,7 +75,7 @@ TEST_F(ViewTest, OnlyTheRowsThatChangedAreRepainted) {
   List->InvalidateNode(N("a"), true);
   // The rows now leave room for the vertical scroll bar.
   const TRect rows = List->GetRowsRect();
-  EXPECT_EQ(updated(), TRect(0, rows.Top, rows.Right, rows.Bottom)) << "a change above the view moves every row in view";
+  EXPECT_EQ(updated(), (TRect{0, rows.Top, rows.Right, rows.Bottom})) << "a change above the view moves every row in view";
 }
 
 }  // namespace
