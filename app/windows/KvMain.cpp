@@ -1,5 +1,6 @@
 // The main window: creation, the log-on of its first activation, the status bar, the side bar's
-// pages with their loading, and the search strip above the grids.
+// pages with their loading, the search strip above the grids, and the lists and class box read
+// again after a command that wrote to the database.
 #include "app/windows/KvMain.h"
 
 #include "app/data/ComponentKit.h"
@@ -207,8 +208,9 @@ void TfmKvMain::RunCommand(const TNotifyEvent& Command, TObject* Sender) {
 }
 
 // The user's classes are read again as at the log-on, so that an administrator's box holds the
-// classes just added, in display order. The open lists are read again on the rows they showed,
-// those of a class whose choice went with a removed class on the class now chosen.
+// classes just added, in display order. The open lists are read again, each staying on the row it
+// showed; when the class chosen in the box was removed, the students page shows the class chosen
+// in its place. The fitness standards open their groups again, as when they were first shown.
 void TfmKvMain::ShowStoredData() {
   if (LogUserInfo->Rights < 0) return;  // not logged on: no list is shown
   dmGym->LoadUserClasses(LogUserInfo->LogID, LogUserInfo->Rights);
