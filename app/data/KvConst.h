@@ -13,6 +13,9 @@ inline constexpr std::array<const char*, 2> RightsNames = {"体育老师", "教�
 inline constexpr std::array<const char*, 3> GradeNames = {"高一", "高二", "高三"};
 // The index of Grade in GradeNames; -1 for a grade none of the three.
 int GradePosition(const String& Grade);
+// The longest student number, for the width of what shows one: ten digits (the year of entry,
+// the class and the seat), each as wide as any digit.
+inline constexpr const char* WidestStudentNo = "8888888888";
 inline constexpr std::array<const char*, 5> Numerals = {"一", "二", "三", "四", "五"};
 // The support page, the update page and the mail address of the help menu, by button tag.
 inline constexpr std::array<const char*, 3> SupportLinks = {

@@ -6,11 +6,18 @@
 
 #include "app/data/DataSetKit.h"
 #include "app/data/KvCommon.h"
+#include "app/data/KvConst.h"
 #include "app/data/KvData.h"
 #include "app/data/KvStatements.h"
 #include "controls/DBCtrls.h"
 #include "editors/dxEdLib.h"
 #include "rtl/Convert.h"
+
+void ShowWholeStudentNumbers(TListView* View) {
+  TListColumn* column = View->Columns()->Items(0);
+  const int missing = View->StringWidth(WidestStudentNo) - View->CellTextWidth(0);
+  if (missing > 0) column->SetWidth(column->Width() + missing);
+}
 
 TDataSet* Students() { return dmGym->adqStudents; }
 

@@ -149,6 +149,10 @@ class TPendingList {
   std::map<const TListItem*, std::unique_ptr<TRecord>> FRecords;
 };
 
+// Widens the first column of a list whose captions are student numbers, when it is narrower, so
+// that the longest number shows whole.
+void ShowWholeStudentNumbers(TListView* View);
+
 // The data module's students, whose current row is the student a window enters for.
 TDataSet* Students();
 // The number of the current student; raises "当前没有学生。" while the students are closed or

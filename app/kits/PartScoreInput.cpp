@@ -36,6 +36,7 @@ void TfmPartScoreInput::Loaded() {
   BindComponent(this, adqExamAchieve, "adqExamAchieve");
   BindOptionalComponent(this, adtDutyDetail, "adtDutyDetail");
   FPending.Attach(lvAchieve);
+  ShowWholeStudentNumbers(lvAchieve);
 }
 
 // The data sets go through the program's one connection, the student boxes and the register show

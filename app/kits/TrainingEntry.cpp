@@ -41,6 +41,7 @@ void TfmTrainingEntry::Loaded() {
   BindOptionalComponent(this, adtTermType, "adtTermType");
   if (adtTermType) BindComponent(this, cbbTermType, "cbbTermType");
   FPending.Attach(lvAchieve);
+  ShowWholeStudentNumbers(lvAchieve);
 }
 
 // The window's data sets go through the program's one connection and its student boxes show the

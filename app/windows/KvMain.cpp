@@ -1,5 +1,6 @@
 // The main window: creation, the log-on of its first activation, the status bar, the side bar's
-// pages with their loading, and the search strip above the grids.
+// pages with their loading, the search strip above the grids, and the lists and class box read
+// again after a command that wrote to the database.
 #include "app/windows/KvMain.h"
 
 #include "app/data/ComponentKit.h"
@@ -10,6 +11,7 @@
 #include "app/windows/Logon.h"
 #include "controls/Application.h"
 #include "controls/CheckBox.h"
+#include "rtl/ScopeExit.h"
 
 TfmKvMain* fmKvMain = nullptr;
 
@@ -145,6 +147,7 @@ void TfmKvMain::FormCreate(TObject*) {
   dgTeachers->SetDataSource(dmGym->dsTeachers);
   dgUptoStarnd->SetDataSource(dmGym->dsUptoStarnd);
   dgExamStarnd->SetDataSource(dmGym->dsExamStarnd);
+  FollowCommands();
 }
 
 void TfmKvMain::FormActivate(TObject*) {
@@ -160,13 +163,20 @@ void TfmKvMain::LoadAfterLogon() {
   dmGym->FillGradeList(cbbUptoGrade->Items());
   dmGym->FillGradeList(cbbExamGrade->Items());
   pnInfo->SetVisible(true);
-  if (!(LogUserInfo->Flags & lfNoClasses)) {
-    TStrings* classes = LogUserInfo->ClassList.get();
-    cbbClass->Items()->Clear();
-    for (int i = 0; i < classes->Count(); ++i) cbbClass->Items()->Add((*classes)[i]);
-    cbbClass->SetItemIndex(0);
-  }
+  FillClassBox();
   sbInfoListItemClick(sbInfoList, sbInfoList->Groups()->Items(0)->Items()->Items(0));
+}
+
+// The class box lists the user's classes and keeps the class chosen in it while that is still
+// one of them; otherwise the first is chosen. A user without classes gets an empty box.
+void TfmKvMain::FillClassBox() {
+  const String chosen = cbbClass->Text();
+  TStrings* items = cbbClass->Items();
+  items->Clear();
+  if (!(LogUserInfo->Flags & lfNoClasses))
+    for (int i = 0; i < LogUserInfo->ClassList->Count(); ++i) items->Add((*LogUserInfo->ClassList)[i]);
+  const int kept = items->IndexOf(chosen);
+  cbbClass->SetItemIndex(kept >= 0 ? kept : items->Count() > 0 ? 0 : -1);
 }
 
 void TfmKvMain::ShowLogonState(bool LoggedOn) {
@@ -174,6 +184,46 @@ void TfmKvMain::ShowLogonState(bool LoggedOn) {
   panel(0, LoggedOn ? "成功登录" : "没有登录");
   panel(2, LoggedOn ? LogUserInfo->Name : String("未知"));
   panel(4, LoggedOn ? RightsName(LogUserInfo->Rights) : String("未知"));
+}
+
+// --- following the stored data ---------------------------------------------------------------
+
+// The windows the commands open write through the shared connection, so one comparison of its
+// change count after each command covers them all, whichever window wrote and however it ended.
+void TfmKvMain::FollowCommands() {
+  auto* actions = static_cast<TActionList*>(FindComponent("alMain"));
+  for (int i = 0; i < actions->ActionCount(); ++i) {
+    TAction* action = actions->Actions(i);
+    if (!action->OnExecute) continue;
+    action->OnExecute = [this, command = action->OnExecute](TObject* Sender) { RunCommand(command, Sender); };
+  }
+}
+
+void TfmKvMain::RunCommand(const TNotifyEvent& Command, TObject* Sender) {
+  const int64_t before = dmGym->adcConnect->ChangeCount();
+  Bracket([&] { Command(Sender); },
+          [&] {
+            if (dmGym->adcConnect->ChangeCount() != before) ShowStoredData();
+          });
+}
+
+// The user's classes are read again as at the log-on, so that an administrator's box holds the
+// classes just added, in display order. The open lists are read again, each staying on the row it
+// showed; when the class chosen in the box was removed, the students page shows the class chosen
+// in its place. The fitness standards open their groups again, as when they were first shown.
+void TfmKvMain::ShowStoredData() {
+  if (LogUserInfo->Rights < 0) return;  // not logged on: no list is shown
+  dmGym->LoadUserClasses(LogUserInfo->LogID, LogUserInfo->Rights);
+  const String shownClass = cbbClass->Text();
+  FillClassBox();
+  for (TADOQuery* query : {dmGym->adqTeachers, dmGym->adqUptoStarnd, dmGym->adqExamStarnd})
+    if (query->Active()) query->Refresh();
+  if (dmGym->adqUptoStarnd->Active()) dgUptoStarnd->ExpandAll();
+  const bool studentsShown = dmGym->adqStudents->Active() || FCurrentPage == pnStudents;
+  if (cbbClass->Text() != shownClass && cbbClass->ItemIndex() >= 0 && studentsShown)
+    ShowStudents(cbbClass->Text());
+  else if (dmGym->adqStudents->Active())
+    dmGym->adqStudents->Refresh();
 }
 
 // --- pages ------------------------------------------------------------------------------------

@@ -79,6 +79,13 @@ class TfmKvMain : public TForm {
   void FormCreate(TObject* Sender);
   void FormActivate(TObject* Sender);
   void LoadAfterLogon();
+  void FillClassBox();
+
+  // After a command that wrote to the database, the lists and boxes show what is now stored
+  // (KvMain.cpp).
+  void FollowCommands();
+  void RunCommand(const TNotifyEvent& Command, TObject* Sender);
+  void ShowStoredData();
 
   // Pages and the search strip (KvMain.cpp).
   void sbInfoListItemClick(TObject* Sender, TdxSideBarItem* Item);

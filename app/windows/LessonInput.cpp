@@ -44,6 +44,7 @@ void TfmLessonInput::Loaded() {
   BindComponent(this, actUpdate, "actUpdate");
   BindComponent(this, adtStudentDuty, "adtStudentDuty");
   FPending.Attach(lvInputList);
+  ShowWholeStudentNumbers(lvInputList);
 }
 
 // The register goes through the program's one connection and the student boxes show the main

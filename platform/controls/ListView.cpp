@@ -112,6 +112,31 @@ int TCustomListView::RowHeight() const {
   return h;
 }
 
+int TCustomListView::StringWidth(const String& Text) const {
+  HDC dc = GetDC(HWND());
+  dc->SetFont(Font());
+  const int width = dc->TextWidth(Text);
+  ReleaseDC(HWND(), dc);
+  return width;
+}
+
+namespace {
+
+// The part of a cell its text is drawn in: 2 pixels off each side, and further 2 on the left of
+// a caption, 4 of a sub-item.
+TRect CellTextRect(TRect Cell, int Column) {
+  InflateRect(Cell, -2, 0);
+  Cell.Left += Column == 0 ? 2 : 4;
+  return Cell;
+}
+
+}  // namespace
+
+int TCustomListView::CellTextWidth(int Column) const {
+  const int width = FColumns->Count() ? FColumns->Items(Column)->Width() : ClientWidth();
+  return CellTextRect({0, 0, width, 0}, Column).Width();
+}
+
 int TCustomListView::HeaderHeight() const { return FShowColumnHeaders && FViewStyle == vsReport ? RowHeight() + 4 : 0; }
 
 TRect TCustomListView::ListArea() const {
@@ -192,9 +217,7 @@ void TCustomListView::PaintItem(TCanvas* Canvas, int Index, const TRect& Row) {
     Canvas->FillRect(cell);
     const String text = c == 0 ? item->Caption() : (c - 1 < item->SubItems()->Count() ? (*item->SubItems())[c - 1] : String());
     Canvas->Font()->SetColor(highlight && Focused() ? clHighlightText : Font()->Color());
-    TRect textRect = cell;
-    InflateRect(textRect, -2, 0);
-    textRect.Left += c == 0 ? 2 : 4;
+    TRect textRect = CellTextRect(cell, c);
     const unsigned align = FColumns->Count() ? Align[FColumns->Items(c)->Alignment()] : DT_LEFT;
     Canvas->Brush()->SetStyle(TBrushStyle::bsClear);
     DrawText(Canvas->Handle(), text, -1, textRect, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX | align);

@@ -138,6 +138,11 @@ class TCustomListView : public TCustomControl {
   int VisibleRowCount() const;
   void Scroll(int DX, int DY);
   TRect ItemRect(int Index) const;
+  // The width Text takes in the list's font.
+  int StringWidth(const String& Text) const;
+  // The width the cells of Column (0 the captions) give their text; a text wider than this is
+  // cut short with an ellipsis.
+  int CellTextWidth(int Column) const;
 
   TLVSelectItemEvent OnSelectItem;
   TLVChangeEvent OnChange;

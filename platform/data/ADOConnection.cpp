@@ -86,6 +86,8 @@ TSqliteDatabase& TADOConnection::Database() const {
 
 bool TADOConnection::ReadOnly() const { return FDatabase && FDatabase->ReadOnly(); }
 
+int64_t TADOConnection::ChangeCount() const { return FDatabase ? FDatabase->ChangeCount() : 0; }
+
 void TADOConnection::SetCommandTimeout(int Value) {
   FCommandTimeout = std::max(Value, 0);
   if (FDatabase) FDatabase->SetStatementTimeLimit(FCommandTimeout);

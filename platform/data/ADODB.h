@@ -4,6 +4,7 @@
 // read into the data set; posts are written at once, or kept for UpdateBatch in batch mode.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -48,6 +49,10 @@ class TADOConnection : public TComponent {
   // The open file can only be read (its permissions forbid writing, or its format is one only a
   // later engine may write): every change then fails as read-only. False when not connected.
   bool ReadOnly() const;
+  // How many rows the statements and posts of this connection have inserted, changed or deleted
+  // since it was opened, those of rolled-back work included: a caller compares two readings to
+  // learn whether anything was written in between. 0 when not connected.
+  int64_t ChangeCount() const;
 
   // The longest a statement may run, in seconds, waiting for another program's locks included;
   // a statement that runs longer is stopped with an error saying so. 0 means no limit.

@@ -71,6 +71,8 @@ class TSqliteDatabase {
   bool InTransaction() const { return sqlite3_get_autocommit(FDb) == 0; }
   // The file can only be read: its permissions, or a format that only a later engine may write.
   bool ReadOnly() const { return sqlite3_db_readonly(FDb, "main") == 1; }
+  // The rows inserted, changed or deleted since the file was opened.
+  int64_t ChangeCount() const { return sqlite3_total_changes64(FDb); }
   // Runs Work so that its changes are written together or not at all: as a savepoint inside the
   // open transaction, else as a transaction of its own. A failure, the commit's included, is
   // raised with nothing of Work written and no transaction or savepoint of Work left open.

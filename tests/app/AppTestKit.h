@@ -11,6 +11,7 @@
 #include "app/windows/KvMain.h"
 #include "app/Startup.h"
 #include "app/windows/Logon.h"
+#include "controls/ListBox.h"
 #include "settings/Registry.h"
 #include "support/DataFixture.h"
 #include "support/GuiHarness.h"
@@ -140,6 +141,38 @@ class TAppTest : public TGuiTest {
       rows.push_back(row);
     }
     return rows;
+  }
+
+  // Picks an item of a drop-down list with the arrow keys, as the change of a user's pick.
+  void ChooseInBox(TComboBox* List, const String& Item) {
+    List->SetFocus();
+    Pump();
+    const int target = List->Items()->IndexOf(Item);
+    ASSERT_GE(target, 0) << Item;
+    for (int keys = 0; List->ItemIndex() != target && keys <= List->Items()->Count(); ++keys) {
+      PressKey(List->ItemIndex() < target ? VK_DOWN : VK_UP);
+      Pump();
+    }
+    ASSERT_EQ(List->ItemIndex(), target);
+  }
+  // A click on a line of a list box.
+  void ClickLine(TCustomListBox* List, int Index) {
+    const TRect line = List->ItemRect(Index);
+    Click(List, {line.Left + 3, line.Top + 3});
+    Pump();
+  }
+  // The lines of a list.
+  static std::vector<String> Lines(const TStrings* Items) {
+    std::vector<String> lines;
+    for (int i = 0; i < Items->Count(); ++i) lines.push_back(Items->Strings(i));
+    return lines;
+  }
+
+  template <class T>
+  static T* Child(const TComponent* Owner, const char* Name) {
+    auto* child = dynamic_cast<T*>(Owner->FindComponent(Name));
+    EXPECT_NE(child, nullptr) << Name;
+    return child;
   }
 
   // The texts of the message dialogs shown through the dialog service.

@@ -22,18 +22,6 @@ TEST(ClassMoveRules, PromotionGoesToALaterGradeOfTheGradeNames) {
 
 class ClassMoveTest : public TSchoolTest {
  protected:
-  // Picks a class of a class list with the arrow keys, as the change of a user's pick.
-  void ChooseClass(TComboBox* List, const String& ClassName) {
-    List->SetFocus();
-    Pump();
-    const int target = List->Items()->IndexOf(ClassName);
-    ASSERT_GE(target, 0) << ClassName;
-    for (int keys = 0; List->ItemIndex() != target && keys <= List->Items()->Count(); ++keys) {
-      PressKey(List->ItemIndex() < target ? VK_DOWN : VK_UP);
-      Pump();
-    }
-    ASSERT_EQ(List->ItemIndex(), target);
-  }
   // Ctrl+clicks on the lines of the source list, selecting each.
   void SelectStudents(TfmMoveStudents* Window, std::initializer_list<int> Lines) {
     for (int line : Lines) {
@@ -62,11 +50,11 @@ TEST_F(ClassMoveTest, ChosenStudentsGoToAClassOfTheSameGradeAndTheirResultsStay)
     EXPECT_EQ(Lines(window->cbxFrom->Items()),
               (std::vector<String>{"高一(1)", "高一(2)", "高二(1)", "高二'甲", "高三(1)"}));
     EXPECT_EQ(window->cbxFrom->ItemIndex(), -1);
-    ChooseClass(window->cbxFrom, "高一(1)");
+    ChooseInBox(window->cbxFrom, "高一(1)");
     EXPECT_EQ(Lines(window->lbFromStudent->Items()), (std::vector<String>{"1001 张一", "1002 李二", "1003 王三"}));
     ClickLine(window->lbFromStudent, 1);
     EXPECT_FALSE(window->actSingleSelect->Enabled()) << "no target class yet";
-    ChooseClass(window->cbxTo, "高一(2)");
+    ChooseInBox(window->cbxTo, "高一(2)");
     EXPECT_TRUE(window->actSingleSelect->Enabled());
     ClickButton(window, "sbSingleSelect");  // 李二 across, then back with the clear button
     EXPECT_EQ(Lines(window->lbToStudent->Items()), std::vector<String>{"1002 李二"});
@@ -88,9 +76,9 @@ TEST_F(ClassMoveTest, ChosenStudentsGoToAClassOfTheSameGradeAndTheirResultsStay)
 
 TEST_F(ClassMoveTest, AMoveAcrossGradesIsRefusedAndAClassNamedWithAQuoteWorks) {
   RunModal(ShowSeperatorClass, {[&] {
-    ChooseClass(fmSeperatorClass->cbxFrom, "高二'甲");
+    ChooseInBox(fmSeperatorClass->cbxFrom, "高二'甲");
     EXPECT_EQ(Lines(fmSeperatorClass->lbFromStudent->Items()), std::vector<String>{"2002 钱五"});
-    ChooseClass(fmSeperatorClass->cbxTo, "高三(1)");
+    ChooseInBox(fmSeperatorClass->cbxTo, "高三(1)");
     ClickLine(fmSeperatorClass->lbFromStudent, 0);
     ClickButton(fmSeperatorClass, "sbSingleSelect");
     ClickOk(fmSeperatorClass);
@@ -100,8 +88,8 @@ TEST_F(ClassMoveTest, AMoveAcrossGradesIsRefusedAndAClassNamedWithAQuoteWorks) {
   EXPECT_EQ(ClassOf("2002"), (std::vector<std::vector<String>>{{"2002", "高二'甲"}}));
 
   RunModal(ShowSeperatorClass, {[&] {
-    ChooseClass(fmSeperatorClass->cbxFrom, "高二'甲");
-    ChooseClass(fmSeperatorClass->cbxTo, "高二(1)");
+    ChooseInBox(fmSeperatorClass->cbxFrom, "高二'甲");
+    ChooseInBox(fmSeperatorClass->cbxTo, "高二(1)");
     ClickLine(fmSeperatorClass->lbFromStudent, 0);
     ClickButton(fmSeperatorClass, "sbSingleSelect");
     ClickOk(fmSeperatorClass);
@@ -118,8 +106,8 @@ TEST_F(ClassMoveTest, PromotionArchivesEachStudentsResultsUnchangedAndMovesTheCl
   ASSERT_EQ(examBefore.size(), 2u);
   const TModalResult result = RunModal(ShowUpGrade, {[&] {
     EXPECT_EQ(fmUpGrade->Caption(), "学生升级");
-    ChooseClass(fmUpGrade->cbxFrom, "高二(1)");
-    ChooseClass(fmUpGrade->cbxTo, "高三(1)");
+    ChooseInBox(fmUpGrade->cbxFrom, "高二(1)");
+    ChooseInBox(fmUpGrade->cbxTo, "高三(1)");
     // The first student has the list's caret: > moves it without a click on its line.
     ClickButton(fmUpGrade, "sbSingleSelect");
     RenderWindowToPng(fmUpGrade->Handle(), "upgrade.png");
@@ -142,8 +130,8 @@ TEST_F(ClassMoveTest, PromotionArchivesEachStudentsResultsUnchangedAndMovesTheCl
 TEST_F(ClassMoveTest, PromotionToTheSameOrAnEarlierGradeChangesNothing) {
   for (const char* target : {"高二'甲", "高一(1)"}) {
     RunModal(ShowUpGrade, {[&] {
-      ChooseClass(fmUpGrade->cbxFrom, "高二(1)");
-      ChooseClass(fmUpGrade->cbxTo, target);
+      ChooseInBox(fmUpGrade->cbxFrom, "高二(1)");
+      ChooseInBox(fmUpGrade->cbxTo, target);
       ClickLine(fmUpGrade->lbFromStudent, 0);
       ClickButton(fmUpGrade, "sbSingleSelect");
       ClickOk(fmUpGrade);
@@ -162,8 +150,8 @@ TEST_F(ClassMoveTest, AStudentWhosePromotionFailsKeepsHisClassAndHisResultsWhole
       "CREATE TRIGGER Tr_Refuse BEFORE UPDATE OF Fd_Class ON Tb_Students WHEN new.Fd_StuNo = 1001 "
       "BEGIN SELECT RAISE(ABORT, '不能调整该学生'); END");
   RunModal(ShowUpGrade, {[&] {
-    ChooseClass(fmUpGrade->cbxFrom, "高一(1)");
-    ChooseClass(fmUpGrade->cbxTo, "高二(1)");
+    ChooseInBox(fmUpGrade->cbxFrom, "高一(1)");
+    ChooseInBox(fmUpGrade->cbxTo, "高二(1)");
     SelectStudents(fmUpGrade, {0, 2});
     ClickButton(fmUpGrade, "sbMultSelect");
     EXPECT_EQ(Lines(fmUpGrade->lbToStudent->Items()), (std::vector<String>{"1003 王三", "1001 张一"}));
@@ -187,8 +175,8 @@ TEST_F(ClassMoveTest, APromotionRefusedByAnotherProgramSaysSoInPlainWords) {
   reader->BeginTrans();
   reader->Execute("select count(*) from Tb_Students");  // its read lock lasts until its transaction ends
   RunModal(ShowUpGrade, {[&] {
-    ChooseClass(fmUpGrade->cbxFrom, "高二(1)");
-    ChooseClass(fmUpGrade->cbxTo, "高三(1)");
+    ChooseInBox(fmUpGrade->cbxFrom, "高二(1)");
+    ChooseInBox(fmUpGrade->cbxTo, "高三(1)");
     ClickLine(fmUpGrade->lbFromStudent, 0);
     ClickButton(fmUpGrade, "sbSingleSelect");
     ClickOk(fmUpGrade);

@@ -81,6 +81,28 @@ TEST_F(LogonDialogsTest, EnterInTheBoxesMovesTheFocusOnAndLogsNobodyOn) {
   EXPECT_TRUE(Errors().empty());
 }
 
+// The keypad's Enter is Return: in the boxes it moves the focus on and logs nobody on.
+TEST_F(LogonDialogsTest, TheKeypadsEnterInTheBoxesMovesTheFocusOnAsReturnDoes) {
+  TComponentPtr<TfmLogon> logon(TCustomForm::Create<TfmLogon>(Application));
+  const auto keypadEnter = [&](TWinControl* Box) {
+    SendNativeKeypadEnter(Box->Handle());
+    Pump();
+  };
+  TestClock().OnWait([&] {
+    TypeText("admin");
+    Pump();
+    keypadEnter(logon->edtLogon);
+    EXPECT_EQ(logon->ActiveControl(), logon->edtPassword);
+    TypeText("quorin");
+    keypadEnter(logon->edtPassword);
+    EXPECT_EQ(logon->ActiveControl(), Child<TButton>(logon.get(), "btnLogin"));
+    EXPECT_EQ(LogUserInfo->Rights, -1);
+    EXPECT_EQ(logon->edtPassword->Text(), "quorin");
+    PressKey(VK_ESCAPE);
+  });
+  EXPECT_EQ(logon->ShowModal(), mrCancel);
+}
+
 struct TFailedLogon {
   const char* LogID;
   const char* Password;

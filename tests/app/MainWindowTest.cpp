@@ -11,6 +11,8 @@
 #include "app/windows/ChgPwd.h"
 #include "app/windows/EditTeacher.h"
 #include "app/windows/RptPreview.h"
+#include "app/windows/SeperateClass.h"
+#include "app/windows/SetClass.h"
 #include "app/windows/SetDatabase.h"
 #include "app/windows/SetPrintOption.h"
 #include "app/windows/UptoInput.h"
@@ -21,6 +23,7 @@
 #include "bars/dxBarSubMenu.h"
 #include "bars/dxBarToolbar.h"
 #include "controls/CheckBox.h"
+#include "controls/SpeedButton.h"
 #include "grid/dxGrClms.h"
 #include "support/FormFixture.h"
 
@@ -843,6 +846,66 @@ TEST_F(MainWindowTest, TheAdministrationCommandsOpenTheirWindows) {
       EXPECT_EQ(Screen->ActiveForm(), fmKvMain) << path.back();
     }
     EXPECT_TRUE(dialogs->Messages.empty());
+  });
+}
+
+// What the administration dialogs store shows in the main window once they close: the student
+// moved to another class leaves the list of her class, and the class box lists an added class in
+// display order with the chosen class kept chosen. Without classes at the log-on, the classes
+// added fill the box and the first one's students are shown.
+class FollowingTest : public MainWindowTest {
+ protected:
+  // 学校班级设置 from the menu, adding a class of a grade and storing it.
+  void AddClassByMenu(const String& Grade, const String& Numeral) {
+    ChooseByKeyboard({"bsSystem", "bbSetClass"}, [&] {
+      ChooseInBox(fmSetClass->cbbGrade, Grade);
+      fmSetClass->cbxClass->SetFocus();
+      TypeText(Numeral);
+      Pump();
+      Click(Child<TSpeedButton>(fmSetClass, "sbInsert"), {5, 5});
+      Pump();
+      Click(Child<TControl>(fmSetClass, "btnOk"), {5, 5});
+    });
+    Pump();
+  }
+  static std::vector<String> Students() { return ColumnTexts(fmKvMain->dgStudents, 0); }
+};
+
+TEST_F(FollowingTest, AMovedStudentLeavesHerClassListAndAnAddedClassJoinsTheBox) {
+  TScriptedDialogsScope dialogs;
+  RunLoggedOn(Db.Path(), "admin", "quorin", [&] {
+    ASSERT_EQ(Students(), (std::vector<String>{"20240101", "20240102", "20240103"}));
+    ChooseByKeyboard({"bsSystem", "bbMovStuToOtherClass"}, [&] {
+      ChooseInBox(fmSeperatorClass->cbxFrom, "高一(1)班");
+      ChooseInBox(fmSeperatorClass->cbxTo, "高一(2)班");
+      ClickLine(fmSeperatorClass->lbFromStudent, 1);
+      Click(Child<TControl>(fmSeperatorClass, "sbSingleSelect"), {5, 5});
+      Pump();
+      Click(Child<TControl>(fmSeperatorClass, "btnOk"), {5, 5});
+    });
+    Pump();
+    EXPECT_EQ(Rows("Tb_Students where Fd_StuNo = 20240102 and Fd_Class = '高一(2)班'"), 1);
+    EXPECT_EQ(Students(), (std::vector<String>{"20240101", "20240103"}));
+
+    AddClassByMenu("高二", "三");
+    // A class without a display order comes first.
+    EXPECT_EQ(Lines(fmKvMain->cbbClass->Items()),
+              (std::vector<String>{"高二三", "高一(1)班", "高一(2)班", "高二(1)班"}));
+    EXPECT_EQ(fmKvMain->cbbClass->Text(), "高一(1)班");
+    EXPECT_EQ(Students(), (std::vector<String>{"20240101", "20240103"}));
+  });
+  EXPECT_TRUE(dialogs->Messages.empty());
+}
+
+TEST_F(FollowingTest, ClassesAddedAfterALogOnWithoutClassesFillTheBoxAndShowTheirStudents) {
+  Db.Connection()->Execute("DELETE FROM Tb_Classes");
+  RunLoggedOn(Db.Path(), "admin", "quorin", [&] {
+    EXPECT_EQ(fmKvMain->cbbClass->Items()->Count(), 0);
+    EXPECT_TRUE(Students().empty());
+    AddClassByMenu("高一", "(1)班");
+    EXPECT_EQ(Lines(fmKvMain->cbbClass->Items()), std::vector<String>{"高一(1)班"});
+    EXPECT_EQ(fmKvMain->cbbClass->ItemIndex(), 0);
+    EXPECT_EQ(Students(), (std::vector<String>{"20240101", "20240102", "20240103"}));
   });
 }
 

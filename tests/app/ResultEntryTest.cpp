@@ -3,8 +3,12 @@
 // replace rule, the move to the next student with its questions, the commit in one transaction,
 // and the standards view beside the window.
 #include "app/kits/ShowStarnd.h"
+#include "app/windows/BasicInput.h"
+#include "app/windows/DutyInput.h"
 #include "app/windows/ExamInput.h"
+#include "app/windows/LessonInput.h"
 #include "app/windows/ProgressTask.h"
+#include "app/windows/TechInput.h"
 #include "app/windows/UptoInput.h"
 #include "fixtures/EntryFixture.h"
 
@@ -80,6 +84,27 @@ class ResultEntryTest : public TEntryTest {
     return lines;
   }
 };
+
+// Every pending list shows a student number of ten digits whole, and its columns still fit in it.
+TEST_F(ResultEntryTest, EveryPendingListShowsATenDigitStudentNumberWhole) {
+  const std::tuple<const char*, std::function<TForm*()>, const char*> windows[] = {
+      {"达标", [] { return TCustomForm::Create<TfmUptoInput>(Application); }, "lvAchieve"},
+      {"考核", [] { return TCustomForm::Create<TfmExamInput>(Application); }, "lvAchieve"},
+      {"运动技能", [] { return TCustomForm::Create<TfmTechInput>(Application); }, "lvAchieve"},
+      {"基础知识", [] { return TCustomForm::Create<TfmBasicInput>(Application); }, "lvAchieve"},
+      {"出勤成绩", [] { return TCustomForm::Create<TfmDutyInput>(Application); }, "lvAchieve"},
+      {"出勤情况", [] { return TCustomForm::Create<TfmLessonInput>(Application); }, "lvInputList"},
+  };
+  for (const auto& [name, make, listName] : windows) {
+    TComponentPtr<TForm> window(make());
+    const auto* list = dynamic_cast<TListView*>(window->FindComponent(listName));
+    ASSERT_NE(list, nullptr) << name;
+    EXPECT_LE(list->StringWidth("2026010101"), list->CellTextWidth(0)) << name;
+    int columns = 0;
+    for (int i = 0; i < list->Columns()->Count(); ++i) columns += list->Columns()->Items(i)->Width();
+    EXPECT_LE(columns, list->ClientWidth()) << name;
+  }
+}
 
 TEST_F(ResultEntryTest, TheWindowOffersTheItemsOfTheClassGradeThatHaveStandards) {
   Module->adcConnect->Execute("DELETE FROM Tb_UptoStarnd WHERE Fd_ProgID = 'U51' AND Fd_Grade = '高一'");

@@ -1,7 +1,7 @@
 // List box, combo box and list view through the injected-input path: multi-select with Shift
 // and Ctrl, columns and owner draw, scrolling with the scroll bar of the list's window, the combo
 // box's drop-down list (a watched pop-up) with its close-up event, the pick-only list's keys, and
-// a list view that inserts its newest item at the top.
+// a list view that inserts its newest item at the top and gives its captions the room it says.
 #include "StdControlsKit.h"
 #include "controls/ComboBox.h"
 #include "controls/ListBox.h"
@@ -301,6 +301,30 @@ TEST_F(ListControls, AListViewInsertsItsNewestItemAtTheTop) {
   EXPECT_EQ(view->FindCaption(0, "20240", false, false, false), view->Items()->Item(2));
   EXPECT_EQ(view->FindCaption(2, "20242", false, false, false), nullptr);
   EXPECT_EQ(view->FindCaption(2, "20242", false, false, true), view->Items()->Item(0));
+}
+
+// A caption exactly as wide as its cells' text width shows whole, as in a column of any width; a
+// pixel less and it is cut short.
+TEST_F(ListControls, AColumnsCellTextWidthIsTheRoomItsCaptionsHave) {
+  auto* view = Add<TListView>("lvAchieve", Bounds(10, 10, 260, 100));
+  view->SetViewStyle(vsReport);
+  TListColumn* column = view->Columns()->Add();
+  view->Items()->Add()->SetCaption("2026010101");
+  ShowForm();
+  // The dark pixels of the first row, column by column.
+  const auto inkOfColumn = [&](int Width) {
+    column->SetWidth(Width);
+    Pump();
+    const TRect row = view->ItemRect(0);
+    const std::vector<TColor> pixels = ComposedPixels(view->Handle(), {row.Left, row.Top, row.Left + 240, row.Bottom});
+    std::vector<int> ink(240);
+    for (size_t i = 0; i < pixels.size(); ++i) ink[i % 240] += GetRValue(pixels[i]) < 100;
+    return ink;
+  };
+  const int whole = column->Width() + view->StringWidth("2026010101") - view->CellTextWidth(0);
+  const std::vector<int> wide = inkOfColumn(230);
+  EXPECT_EQ(inkOfColumn(whole), wide);
+  EXPECT_NE(inkOfColumn(whole - 1), wide);
 }
 
 TEST_F(ListControls, AListViewScrollsToKeepTheFocusedItemInView) {

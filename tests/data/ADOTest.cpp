@@ -62,6 +62,31 @@ TEST(ADOConnectionTest, TransactionsCommitRollBackAndNest) {
   EXPECT_EQ(fixture.Value("select group_concat(Fd_Grade) from Tb_Grade where Fd_Grade in ('四', '五')"), "五");
 }
 
+// Reading leaves the count alone; every written row adds one, whether by a statement or a post,
+// and kept or rolled back.
+TEST(ADOConnectionTest, TheChangeCountGrowsWithEveryWrittenRowOnly) {
+  DataFixture fixture;
+  TADOConnection& connection = *fixture.Connection();
+  const int64_t start = connection.ChangeCount();
+  auto grades = Query(&connection, "select * from Tb_Grade");
+  grades->Open();
+  grades->Refresh();
+  EXPECT_EQ(connection.ChangeCount(), start);
+  connection.Execute("insert into Tb_Grade values ('一'); insert into Tb_Grade values ('二')");
+  EXPECT_EQ(connection.ChangeCount(), start + 2);
+  grades->Refresh();
+  grades->Edit();
+  grades->Fields()[0]->SetAsString("三");
+  grades->Post();
+  EXPECT_EQ(connection.ChangeCount(), start + 3);
+  connection.BeginTrans();
+  connection.Execute("delete from Tb_Grade");
+  connection.RollbackTrans();
+  EXPECT_EQ(connection.ChangeCount(), start + 5);
+  connection.Close();
+  EXPECT_EQ(connection.ChangeCount(), 0);
+}
+
 TEST(ADOQueryTest, ParametersBindByNameOrPositionAndNeverBecomeSql) {
   DataFixture fixture(DataFixture::Default);
   auto query = Query(fixture.Connection(),

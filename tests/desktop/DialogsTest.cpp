@@ -60,6 +60,24 @@ TEST_F(Dialogs, ModalWindowsStayInFrontWhenTheWindowsBehindThemAreClicked) {
   EXPECT_TRUE(WaitForActive(dialog));
 }
 
+// The keypad's Enter is Return: typed in the log-on dialog's boxes it moves the focus on and logs
+// nobody on, so the dialog waits for 登录 with the password in its own box.
+TEST_F(Dialogs, TheKeypadsEnterInTheLogOnBoxesMovesOnAsReturnDoes) {
+  const XWindowId logon = WaitForWindow("操作者登录");
+  ASSERT_NE(logon, 0u) << "no log-on dialog";
+  ASSERT_TRUE(WaitForActive(logon));
+  X.Type("admin");
+  X.Key("KP_Enter");
+  X.Type("quorin");
+  X.Key("KP_Enter");
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  ASSERT_NE(X.FindClient("操作者登录"), 0u) << "the keypad's Enter logged on";
+  const std::vector<XWindowId> before = X.Clients();
+  const auto [x, y] = At(logon, 233, 188);
+  EXPECT_TRUE(ClickUntil(x, y, [&] { return X.Clients() != before; })) << "登录 did not answer";
+  EXPECT_TRUE(WaitForNoWindow("操作者登录")) << "the log-on failed";
+}
+
 // 教师资料修改 from the toolbar, cancelled after typing an address, then opened again: the
 // dialog shows in front of the main window each time, and the grid shows the stored row again.
 TEST_F(Dialogs, TheTeacherDialogOpensInFrontAgainAfterACancelledEdit) {

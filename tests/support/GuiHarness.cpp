@@ -250,15 +250,18 @@ std::pair<int, int> NativeEditorInkColumns(HWND Wnd) {
   return {first, last};
 }
 
-void SendNativeKey(HWND Wnd, int QtKey, const String& Text) {
+void SendNativeKey(HWND Wnd, int QtKey, const String& Text, bool Keypad) {
   TWindowRecord* rec = Windows().Find(Wnd);
   if (!rec || !rec->NativeEditor) return;
   const QString text = QString::fromStdString(Text);
-  QKeyEvent press(QEvent::KeyPress, QtKey, Qt::NoModifier, text);
-  QKeyEvent release(QEvent::KeyRelease, QtKey, Qt::NoModifier, text);
+  const Qt::KeyboardModifiers modifiers = Keypad ? Qt::KeypadModifier : Qt::NoModifier;
+  QKeyEvent press(QEvent::KeyPress, QtKey, modifiers, text);
+  QKeyEvent release(QEvent::KeyRelease, QtKey, modifiers, text);
   QApplication::sendEvent(rec->NativeEditor, &press);
   QApplication::sendEvent(rec->NativeEditor, &release);
 }
+
+void SendNativeKeypadEnter(HWND Wnd) { SendNativeKey(Wnd, Qt::Key_Enter, "\r", true); }
 
 void SendNativeCommit(HWND Wnd, const String& Text) {
   TWindowRecord* rec = Windows().Find(Wnd);

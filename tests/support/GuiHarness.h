@@ -119,8 +119,11 @@ std::pair<int, int> NativeEditorInkColumns(HWND Wnd);
 // How many pixels of the text box's own drawing have Color (the selection's highlight, say).
 int NativeEditorPixels(HWND Wnd, TColor Color);
 // A key press and release given to the text box as the window system would (QtKey is a Qt key
-// code), so that they reach the layer through its native-editor filter.
-void SendNativeKey(HWND Wnd, int QtKey, const String& Text);
+// code; Keypad: a key of the numeric keypad), so that they reach the layer through its
+// native-editor filter.
+void SendNativeKey(HWND Wnd, int QtKey, const String& Text, bool Keypad = false);
+// The keypad's Enter given to the text box as the window system gives it.
+void SendNativeKeypadEnter(HWND Wnd);
 // Text an input method commits into the text box, given to it as the window system would.
 void SendNativeCommit(HWND Wnd, const String& Text);
 

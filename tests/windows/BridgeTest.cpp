@@ -117,4 +117,31 @@ TEST_F(Bridge, APressOnAMultiLineEditorsViewportReachesItsWindow) {
   DetachNativeEditor(window.Handle);
 }
 
+// The keypad's Enter is the same key as Return, for a window and for a native text box: the same
+// key and character messages, the key's state kept under one virtual key.
+TEST_F(Bridge, TheKeypadsEnterIsReturn) {
+  TLoggingWindow window(HWND(), Bounds(0, 0, 200, 40));
+  const auto messagesOf = [&](QObject* Receiver, int QtKey, Qt::KeyboardModifiers Modifiers) {
+    window.Log.clear();
+    QKeyEvent press(QEvent::KeyPress, QtKey, Modifiers, "\r");
+    QKeyEvent release(QEvent::KeyRelease, QtKey, Modifiers, "\r");
+    QApplication::sendEvent(Receiver, &press);
+    EXPECT_LT(GetAsyncKeyState(VK_RETURN), 0);
+    QApplication::sendEvent(Receiver, &release);
+    Pump();
+    return window.Only({WM_KEYDOWN, WM_CHAR, WM_KEYUP});
+  };
+  SetFocus(window.Handle);
+  QWidget* widget = Windows().Find(window.Handle)->Widget.get();
+  const auto fromReturn = messagesOf(widget, Qt::Key_Return, Qt::NoModifier);
+  ASSERT_EQ(fromReturn.size(), 3u);
+  EXPECT_EQ(fromReturn[0].WParam, WPARAM(VK_RETURN));
+  EXPECT_EQ(fromReturn[1].WParam, WPARAM('\r'));
+  EXPECT_EQ(messagesOf(widget, Qt::Key_Enter, Qt::KeypadModifier), fromReturn);
+  auto* editor = new QLineEdit;
+  AttachNativeEditor(window.Handle, editor);
+  EXPECT_EQ(messagesOf(editor, Qt::Key_Enter, Qt::KeypadModifier), messagesOf(editor, Qt::Key_Return, Qt::NoModifier));
+  DetachNativeEditor(window.Handle);
+}
+
 }  // namespace
