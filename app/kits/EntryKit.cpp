@@ -1,5 +1,5 @@
-// The student and term the entry windows read, their date message, the commit of a pending list
-// and the question before one is dropped.
+// The student and term the entry windows read, their date message, the number column of their
+// pending lists, the commit of a pending list and the question before one is dropped.
 #include "app/kits/EntryKit.h"
 
 #include <cmath>

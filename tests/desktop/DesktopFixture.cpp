@@ -72,6 +72,7 @@ void DesktopTest::SetUp() {
 }
 
 void DesktopTest::TearDown() {
+  if (!FProgram) return;  // the database could not be made: the program never started
   const bool alive = FProgram->Running();
   if (HasFailure() || !alive) {
     std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
