@@ -4,6 +4,7 @@
 
 #include "app/data/KvCommon.h"
 #include "app/data/KvData.h"
+#include "app/kits/FormKit.h"
 #include "app/windows/KvMain.h"
 #include "app/windows/About.h"
 #include "app/windows/BasicInput.h"

@@ -39,7 +39,8 @@ quorin_uses(sidebar ${QUORIN_PLATFORM})
 quorin_uses(report ${QUORIN_PLATFORM})
 quorin_uses(tools report grid bars sidebar settings)
 # The application's folders depend one way, windows -> reports -> kits -> data, under its start.
-quorin_uses(app/data ${QUORIN_PLATFORM})
+# The data module and the domain need no window: the data sets, the settings and what they stand on.
+quorin_uses(app/data data settings)
 quorin_uses(app/kits app/data grid)
 quorin_uses(app/reports app/kits report)
 quorin_uses(app/windows app/reports bars sidebar)

@@ -1,5 +1,5 @@
 // The logged-in user, the program's folder, the database path in the settings store, the
-// application message box and performance texts.
+// sentence of a failed store and performance texts.
 #include "app/data/KvCommon.h"
 
 #include <filesystem>
@@ -92,11 +92,6 @@ Exception StoreFailure(const String& Lead, const std::exception& Cause) {
   if (const auto* known = dynamic_cast<const Exception*>(&Cause)) return Exception(Lead + "\n" + known->Message());
   WriteLog(Lead + " " + Cause.what());
   return Exception(Lead);
-}
-
-TModalResult ShowMsgBox(const String& Message, const String& Caption, TMsgDlgType DialogType,
-                        TMsgDlgButtons Buttons) {
-  return MessageDlg(Message, Caption, DialogType, Buttons);
 }
 
 bool AchieveInRange(double Value) { return Value >= 0 && Value * 1000 <= 2147483647.0; }

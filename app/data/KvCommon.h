@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "controls/Dialogs.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Object.h"
 #include "rtl/StringList.h"
@@ -76,12 +75,6 @@ inline constexpr const char* DatabaseUser = "admin";
 inline constexpr const char* DatabasePassword = "mantle_qe_rop";
 // The path is quoted, so that a file name holding ";" or quotes names that file.
 String DatabaseConnectionString(const String& Path, const String& User, const String& Password);
-
-// The application message box: the message dialog with its Chinese button captions under the
-// caller's caption ("信息提示" for notices and questions, "警告", "错误提示"); answers the
-// modal result of the button pressed.
-TModalResult ShowMsgBox(const String& Message, const String& Caption, TMsgDlgType DialogType,
-                        TMsgDlgButtons Buttons);
 
 // What a window raises when storing failed: Lead, what could not be done, and on the next line
 // the failure's own sentence, which says why (busy, read-only, disk full, the file moved away, a

@@ -9,6 +9,7 @@
 #include "app/data/KvConst.h"
 #include "app/data/KvData.h"
 #include "app/data/KvStatements.h"
+#include "app/kits/FormKit.h"
 #include "controls/DBCtrls.h"
 #include "editors/dxEdLib.h"
 #include "rtl/Convert.h"

@@ -7,6 +7,11 @@
 #include "rtl/ScopeExit.h"
 #include "windows/SystemServices.h"
 
+TModalResult ShowMsgBox(const String& Message, const String& Caption, TMsgDlgType DialogType,
+                        TMsgDlgButtons Buttons) {
+  return MessageDlg(Message, Caption, DialogType, Buttons);
+}
+
 void AcceptOnly(TKeyChar& Key, const char* Allowed) {
   if (Key == '\r' || Key == '\b') return;
   if (Key == 0 || Key > 0x7f || !std::strchr(Allowed, static_cast<char>(Key))) Key = 0;

@@ -1,11 +1,19 @@
-// Helpers of the application's windows: the window a global variable holds, the key filters of
-// number boxes, a button that keeps its window open when its work fails, and help.
+// Helpers of the application's windows: the application message box, the window a global variable
+// holds, the key filters of number boxes, a button that keeps its window open when its work fails,
+// and help.
 #pragma once
 
 #include <functional>
 
 #include "controls/Application.h"
+#include "controls/Dialogs.h"
 #include "controls/Forms.h"
+
+// The application message box: the message dialog with its Chinese button captions under the
+// caller's caption ("信息提示" for notices and questions, "警告", "错误提示"); answers the
+// modal result of the button pressed.
+TModalResult ShowMsgBox(const String& Message, const String& Caption, TMsgDlgType DialogType,
+                        TMsgDlgButtons Buttons);
 
 // The window a global variable holds, made with the application as owner when it holds none.
 template <class T>

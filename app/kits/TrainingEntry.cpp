@@ -4,6 +4,7 @@
 
 #include "app/data/ComponentKit.h"
 #include "app/data/KvData.h"
+#include "app/kits/FormKit.h"
 #include "controls/Application.h"
 
 bool ConfirmEntry(const String& Question) {

@@ -5,6 +5,7 @@
 #include "app/data/ComponentKit.h"
 #include "app/data/DataSetKit.h"
 #include "app/data/KvData.h"
+#include "app/kits/FormKit.h"
 #include "controls/Application.h"
 #include "rtl/Convert.h"
 

@@ -6,6 +6,7 @@
 #include "app/data/ComponentKit.h"
 #include "app/data/KvCommon.h"
 #include "app/data/KvData.h"
+#include "app/kits/FormKit.h"
 #include "app/windows/SetDatabase.h"
 #include "controls/Application.h"
 #include "rtl/ScopeExit.h"

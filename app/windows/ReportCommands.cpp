@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/data/KvCommon.h"
+#include "app/kits/FormKit.h"
 #include "app/reports/KvReports.h"
 #include "app/windows/ProgressTask.h"
 #include "app/windows/RptPreview.h"

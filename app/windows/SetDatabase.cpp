@@ -7,6 +7,7 @@
 #include "app/data/ComponentKit.h"
 #include "app/data/KvCommon.h"
 #include "app/data/KvData.h"
+#include "app/kits/FormKit.h"
 #include "controls/Application.h"
 
 TfmSetDatabase* fmSetDatabase = nullptr;
