@@ -188,6 +188,7 @@ void TCustomForm::SetVisible(bool Value) {
   TControl::SetVisible(Value);
 }
 
+// A centred form is kept whole on the screen it is centred on.
 void TCustomForm::ApplyPosition() {
   const TCustomForm* centre = nullptr;
   switch (FPosition) {
@@ -195,6 +196,7 @@ void TCustomForm::ApplyPosition() {
     case poDesktopCenter: {
       const TRect screen = Desktop().ScreenRect();
       SetBounds(screen.Left + (screen.Width() - Width()) / 2, screen.Top + (screen.Height() - Height()) / 2, Width(), Height());
+      ::KeepWindowOnScreen(Handle());
       return;
     }
     case poOwnerFormCenter:
@@ -209,6 +211,7 @@ void TCustomForm::ApplyPosition() {
   }
   if (!centre || centre == this) return;
   SetBounds(centre->Left() + (centre->Width() - Width()) / 2, centre->Top() + (centre->Height() - Height()) / 2, Width(), Height());
+  ::KeepWindowOnScreen(Handle());
 }
 
 // Showing places the form (position, window state) and fires OnShow; hiding fires OnHide and

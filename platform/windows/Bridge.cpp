@@ -10,7 +10,6 @@
 #include <QWheelEvent>
 #include <QWindow>
 
-#include "rtl/ScopeExit.h"
 #include "windows/Cursors.h"
 #include "windows/Layer_p.h"
 #include "windows/NativeDialogQt.h"
@@ -110,10 +109,7 @@ class TWindowWidget : public QWidget {
     if (!rec) return;
     const QRect g = geometry();
     if (Bounds(g.x(), g.y(), g.width(), g.height()) == rec->Bounds) return;
-    RunGuarded([&] {
-      const TValueScope following(State().FollowingNative, true);
-      SetWindowPos(FWnd, HWND(), g.x(), g.y(), g.width(), g.height(), SWP_NOZORDER | SWP_NOACTIVATE);
-    });
+    RunGuarded([&] { SetWindowPos(FWnd, HWND(), g.x(), g.y(), g.width(), g.height(), SWP_NOZORDER | SWP_NOACTIVATE); });
   }
 
   // The window manager maximised, minimised or restored the window: the layer's state follows.
@@ -351,11 +347,8 @@ void ShowWidget(TWindowRecord& Rec, bool Show, bool Activate) {
   } else {
     widget->setVisible(Show);
   }
-  if (Show) {
-    // Qt's showing clears the owner of a normal window: it is told after it.
-    SetNativeOwner(widget, NativeOwnerOf(Rec));
-    WatchNativeFrame(Rec);
-  }
+  // Qt's showing clears the owner of a normal window: it is told after it.
+  if (Show) SetNativeOwner(widget, NativeOwnerOf(Rec));
   // A window shown without the activation (a menu, a drop-down) still comes to the top of its
   // group, as in the layer's z-order: a window manager maps such a window below the active one.
   if (Show && !Activate && !Rec.IsChild() && HasWindowSystem()) widget->raise();

@@ -63,6 +63,7 @@ struct TWindowRecord {
   bool FlatScrollBars = false;
   bool NcActive = false;           // as WM_NCACTIVATE last said
   std::optional<QRegion> Region;   // the window region (window coordinates), none: the rectangle
+  bool ShownBefore = false;        // the first showing keeps the program's place on the screen
 
   bool IsChild() const { return (Style & WS_CHILD) != 0; }
   TPoint ClientOrigin() const { return Client.TopLeft(); }
@@ -128,8 +129,6 @@ struct TLayerState {
   // follows the key deletes there.
   HWND BackspaceDown;
   HCURSOR Cursor = IDC_ARROW;
-  // A top-level window is being moved or sized to where the window system put it.
-  bool FollowingNative = false;
 };
 
 TLayerState& State();
@@ -177,18 +176,11 @@ bool IsInWindowRegion(const TWindowRecord& Rec, TPoint WindowPoint);
 QImage ComposeScreen(const QRect& Rect);
 
 // --- the window manager's frame -------------------------------------------------------------------
-// The frame a window manager puts around a top-level window with a native frame, in pixels.
-struct TNativeFrame {
-  int Left = 0, Top = 0, Right = 0, Bottom = 0;
-};
-// The frame as the window manager reports it, or as it reported it for a window of the same kind
-// not framed yet; none without a window manager.
-std::optional<TNativeFrame> NativeFrameOf(const TWindowRecord& Rec);
-// The client bounds the layer gives a top-level window so that its frame lies in the work area: it
-// moves in, and shrinks where it would not fit. Unchanged for other windows, maximised or
-// minimised ones, while following the window system, and where no frame is known.
-TRect FitFrameOnScreen(const TWindowRecord& Rec, const TRect& Bounds);
-// Places a window just shown again once the window manager has framed it.
+// The frame the window manager reports around a top-level window with a native frame, or the one
+// it reported for a window of the same kind not framed yet; none without a window manager.
+std::optional<TWindowFrame> NativeFrameOf(const TWindowRecord& Rec);
+// A window shown for the first time is placed again, kept on the screen, once the window manager
+// has framed it (it frames a window only when it maps it).
 void WatchNativeFrame(TWindowRecord& Rec);
 // Tells the window manager the owner of a normal top-level window (none: no owner), which Qt
 // tells for dialogs and tool windows only.

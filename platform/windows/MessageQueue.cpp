@@ -268,8 +268,11 @@ std::vector<std::function<void()>>& ModalOpeningHandlers() {
 
 void AddModalOpeningHandler(std::function<void()> Handler) { ModalOpeningHandlers().push_back(std::move(Handler)); }
 
+// A handler may add another while they run (a hint's state is made on first use): the list is
+// run from a copy, and one added now runs from the next opening on.
 void NotifyModalOpening() {
-  for (const auto& handler : ModalOpeningHandlers()) handler();
+  const std::vector<std::function<void()>> handlers = ModalOpeningHandlers();
+  for (const auto& handler : handlers) handler();
 }
 
 TNativeModalScope::TNativeModalScope() {

@@ -13,30 +13,26 @@
 
 namespace {
 
-// The primary screen as Qt reports it.
+// The screens as Qt reports them, the first the primary one, and the frames the window manager
+// reports.
 class TScreenDesktop : public TDesktopService {
  public:
   TRect ScreenRect() const override { return Geometry(QGuiApplication::primaryScreen(), false); }
   TRect WorkArea() const override { return Geometry(QGuiApplication::primaryScreen(), true); }
   TRect MonitorRectAt(TPoint P) const override { return Geometry(ScreenAt(P), false); }
   TRect WorkAreaAt(TPoint P) const override { return Geometry(ScreenAt(P), true); }
+  std::optional<TWindowFrame> WindowFrameOf(HWND Wnd) const override {
+    const TWindowRecord* rec = Windows().Find(Wnd);
+    return rec ? NativeFrameOf(*rec) : std::nullopt;
+  }
 
  private:
   static QScreen* ScreenAt(TPoint P) {
-    const QPoint point(P.X, P.Y);
-    if (QScreen* screen = QGuiApplication::screenAt(point)) return screen;
-    QScreen* nearest = QGuiApplication::primaryScreen();
-    long long best = -1;
-    for (QScreen* screen : QGuiApplication::screens()) {
-      const QRect g = screen->geometry();
-      const long long dx = std::max({g.left() - point.x(), 0, point.x() - g.right()});
-      const long long dy = std::max({g.top() - point.y(), 0, point.y() - g.bottom()});
-      if (best < 0 || dx * dx + dy * dy < best) {
-        best = dx * dx + dy * dy;
-        nearest = screen;
-      }
-    }
-    return nearest;
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    std::vector<TRect> monitors;
+    for (QScreen* screen : screens) monitors.push_back(Geometry(screen, false));
+    const size_t at = MonitorIndexAt(monitors, P);
+    return at < size_t(screens.size()) ? screens[qsizetype(at)] : QGuiApplication::primaryScreen();
   }
   static TRect Geometry(QScreen* Screen, bool Available) {
     if (!Screen) return TRect{0, 0, 1024, 768};
@@ -126,6 +122,27 @@ TCursorState& Services() {
 }
 
 }  // namespace
+
+size_t MonitorIndexAt(const std::vector<TRect>& Monitors, TPoint Point) {
+  size_t nearest = 0;
+  long long best = -1;
+  for (size_t i = 0; i < Monitors.size(); ++i) {
+    const TRect& m = Monitors[i];
+    const long long dx = std::max({m.Left - Point.X, 0, Point.X - (m.Right - 1)});
+    const long long dy = std::max({m.Top - Point.Y, 0, Point.Y - (m.Bottom - 1)});
+    if (best < 0 || dx * dx + dy * dy < best) {
+      best = dx * dx + dy * dy;
+      nearest = i;
+    }
+  }
+  return nearest;
+}
+
+const TFixedDesktop::TMonitor& TFixedDesktop::MonitorAt(TPoint P) const {
+  std::vector<TRect> screens;
+  for (const TMonitor& m : FMonitors) screens.push_back(m.Screen);
+  return FMonitors[MonitorIndexAt(screens, P)];
+}
 
 TDesktopService& Desktop() {
   return DesktopSlot().Get([] { return std::make_unique<TScreenDesktop>(); });

@@ -6,8 +6,15 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "windows/Messages.h"
+
+// The frame a window manager draws around a top-level window, outside the window's own bounds.
+struct TWindowFrame {
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
 
 class TDesktopService {
  public:
@@ -19,18 +26,37 @@ class TDesktopService {
   // The monitor that holds a screen point (the nearest one when none does) and its work area.
   virtual TRect MonitorRectAt(TPoint) const { return ScreenRect(); }
   virtual TRect WorkAreaAt(TPoint) const { return WorkArea(); }
+  // The frame the window manager puts around a top-level window with the window system's frame,
+  // where it is known; none without a window manager.
+  virtual std::optional<TWindowFrame> WindowFrameOf(HWND) const { return std::nullopt; }
 };
 
-// A desktop of fixed size, for tests and for a program without a screen.
+// Of monitors given by their screen rectangles, the one that holds a point, or the nearest one
+// when none does; 0 for none.
+size_t MonitorIndexAt(const std::vector<TRect>& Monitors, TPoint Point);
+
+// A desktop of fixed monitors, the first the primary one, for tests and for a program without a
+// screen; a window manager that frames every window alike, or none.
 class TFixedDesktop : public TDesktopService {
  public:
-  TFixedDesktop(TRect Screen, TRect WorkArea) : FScreen(Screen), FWorkArea(WorkArea) {}
-  TRect ScreenRect() const override { return FScreen; }
-  TRect WorkArea() const override { return FWorkArea; }
+  struct TMonitor {
+    TRect Screen;
+    TRect WorkArea;
+  };
+  TFixedDesktop(TRect Screen, TRect WorkArea) : FMonitors{{Screen, WorkArea}} {}
+  explicit TFixedDesktop(std::vector<TMonitor> Monitors, std::optional<TWindowFrame> Frame = std::nullopt)
+      : FMonitors(std::move(Monitors)), FFrame(Frame) {}
+  TRect ScreenRect() const override { return FMonitors.front().Screen; }
+  TRect WorkArea() const override { return FMonitors.front().WorkArea; }
+  TRect MonitorRectAt(TPoint P) const override { return MonitorAt(P).Screen; }
+  TRect WorkAreaAt(TPoint P) const override { return MonitorAt(P).WorkArea; }
+  std::optional<TWindowFrame> WindowFrameOf(HWND) const override { return FFrame; }
 
  private:
-  TRect FScreen;
-  TRect FWorkArea;
+  const TMonitor& MonitorAt(TPoint P) const;
+
+  std::vector<TMonitor> FMonitors;
+  std::optional<TWindowFrame> FFrame;
 };
 
 TDesktopService& Desktop();

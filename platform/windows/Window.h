@@ -128,9 +128,13 @@ std::vector<HWND> GetTopLevelWindows();
 // WM_MOVE and WM_SIZE when the client area moved or changed size. Without SWP_NOACTIVATE a
 // top-level window that shows afterwards is activated. Top-most windows stay above the others
 // (HWND_TOPMOST and HWND_NOTOPMOST move a window between the two groups), owned windows above
-// their owner.
+// their owner. A window goes where it is put: one the user moved partly off the screen stays so.
 bool SetWindowPos(HWND Wnd, HWND InsertAfter, int X, int Y, int Width, int Height, UINT Flags);
 bool MoveWindow(HWND Wnd, int X, int Y, int Width, int Height, bool Repaint);
+// For a top-level window with the window system's frame just placed by the program (centred, say):
+// moves it in, and shrinks it where it is larger, so that it lies whole, frame included, in the
+// work area of the monitor holding its centre. A window's first showing keeps it so too.
+void KeepWindowOnScreen(HWND Wnd);
 // Answers whether the window was visible before.
 bool ShowWindow(HWND Wnd, int Cmd);
 // Visible when the window and all its ancestors are.

@@ -1,7 +1,8 @@
 // What the window manager is told and tells on X11, beyond what Qt says for a window: the owner of
 // a normal window (WM_TRANSIENT_FOR), and the frame around a top-level window as the manager
-// reports it (_NET_FRAME_EXTENTS) with the placing that keeps the whole frame on the screen (the
-// layer places a window by its client area, the window manager adds its frame outside it).
+// reports it (_NET_FRAME_EXTENTS), with the placing again of a window first shown before its
+// frame was known (the layer places a window by its client area, the window manager adds its
+// frame outside it).
 #include <QGuiApplication>
 #include <QTimer>
 
@@ -33,7 +34,7 @@ xcb_atom_t FrameExtentsAtom(xcb_connection_t* Connection) {
 bool IsNativeWindow(const QWidget* Widget) { return Widget && Widget->testAttribute(Qt::WA_WState_Created); }
 
 // What the window manager has said about the window's frame; none before it has framed it.
-std::optional<TNativeFrame> ReportedFrame(const QWidget& Widget) {
+std::optional<TWindowFrame> ReportedFrame(const QWidget& Widget) {
   xcb_connection_t* connection = XConnection();
   if (!connection || !IsNativeWindow(&Widget)) return std::nullopt;
   const xcb_atom_t atom = FrameExtentsAtom(connection);
@@ -41,10 +42,10 @@ std::optional<TNativeFrame> ReportedFrame(const QWidget& Widget) {
   const auto window = static_cast<xcb_window_t>(Widget.winId());
   xcb_get_property_reply_t* reply =
       xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, atom, XCB_ATOM_CARDINAL, 0, 4), nullptr);
-  std::optional<TNativeFrame> frame;
+  std::optional<TWindowFrame> frame;
   if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
     const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-    frame = TNativeFrame{int(v[0]), int(v[2]), int(v[1]), int(v[3])};  // left, right, top, bottom
+    frame = TWindowFrame{int(v[0]), int(v[2]), int(v[1]), int(v[3])};  // left, right, top, bottom
   }
   free(reply);
   return frame;
@@ -52,22 +53,18 @@ std::optional<TNativeFrame> ReportedFrame(const QWidget& Widget) {
 
 // Windows of one kind (the same Qt flags) get the same frame: the last one reported stands for a
 // window not framed yet, so that it is placed right from its first showing.
-std::map<int, TNativeFrame>& FramesByKind() {
-  static std::map<int, TNativeFrame> frames;
+std::map<int, TWindowFrame>& FramesByKind() {
+  static std::map<int, TWindowFrame> frames;
   return frames;
 }
 
 int KindOf(const QWidget& Widget) { return int(Widget.windowFlags()); }
 
-bool IsPlacedByFrame(const TWindowRecord& Rec) {
-  return Rec.Widget && HasNativeFrame(Rec) && !(Rec.Style & (WS_MAXIMIZE | WS_MINIMIZE)) && !State().FollowingNative;
-}
-
 }  // namespace
 
-std::optional<TNativeFrame> NativeFrameOf(const TWindowRecord& Rec) {
+std::optional<TWindowFrame> NativeFrameOf(const TWindowRecord& Rec) {
   if (!Rec.Widget || !HasNativeFrame(Rec)) return std::nullopt;
-  if (const std::optional<TNativeFrame> reported = ReportedFrame(*Rec.Widget)) {
+  if (const std::optional<TWindowFrame> reported = ReportedFrame(*Rec.Widget)) {
     FramesByKind()[KindOf(*Rec.Widget)] = *reported;
     return reported;
   }
@@ -76,20 +73,8 @@ std::optional<TNativeFrame> NativeFrameOf(const TWindowRecord& Rec) {
   return known->second;
 }
 
-TRect FitFrameOnScreen(const TWindowRecord& Rec, const TRect& Bounds) {
-  if (!IsPlacedByFrame(Rec)) return Bounds;
-  const std::optional<TNativeFrame> frame = NativeFrameOf(Rec);
-  if (!frame) return Bounds;
-  const TRect area = Desktop().WorkArea();
-  const int width = std::min(Bounds.Width(), area.Width() - frame->Left - frame->Right);
-  const int height = std::min(Bounds.Height(), area.Height() - frame->Top - frame->Bottom);
-  const int left = std::clamp(Bounds.Left, area.Left + frame->Left, area.Right - frame->Right - width);
-  const int top = std::clamp(Bounds.Top, area.Top + frame->Top, area.Bottom - frame->Bottom - height);
-  return ::Bounds(left, top, std::max(width, 0), std::max(height, 0));
-}
-
-// A window shown before the window manager reported a frame of its kind is placed again once it
-// has: the manager frames a window only when it maps it.
+// A window first shown before the window manager reported a frame of its kind is placed again
+// once it has: the manager frames a window only when it maps it.
 void PlaceAgainWhenFramed(HWND Wnd, int Tries) {
   QTimer::singleShot(20, [Wnd, Tries] {
     TWindowRecord* rec = Windows().Find(Wnd);
@@ -98,11 +83,7 @@ void PlaceAgainWhenFramed(HWND Wnd, int Tries) {
       if (Tries > 1) PlaceAgainWhenFramed(Wnd, Tries - 1);
       return;
     }
-    const TRect bounds = rec->Bounds;
-    if (FitFrameOnScreen(*rec, bounds) == bounds) return;
-    RunGuarded([&] {
-      SetWindowPos(Wnd, HWND(), bounds.Left, bounds.Top, bounds.Width(), bounds.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-    });
+    RunGuarded([&] { KeepWindowOnScreen(Wnd); });
   });
 }
 

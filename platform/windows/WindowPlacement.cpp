@@ -90,6 +90,7 @@ void ApplyVisibility(TWindowRecord& Rec, UINT Flags) {
     Rec.Invalid = QRegion(0, 0, Rec.Client.Width(), Rec.Client.Height());
     Rec.EraseNeeded = Rec.FrameNeeded = true;
     ShowWidget(Rec, true, !(Flags & SWP_NOACTIVATE));
+    if (!std::exchange(Rec.ShownBefore, true)) WatchNativeFrame(Rec);
   } else if ((Flags & SWP_HIDEWINDOW) && wasVisible) {
     Rec.Style &= ~WS_VISIBLE;
     ShowWidget(Rec, false, false);
@@ -97,7 +98,35 @@ void ApplyVisibility(TWindowRecord& Rec, UINT Flags) {
   }
 }
 
+bool IsPlacedByFrame(const TWindowRecord& Rec) {
+  return Rec.Widget && HasNativeFrame(Rec) && !(Rec.Style & (WS_MAXIMIZE | WS_MINIMIZE));
+}
+
+// The client bounds that keep a top-level window whole, with the frame the desktop says its
+// window manager adds, in the work area of the monitor holding the bounds' centre: it moves in,
+// and shrinks where it would not fit. Unchanged for other windows, maximised or minimised ones,
+// and where no frame is known.
+TRect FitFrameOnScreen(const TWindowRecord& Rec, const TRect& Bounds) {
+  if (!IsPlacedByFrame(Rec)) return Bounds;
+  const std::optional<TWindowFrame> frame = Desktop().WindowFrameOf(Rec.Handle);
+  if (!frame) return Bounds;
+  const TRect area = Desktop().WorkAreaAt(TPoint{(Bounds.Left + Bounds.Right) / 2, (Bounds.Top + Bounds.Bottom) / 2});
+  const int width = std::min(Bounds.Width(), area.Width() - frame->Left - frame->Right);
+  const int height = std::min(Bounds.Height(), area.Height() - frame->Top - frame->Bottom);
+  const int left = std::clamp(Bounds.Left, area.Left + frame->Left, area.Right - frame->Right - width);
+  const int top = std::clamp(Bounds.Top, area.Top + frame->Top, area.Bottom - frame->Bottom - height);
+  return ::Bounds(left, top, std::max(width, 0), std::max(height, 0));
+}
+
 }  // namespace
+
+void KeepWindowOnScreen(HWND Wnd) {
+  TWindowRecord* rec = Windows().Find(Wnd);
+  if (!rec) return;
+  const TRect placed = FitFrameOnScreen(*rec, rec->Bounds);
+  if (placed != rec->Bounds)
+    SetWindowPos(Wnd, HWND(), placed.Left, placed.Top, placed.Width(), placed.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
 void RestackTopLevel(TWindowRecord& Rec, HWND InsertAfter) {
   if (InsertAfter == HWND_TOPMOST || InsertAfter == HWND_NOTOPMOST) {
@@ -137,8 +166,8 @@ bool SetWindowPos(HWND Wnd, HWND InsertAfter, int X, int Y, int Width, int Heigh
   if (!(rec = Windows().Find(Wnd))) return false;
 
   const TRect old = rec->Bounds;
-  const TRect placed = FitFrameOnScreen(*rec, Bounds(pos.x, pos.y, std::max(pos.cx, 0), std::max(pos.cy, 0)));
-  pos.x = placed.Left, pos.y = placed.Top, pos.cx = placed.Width(), pos.cy = placed.Height();
+  const TRect placed = Bounds(pos.x, pos.y, std::max(pos.cx, 0), std::max(pos.cy, 0));
+  pos.cx = placed.Width(), pos.cy = placed.Height();
   const bool moved = placed.TopLeft() != old.TopLeft();
   const bool sized = placed.Width() != old.Width() || placed.Height() != old.Height();
   if (!moved) pos.flags |= SWP_NOMOVE;
@@ -195,6 +224,8 @@ bool ShowWindow(HWND Wnd, int Cmd) {
   if (!(rec = Windows().Find(Wnd))) return wasVisible;
   TRect target = rec->Style & (WS_MAXIMIZE | WS_MINIMIZE) ? rec->RestoreBounds : rec->Bounds;
   rec->Style &= ~(WS_MAXIMIZE | WS_MINIMIZE);
+  // Shown for the first time, the window is where the program created it: kept on the screen.
+  if (!rec->ShownBefore) target = FitFrameOnScreen(*rec, target);
   const bool mdiChild = IsMDIChild(Wnd);
   if (Cmd == SW_SHOWMAXIMIZED && mdiChild) {
     rec->RestoreBounds = target;

@@ -197,6 +197,27 @@ TEST_F(MouseAndForms, PlacementAlignmentAndAnchors) {
   EXPECT_EQ(corner->Top(), before.Top + 738 - 240);
 }
 
+// A form centred on its owner is kept whole, frame and all, on the owner's monitor each time it
+// shows: on the second monitor, moved in from its edge.
+TEST_F(MouseAndForms, ACentredFormIsKeptWholeOnTheMonitorItIsCentredOn) {
+  SetDesktop(TTwoMonitors::Desktop());
+  Form->SetBounds(1400, 300, 600, 400);
+  ShowForm();
+  auto* dialog = TCustomForm::Create<TForm>(Form);
+  dialog->SetPosition(poOwnerFormCenter);
+  dialog->SetBounds(0, 0, 300, 240);
+  dialog->Show();
+  Pump();
+  EXPECT_EQ(dialog->BoundsRect(), Bounds(1550, 380, 300, 240));
+  dialog->SetVisible(false);
+  Form->SetBounds(2000, 800, 600, 400);  // the dialog's centre is left on the second monitor's task bar
+  dialog->Show();
+  Pump();
+  const TRect area = TTwoMonitors::SecondWorkArea;
+  EXPECT_EQ(dialog->BoundsRect(), Bounds(area.Right - TTwoMonitors::Frame.Right - 300,
+                                         area.Bottom - TTwoMonitors::Frame.Bottom - 240, 300, 240));
+}
+
 TEST_F(MouseAndForms, FontsAndColoursFollowTheParentUntilSetOwn) {
   TTestBox* a = AddBox("a");
   a->SetParentColor(true);

@@ -18,7 +18,10 @@ ChildProcess::ChildProcess(const std::vector<std::string>& Argv, const std::map<
   args.push_back(nullptr);
   FPid = fork();
   if (FPid < 0) throw std::runtime_error("fork failed");
-  if (FPid > 0) return;
+  if (FPid > 0) {
+    setpgid(FPid, FPid);  // as the child does, so that the group exists before Stop signals it
+    return;
+  }
   // The child: only async-signal-safe calls until exec, apart from setenv on its own copy.
   setpgid(0, 0);
   for (const auto& [name, value] : Env) setenv(name.c_str(), value.c_str(), 1);
@@ -47,13 +50,15 @@ std::string ChildProcess::ExitText() const {
   return "ended";
 }
 
+// The whole process group: a program started through another (a window manager inside its own
+// session bus) ends with it.
 void ChildProcess::Stop(int GraceMs) {
   if (!Running()) return;
-  kill(FPid, SIGTERM);
+  kill(-FPid, SIGTERM);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(GraceMs);
   while (Running() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   if (!Running()) return;
-  kill(FPid, SIGKILL);
+  kill(-FPid, SIGKILL);
   waitpid(FPid, &FStatus, 0);
   FEnded = true;
 }

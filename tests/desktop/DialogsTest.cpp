@@ -190,20 +190,21 @@ TEST_F(Dialogs, TheCalendarAndThePopupMenuShowAboveTheirWindows) {
 }
 
 // The hint of the toolbar button under the pointer goes when the button opens its modal dialog,
-// long before the hint's own time is up.
+// long before the hint's own time is up, and stays away once the dialog is closed by Escape.
 TEST_F(Dialogs, TheToolbarsHintGoesWhenItsButtonOpensAModalDialog) {
   LogOn();
-  const auto [x, y] = At(MainWindow, 18, 37);  // 添加学生资料
+  const auto [x, y] = At(MainWindow, 341, 37);  // 学校班级设置
   X.MoveTo(x - 3, y);
   X.MoveTo(x, y);
   ASSERT_TRUE(WaitUntil([&] { return HintShown(); })) << "no hint";
   X.Click(x, y);
-  const XWindowId dialog = WaitForNewWindow({MainWindow});
+  const XWindowId dialog = WaitForWindow("班级设置");
   ASSERT_NE(dialog, 0u);
-  EXPECT_TRUE(WaitUntil([&] { return !HintShown(); }, std::chrono::seconds(3))) << "the hint stayed behind the dialog";
+  EXPECT_TRUE(WaitUntil([&] { return !HintShown(); }, std::chrono::seconds(3))) << "the hint stayed over the dialog";
   Shot("dialog-without-hint");
   X.Key("Escape");
   EXPECT_TRUE(WaitUntil([&] { return !X.IsShown(dialog); }));
+  EXPECT_FALSE(WaitUntil([&] { return HintShown(); }, std::chrono::seconds(2))) << "the hint came back after Escape";
 }
 
 // The promotion window's move button is enabled, and looks it, as soon as both classes are

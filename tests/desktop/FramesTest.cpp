@@ -1,5 +1,6 @@
 // The window manager's frames: the main window's whole frame on the screen, the preview
-// maximised by the window manager with minimise and maximise on its frame.
+// maximised by the window manager with minimise and maximise on its frame, a window the user
+// dragged partly off the screen left there.
 #include <algorithm>
 
 #include "DesktopFixture.h"
@@ -45,6 +46,38 @@ TEST_F(DesktopTest, ThePreviewStartsMaximisedWithMinimiseAndMaximiseOnItsFrame) 
   EXPECT_TRUE(Has(actions, "MAXIMIZE_HORZ") && Has(actions, "MAXIMIZE_VERT"));
   X.Key("Escape");
   EXPECT_TRUE(WaitForNoWindow("报表预览"));
+}
+
+// The stay-on-top entry window, dragged by its title bar until its lower part is off the
+// screen, stays there while a message opens over it and after it closes (the program takes its
+// stay-on-top state away and gives it back meanwhile).
+TEST_F(DesktopTest, AWindowDraggedPartlyOffTheScreenStaysThere) {
+  LogOn();
+  RunMenuCommand("s", 3);
+  const XWindowId entry = WaitForWindow("达标成绩录入");
+  ASSERT_NE(entry, 0u);
+  const XRect before = X.Geometry(entry);
+  const int titleY = (X.FrameGeometry(entry).Y + before.Y) / 2;
+  X.MoveTo(before.X + 60, titleY);
+  X.ButtonDown(before.X + 60, titleY);
+  X.Glide(before.X + 60, titleY + XSession::kScreenHeight - 160 - before.Y);
+  X.ButtonUp();
+  const XRect dragged = Settled<XRect>([&] { return X.Geometry(entry); });
+  ASSERT_GT(dragged.Y + dragged.Height, XSession::kScreenHeight) << "the drag did not move the window: " << Text(dragged);
+  // A result without its item: Return raises a message.
+  const auto [x, y] = At(entry, 330, 94);
+  ASSERT_TRUE(ClickUntil(x, y, [&] {
+    X.Type("10");
+    return WaitUntil([&] { return X.HasPixel(XRect{x - 20, y - 6, 40, 12}, XColour{0, 0, 0}); }, std::chrono::seconds(2));
+  }));
+  X.Key("Return");
+  const XWindowId message = WaitForWindow("Quorin", MainWindow);
+  ASSERT_NE(message, 0u) << "no message for the missing item";
+  const auto entryPlace = [&] { return Text(Settled<XRect>([&] { return X.Geometry(entry); })); };
+  EXPECT_EQ(entryPlace(), Text(dragged)) << "moved when the message opened";
+  X.Key("Return");
+  ASSERT_TRUE(WaitUntil([&] { return !X.IsShown(message); }));
+  EXPECT_EQ(entryPlace(), Text(dragged)) << "moved when the message closed";
 }
 
 }  // namespace

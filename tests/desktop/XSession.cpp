@@ -86,13 +86,14 @@ void XSession::StartServer(const std::string& LogDir) {
   close(fds[0]);
 }
 
-// openbox, or the window manager QUORIN_DESKTOP_WM names (metacity, xfwm4) for looking at the
-// program under another one.
+// openbox, or the window manager QUORIN_DESKTOP_WM names (xfwm4, metacity). xfwm4 reads its
+// settings over a session bus, so it runs inside one of its own.
 void XSession::StartWindowManager(const std::string& LogDir) {
   const char* chosen = getenv("QUORIN_DESKTOP_WM");
   const std::string name = chosen && *chosen ? chosen : "openbox";
   std::vector<std::string> argv{name};
   if (name == "openbox") argv.push_back("--sm-disable");
+  if (name == "xfwm4") argv.insert(argv.begin(), {"dbus-run-session", "--"});
   FWindowManager = std::make_unique<ChildProcess>(argv, std::map<std::string, std::string>{{"DISPLAY", FDisplayName}},
                                                   LogDir + "/" + name + ".log");
   if (!WaitUntil([&] { return HasWindowManager(FDisplay) || !FWindowManager->Running(); }) || !FWindowManager->Running())

@@ -58,6 +58,11 @@ int TScriptedMessageBox::Show(HWND, const String& Text, const String& Caption, U
   return answer;
 }
 
+std::unique_ptr<TDesktopService> TTwoMonitors::Desktop() {
+  return std::make_unique<TFixedDesktop>(
+      std::vector<TFixedDesktop::TMonitor>{{kScreen, kWorkArea}, {Rect(1024, 0, 2304, 1024), SecondWorkArea}}, Frame);
+}
+
 void TGuiTest::SetUp() {
   RegisterControlsClasses();
   InitApplication();

@@ -57,6 +57,15 @@ class TRecordingSystemService : public TSystemService {
   bool ShellAnswer = true;
 };
 
+// Two monitors side by side: the harness's own screen and a larger one right of it, with a window
+// manager that puts the same frame around every top-level window it frames. Installed by a test
+// with SetDesktop (the harness puts its own back).
+struct TTwoMonitors {
+  static constexpr TWindowFrame Frame{4, 24, 4, 4};
+  static constexpr TRect SecondWorkArea{1024, 0, 2304, 1000};
+  static std::unique_ptr<TDesktopService> Desktop();
+};
+
 class TGuiTest : public ::testing::Test {
  protected:
   void SetUp() override;

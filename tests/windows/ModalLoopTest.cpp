@@ -1,7 +1,11 @@
 // Capture loops driven by injected input: they see every window's input, end on their own rules
-// (Escape, a press outside), on a lost capture, and pass the quit message on.
+// (Escape, a press outside), on a lost capture, and pass the quit message on. And the handlers run
+// when a modal window opens.
+#include <tuple>
+
 #include "WindowTestKit.h"
 
+#include "windows/MessageQueue.h"
 #include "windows/ModalLoop.h"
 
 namespace {
@@ -109,6 +113,22 @@ TEST_F(ModalLoop, DragDetectAnswersWhetherThePointerLeftTheDragSquare) {
     KeyUp(VK_ESCAPE);
     Pump();
   }
+}
+
+// A handler that adds others on its first run (a hint's state made on first use) leaves the
+// running list intact: the handler after it runs too, and those it added run from the next
+// opening on. The handlers stay for the rest of the program, so they only count.
+TEST(ModalOpening, AHandlerMayAddOthersWhileTheHandlersRun) {
+  static int runs = 0, nextRuns = 0, addedRuns = 0;
+  AddModalOpeningHandler([] {
+    if (runs++ == 0)
+      for (int i = 0; i < 64; ++i) AddModalOpeningHandler([] { ++addedRuns; });
+  });
+  AddModalOpeningHandler([] { ++nextRuns; });
+  NotifyModalOpening();
+  EXPECT_EQ(std::tuple(runs, nextRuns, addedRuns), std::tuple(1, 1, 0));
+  NotifyModalOpening();
+  EXPECT_EQ(std::tuple(runs, nextRuns, addedRuns), std::tuple(2, 2, 64));
 }
 
 }  // namespace
