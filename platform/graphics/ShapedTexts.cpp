@@ -14,7 +14,7 @@ constexpr size_t GlyphRunOverhead = 160;
 TShapedTexts& TShapedTexts::Shared() {
   // Kept to the end of the program, as the fonts are: Qt's fonts may not outlive the application
   // object.
-  static auto* const shared = new TShapedTexts(4u << 20);
+  static auto* const shared = new TShapedTexts(512u << 10);
   return *shared;
 }
 
@@ -32,6 +32,8 @@ size_t TShapedTexts::BytesOf(const TItem& Item) {
 
 TShapedTexts::TShape* TShapedTexts::Find(uint64_t Font, std::u32string_view Text) {
   if (Text.size() > LongestKept) return nullptr;
+  // A text is measured and then drawn: the second look-up finds the latest without hashing.
+  if (!FItems.empty() && FItems.front().Font == Font && FItems.front().Text == Text) return &FItems.front().Shape;
   if (const auto found = FIndex.find(TKey{Font, Text}); found != FIndex.end()) {
     FItems.splice(FItems.begin(), FItems, found->second);
     return &found->second->Shape;

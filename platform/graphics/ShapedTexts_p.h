@@ -34,7 +34,8 @@ class TShapedTexts {
   TShapedTexts(const TShapedTexts&) = delete;
   TShapedTexts& operator=(const TShapedTexts&) = delete;
 
-  // The store the fonts share, of a few screens of cells.
+  // The store the fonts share, of a few screens of cells: small enough to stay in the processor's
+  // cache, since every text measured or drawn looks it up.
   static TShapedTexts& Shared();
   // A number naming a font in the store, never given twice: a font made later at the address of
   // one that went must not find the texts of the other, which age out unused.

@@ -41,7 +41,9 @@ TEST(ShapedTexts, KeepsTheRecentlyUsedWithinItsBudget) {
   for (int n = 0; n < 20000; ++n) {
     Shape(store, 1, Text(n));
     ASSERT_LE(store.Bytes(), budget) << n;
-    if (n % 100 == 0) ASSERT_EQ(store.Find(1, U"男")->Width, 1) << "the text in use was given up at " << n;
+    if (n % 100 == 0) {
+      ASSERT_EQ(store.Find(1, U"男")->Width, 1) << "the text in use was given up at " << n;
+    }
   }
   EXPECT_GT(store.Bytes(), budget * 3 / 4);
   EXPECT_EQ(store.Find(1, Text(19999))->Glyphs.size(), 1);
