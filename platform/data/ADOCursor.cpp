@@ -127,7 +127,7 @@ bool TADOCursor::Next(TRowValues& Row) {
   if (!FDb.Step(FQuery.get())) return false;
   Row.clear();
   Row.reserve(FColumns.size());
-  for (size_t i = 0; i < FColumns.size(); ++i) Row.push_back(ReadColumn(FQuery.get(), int(i), FColumns[i].Type));
+  for (size_t i = 0; i < FColumns.size(); ++i) AppendColumn(Row, FQuery.get(), int(i), FColumns[i].Type);
   return true;
 }
 
@@ -175,11 +175,11 @@ void TADOCursor::ReadBack(sqlite3_int64 RowId, TRowValues& Values) {
   for (int field : FTableFields) names += (names.empty() ? "" : ", ") + QuoteName(FColumns[size_t(field)].Origin);
   sqlite3_stmt* statement = FDb.Cached("SELECT " + names + " FROM " + QuoteName(FTable->Name) + " WHERE rowid = ?1");
   sqlite3_bind_int64(statement, 1, RowId);
-  if (FDb.Step(statement))
-    for (size_t i = 0; i < FTableFields.size(); ++i) {
-      const size_t field = size_t(FTableFields[i]);
-      Values[field] = ReadColumn(statement, int(i), FColumns[field].Type);
-    }
+  if (FDb.Step(statement)) {
+    TRowValues read;
+    for (size_t i = 0; i < FTableFields.size(); ++i) AppendColumn(read, statement, int(i), FColumns[size_t(FTableFields[i])].Type);
+    for (size_t i = 0; i < FTableFields.size(); ++i) Values[size_t(FTableFields[i])] = std::move(read[i]);
+  }
   sqlite3_reset(statement);
 }
 

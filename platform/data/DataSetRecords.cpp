@@ -67,12 +67,15 @@ void TDataSet::ClearStore() {
   FComplete = true;
 }
 
+// One pass over the records: each is touched once, which counts when they are many.
 void TDataSet::RebuildView() {
-  for (TRecordData* record : FOrder) record->Pos = -1;
   FView.clear();
-  for (TRecordData* record : FOrder)
-    if (record->Status != usDeleted && Accepts(*record)) FView.push_back(record);
-  Renumber(0);
+  FView.reserve(FOrder.size());
+  for (TRecordData* record : FOrder) {
+    const bool shown = record->Status != usDeleted && Accepts(*record);
+    record->Pos = shown ? int(FView.size()) : -1;
+    if (shown) FView.push_back(record);
+  }
 }
 
 void TDataSet::Renumber(size_t From) {

@@ -383,52 +383,55 @@ void BindValue(TSqliteDatabase& Db, sqlite3_stmt* Statement, int Index, const Va
 
 namespace {
 
-Variant IntegerVariant(int64_t value) {
-  if (value >= INT32_MIN && value <= INT32_MAX) return Variant(int(value));
-  return Variant(value);
+void AppendInteger(std::vector<Variant>& row, int64_t value) {
+  if (value >= INT32_MIN && value <= INT32_MAX)
+    row.emplace_back(int(value));
+  else
+    row.emplace_back(value);
 }
 
-Variant TextVariant(sqlite3_value* value) {
+void AppendText(std::vector<Variant>& row, sqlite3_value* value) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-  return Variant(String(text, size_t(sqlite3_value_bytes(value))));
+  row.emplace_back(String(text, size_t(sqlite3_value_bytes(value))));
 }
 
 }  // namespace
 
 // Values are taken in the field's kind when the stored value is one; a value stored otherwise
 // (text in a number column) stays as it is, and the field converts it when read. The column is
-// fetched once and read through its value (a connection is never shared between threads).
-Variant ReadColumn(sqlite3_stmt* Statement, int Column, TFieldType Type) {
+// fetched once and read through its value (a connection is never shared between threads). Each
+// value is made in its place in the row: every column of every row read passes here.
+void AppendColumn(std::vector<Variant>& Row, sqlite3_stmt* Statement, int Column, TFieldType Type) {
   sqlite3_value* value = sqlite3_column_value(Statement, Column);
   const int storage = sqlite3_value_type(value);
-  if (storage == SQLITE_NULL) return Variant::Null();
+  if (storage == SQLITE_NULL) return void(Row.push_back(Variant::Null()));
   switch (Type) {
     case ftInteger: case ftAutoInc: case ftSmallint: case ftWord: case ftLargeint:
-      if (storage == SQLITE_INTEGER) return IntegerVariant(sqlite3_value_int64(value));
-      if (storage == SQLITE_FLOAT) return Variant(sqlite3_value_double(value));
+      if (storage == SQLITE_INTEGER) return AppendInteger(Row, sqlite3_value_int64(value));
+      if (storage == SQLITE_FLOAT) return void(Row.emplace_back(sqlite3_value_double(value)));
       break;
     case ftFloat: case ftCurrency: case ftBCD:
-      if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) return Variant(sqlite3_value_double(value));
+      if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) return void(Row.emplace_back(sqlite3_value_double(value)));
       break;
     case ftBoolean:
-      if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) return Variant(sqlite3_value_double(value) != 0);
+      if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) return void(Row.emplace_back(sqlite3_value_double(value) != 0));
       break;
     case ftDate: case ftTime: case ftDateTime: {
-      if (storage != SQLITE_TEXT) return Variant::FromDateTime(sqlite3_value_double(value));
+      if (storage != SQLITE_TEXT) return void(Row.push_back(Variant::FromDateTime(sqlite3_value_double(value))));
       TDateTime time;
       if (ParseDbDateTime(reinterpret_cast<const char*>(sqlite3_value_text(value)), time))
-        return Variant::FromDateTime(time);
+        return void(Row.push_back(Variant::FromDateTime(time)));
       break;
     }
     case ftBlob: case ftGraphic: case ftTypedBinary: {
       const auto* bytes = static_cast<const char*>(sqlite3_value_blob(value));
-      return Variant(String(bytes, size_t(sqlite3_value_bytes(value))));
+      return void(Row.emplace_back(String(bytes, size_t(sqlite3_value_bytes(value)))));
     }
-    default: return TextVariant(value);
+    default: return AppendText(Row, value);
   }
-  if (storage == SQLITE_INTEGER) return IntegerVariant(sqlite3_value_int64(value));
-  if (storage == SQLITE_FLOAT) return Variant(sqlite3_value_double(value));
-  return TextVariant(value);
+  if (storage == SQLITE_INTEGER) return AppendInteger(Row, sqlite3_value_int64(value));
+  if (storage == SQLITE_FLOAT) return void(Row.emplace_back(sqlite3_value_double(value)));
+  AppendText(Row, value);
 }
 
 TFieldType FieldTypeOfDeclared(const String& Declared, int& Size) {

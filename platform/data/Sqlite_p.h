@@ -111,7 +111,8 @@ TParsedSql ParseParameters(const String& Sql);
 String FormatDbDateTime(TDateTime Value);
 bool ParseDbDateTime(const char* Text, TDateTime& Value);
 void BindValue(TSqliteDatabase& Db, sqlite3_stmt* Statement, int Index, const Variant& Value);
-Variant ReadColumn(sqlite3_stmt* Statement, int Column, TFieldType Type);
+// Appends the value of a column of the statement's row to Row.
+void AppendColumn(std::vector<Variant>& Row, sqlite3_stmt* Statement, int Column, TFieldType Type);
 // The field type a declared column type names, and the size of VARCHAR(n).
 TFieldType FieldTypeOfDeclared(const String& Declared, int& Size);
 String QuoteName(const String& Name);

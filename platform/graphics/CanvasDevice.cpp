@@ -70,11 +70,9 @@ QRect RunCell(const TTextRun& run) {
 QRect TextRunBounds(const TTextRun& run) { return RunTransform(run).mapRect(RunCell(run)); }
 
 void PaintTextRun(QPainter& painter, const TTextRun& run) {
-  painter.save();
   painter.setTransform(RunTransform(run), true);
-  if (run.Background) painter.fillRect(RunCell(run), QColor::fromRgb(*run.Background));
-  run.Font->Engine().Draw(painter, run.Text, run.CharExtra, QColor::fromRgb(run.Color), run.UnderlineIndex);
-  painter.restore();
+  if (run.Background) painter.fillRect(RunCell(run), QColor(*run.Background));
+  run.Font->Engine().Draw(painter, run.Text, run.CharExtra, QColor(run.Color), run.UnderlineIndex);
 }
 
 namespace {

@@ -42,7 +42,8 @@ bool RopUsesSource(int rop3);
 
 // The bounding box of a text run on the surface (rotation included).
 QRect TextRunBounds(const TTextRun& run);
-// Draws a text run with a painter whose clip is already set.
+// Draws a text run with a painter whose clip is already set; the painter keeps the run's transform,
+// pen and font, so the caller restores it or ends it.
 void PaintTextRun(QPainter& painter, const TTextRun& run);
 
 class TCanvasDevice {

@@ -11,11 +11,11 @@
 
 #include <algorithm>
 #include <set>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "graphics/Font.h"
+#include "graphics/ShapedTexts_p.h"
 
 namespace {
 
@@ -31,32 +31,6 @@ int PixelHeight(int height) { return int(std::min(std::abs(static_cast<long long
 QString ToQString(const std::u32string& text) {
   return QString::fromUcs4(text.data(), qsizetype(text.size()));
 }
-
-// The texts a font measured and drew lately, with what shaping them gave. A cell's text is
-// measured to place it and again for its opaque background as it is drawn: the width is kept. The
-// cells of a view repeat their texts (a sex, an item, a score) and a view paints the same cells
-// again: a text drawn a second time keeps its glyphs, and later draws place them without shaping
-// the text again. The texts of a few screens of cells are kept; past that the store starts afresh.
-class TShapedTexts {
- public:
-  struct TEntry {
-    int Width = -1;  // -1 until measured
-    int Draws = 0;
-    QList<QGlyphRun> Glyphs;  // empty until kept
-    qreal Ascent = 0;         // of the line the glyphs were laid out in
-  };
-
-  TEntry& Find(const std::u32string& text) {
-    const auto found = FEntries.find(text);
-    if (found != FEntries.end()) return found->second;
-    if (FEntries.size() >= Capacity) FEntries.clear();
-    return FEntries[text];
-  }
-
- private:
-  static constexpr size_t Capacity = 1024;
-  std::unordered_map<std::u32string, TEntry> FEntries;
-};
 
 class TQtFontEngine final : public TFontEngine {
  public:
@@ -80,16 +54,17 @@ class TQtFontEngine final : public TFontEngine {
 
   int Width(const std::u32string& text, int charExtra) const override {
     if (charExtra != 0) return QFontMetrics(Spaced(charExtra)).horizontalAdvance(ToQString(text));
-    TShapedTexts::TEntry& entry = FShaped.Find(text);
-    if (entry.Width < 0) entry.Width = FFontMetrics.horizontalAdvance(ToQString(text));
-    return entry.Width;
+    TShapedTexts::TShape* shape = TShapedTexts::Shared().Find(FId, text);
+    if (!shape) return FFontMetrics.horizontalAdvance(ToQString(text));
+    if (shape->Width < 0) shape->Width = FFontMetrics.horizontalAdvance(ToQString(text));
+    return shape->Width;
   }
 
   void Draw(QPainter& painter, const std::u32string& text, int charExtra, const QColor& color,
             int underlineIndex) const override {
     if (charExtra == 0 && underlineIndex < 0 && DrawsKeptGlyphs(painter) && OneLine(text)) {
-      TShapedTexts::TEntry& entry = FShaped.Find(text);
-      if (++entry.Draws >= 2) return DrawGlyphs(painter, text, entry, color);
+      TShapedTexts::TShape* shape = TShapedTexts::Shared().Find(FId, text);
+      if (shape && std::exchange(shape->Drawn, true)) return DrawGlyphs(painter, text, *shape, color);
     }
     const QFont font = Spaced(charExtra);
     painter.setFont(font);
@@ -146,18 +121,18 @@ class TQtFontEngine final : public TFontEngine {
   // A line or paragraph separator starts a new line of a layout, where the text itself runs on.
   static bool OneLine(const std::u32string& text) { return text.find_first_of(U"\u2028\u2029") == std::u32string::npos; }
 
-  void DrawGlyphs(QPainter& painter, const std::u32string& text, TShapedTexts::TEntry& entry,
+  // Shape is the one the store found last.
+  void DrawGlyphs(QPainter& painter, const std::u32string& text, TShapedTexts::TShape& shape,
                   const QColor& color) const {
-    if (entry.Glyphs.isEmpty()) {
+    if (shape.Glyphs.isEmpty()) {
       QTextLayout layout(ToQString(text), FFont);
       layout.beginLayout();
       const QTextLine line = layout.createLine();
       layout.endLayout();
-      entry.Ascent = line.ascent();
-      entry.Glyphs = layout.glyphRuns();
+      TShapedTexts::Shared().KeepGlyphs(shape, layout.glyphRuns(), line.ascent());
     }
     painter.setPen(color);
-    for (const QGlyphRun& run : entry.Glyphs) painter.drawGlyphRun(QPointF(0, FMetrics.tmAscent - entry.Ascent), run);
+    for (const QGlyphRun& run : shape.Glyphs) painter.drawGlyphRun(QPointF(0, FMetrics.tmAscent - shape.Ascent), run);
   }
 
   QFont Spaced(int charExtra) const {
@@ -170,7 +145,7 @@ class TQtFontEngine final : public TFontEngine {
   QFont FFont;
   QFontMetrics FFontMetrics;
   TTextMetric FMetrics;
-  mutable TShapedTexts FShaped;
+  const uint64_t FId = TShapedTexts::NewFontId();  // its texts in the shared store
 };
 
 // Every character is a box: narrow characters are half the height wide, wide characters as wide
@@ -243,8 +218,9 @@ bool IsWideChar(char32_t ch) {
 std::shared_ptr<const TFontEngine> FontEngineFor(const TLogFont& logFont) {
   // A canvas font makes a new handle at every change (a cell's colour, a column's own font put
   // back), and making an engine asks the font database and measures the font: the engines of the
-  // fonts used last are kept and shared by their handles, with what they shaped. Kept to the end
-  // of the program, since Qt's fonts may not outlive the application object.
+  // fonts used last are kept and shared by their handles (what they shaped is kept apart, within
+  // a budget of its own). Kept to the end of the program, since Qt's fonts may not outlive the
+  // application object.
   // The list runs from the least recently used to the most: a hit moves to the end, so that a
   // font in constant use (a view's own) is never the one given up.
   static auto* const recent = new std::vector<std::pair<TLogFont, std::shared_ptr<const TFontEngine>>>();

@@ -19,7 +19,8 @@ int RunWidth(HDC dc, const std::u32string& text) {
   return s.Font->Engine().Width(text, s.CharExtra);
 }
 
-void OutputRun(HDC dc, int x, int y, const std::u32string& text, int underlineIndex, const QRegion& clip) {
+void OutputRun(HDC dc, int x, int y, const std::u32string& text, int underlineIndex, const QRegion& clip,
+               bool BackgroundLaid) {
   TDeviceContext& c = dc->DC();
   TTextRun run;
   run.TopLeft = c.ToSurface(x, y);
@@ -28,7 +29,7 @@ void OutputRun(HDC dc, int x, int y, const std::u32string& text, int underlineIn
   run.Color = ToQRgb(c.State.TextColor);
   run.CharExtra = c.State.CharExtra;
   run.UnderlineIndex = underlineIndex;
-  if (c.State.BkMode == OPAQUE) run.Background = ToQRgb(c.State.BkColor);
+  if (c.State.BkMode == OPAQUE && !BackgroundLaid) run.Background = ToQRgb(c.State.BkColor);
   c.RequireDevice().Text(run, clip);
 }
 
@@ -52,7 +53,7 @@ int JustificationExtra(const TDCState& s, const std::u32string& text) {
 
 // Justified text goes out as runs that each end after a blank, every run moved along the text's
 // direction by the extra pixels of the blanks before it.
-void OutputJustified(HDC dc, int x, int y, const std::u32string& text, const QRegion& clip) {
+void OutputJustified(HDC dc, int x, int y, const std::u32string& text, const QRegion& clip, bool backgroundLaid) {
   const TDCState& s = dc->DC().State;
   const double angle = s.Font->LogFont.Escapement * std::numbers::pi / 1800;
   int advance = 0, n = 0;
@@ -61,7 +62,7 @@ void OutputJustified(HDC dc, int x, int y, const std::u32string& text, const QRe
     if (text[i] != U' ' && i + 1 < text.size()) continue;
     const std::u32string run = text.substr(start, i + 1 - start);
     OutputRun(dc, x + int(std::lround(advance * std::cos(angle))), y - int(std::lround(advance * std::sin(angle))), run,
-              -1, clip);
+              -1, clip, backgroundLaid);
     advance += RunWidth(dc, run);
     if (text[i] == U' ') advance += BreakExtraOf(s, n++);
     start = i + 1;
@@ -78,12 +79,14 @@ bool ExtTextOut(HDC dc, int x, int y, unsigned options, const TRect* rect, const
     if (options & ETO_OPAQUE) FillSolid(c, QRegion(r), c.State.BkColor);
     if (options & ETO_CLIPPED) clip &= QRegion(r);
   }
+  // An opaque rectangle that also clips lays the background of every run inside it (a cell's text).
+  const bool backgroundLaid = rect && (options & ETO_OPAQUE) && (options & ETO_CLIPPED);
   const std::u32string cps = CodePointsOf(text, count);
   if (cps.empty()) return true;
   if (JustificationExtra(c.State, cps) != 0)
-    OutputJustified(dc, x, y, cps, clip);
+    OutputJustified(dc, x, y, cps, clip, backgroundLaid);
   else
-    OutputRun(dc, x, y, cps, -1, clip);
+    OutputRun(dc, x, y, cps, -1, clip, backgroundLaid);
   return true;
 }
 

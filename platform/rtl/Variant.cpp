@@ -56,18 +56,6 @@ int64_t RoundedInt64(double value) {
 
 }  // namespace
 
-Variant Variant::Null() noexcept {
-  Variant v;
-  v.FType = varNull;
-  return v;
-}
-
-Variant Variant::FromDateTime(TDateTime value) noexcept {
-  Variant v(value);
-  v.FType = varDate;
-  return v;
-}
-
 Variant Variant::FromCurrency(double value) {
   const double units = std::nearbyint(value * double(kUnitsPerCurrency));
   if (!(std::fabs(units) < 9.2e18)) OverflowError();
@@ -80,10 +68,6 @@ Variant Variant::FromCurrencyUnits(int64_t tenThousandths) noexcept {
   return v;
 }
 
-Variant::Variant(const Variant& other) : FInt64(0) { CopyFrom(other); }
-
-Variant::Variant(Variant&& other) noexcept : FInt64(0) { MoveFrom(std::move(other)); }
-
 Variant& Variant::operator=(const Variant& other) {
   if (this != &other) {
     if (FType == varString && other.FType == varString) {
@@ -95,44 +79,6 @@ Variant& Variant::operator=(const Variant& other) {
     }
   }
   return *this;
-}
-
-Variant& Variant::operator=(Variant&& other) noexcept {
-  if (this != &other) {
-    DestroyString();
-    MoveFrom(std::move(other));
-  }
-  return *this;
-}
-
-Variant::~Variant() { DestroyString(); }
-
-void Variant::DestroyString() noexcept {
-  if (FType == varString) FString.~String();
-  FType = varEmpty;
-  FInt64 = 0;
-}
-
-void Variant::CopyFrom(const Variant& other) {
-  switch (other.FType) {
-    case varString: new (&FString) String(other.FString); break;
-    case varBoolean: FBoolean = other.FBoolean; break;
-    case varInteger: FInteger = other.FInteger; break;
-    case varDouble:
-    case varDate: FDouble = other.FDouble; break;
-    default: FInt64 = other.FInt64;  // Int64, Currency, and the zero of Empty and Null
-  }
-  FType = other.FType;
-}
-
-void Variant::MoveFrom(Variant&& other) noexcept {
-  if (other.FType == varString) {
-    new (&FString) String(std::move(other.FString));
-    FType = varString;
-    other.DestroyString();
-  } else {
-    CopyFrom(other);
-  }
 }
 
 String Variant::AsString(const TFormatSettings& fs) const {

@@ -5,6 +5,8 @@
 
 #include <concepts>
 #include <cstdint>
+#include <new>
+#include <utility>
 
 #include "rtl/DateTime.h"
 #include "rtl/FormatSettings.h"
@@ -51,17 +53,37 @@ class Variant {
   Variant(const char* value) : FType(varString), FString(value) {}
   Variant(String value) : FType(varString), FString(std::move(value)) {}
 
-  static Variant Null() noexcept;
-  static Variant FromDateTime(TDateTime value) noexcept;
+  static Variant Null() noexcept {
+    Variant v;
+    v.FType = varNull;
+    return v;
+  }
+  static Variant FromDateTime(TDateTime value) noexcept {
+    Variant v(value);
+    v.FType = varDate;
+    return v;
+  }
   // Currency is a fixed-point number with four decimals; FromCurrency rounds halves to even.
   static Variant FromCurrency(double value);
   static Variant FromCurrencyUnits(int64_t tenThousandths) noexcept;
 
-  Variant(const Variant& other);
-  Variant(Variant&& other) noexcept;
+  // Copies, moves and ends are inline: rows of values are copied and ended by the hundred
+  // thousand, and only a string needs more than its eight bytes copied.
+  Variant(const Variant& other) : FInt64(0) { CopyFrom(other); }
+  Variant(Variant&& other) noexcept : FInt64(0) { MoveFrom(std::move(other)); }
   Variant& operator=(const Variant& other);
-  Variant& operator=(Variant&& other) noexcept;
-  ~Variant();
+  Variant& operator=(Variant&& other) noexcept {
+    if (this != &other) {
+      DestroyString();
+      MoveFrom(std::move(other));
+    }
+    return *this;
+  }
+  // Writes nothing into the value it ends: a store of records ends many at once, and marking each
+  // empty would write every one of them back to memory.
+  ~Variant() {
+    if (FType == varString) FString.~String();
+  }
 
   TVarType VarType() const noexcept { return FType; }
   bool IsNull() const noexcept { return FType == varNull; }
@@ -79,9 +101,31 @@ class Variant {
   const String& StringValue() const noexcept;
 
  private:
-  void DestroyString() noexcept;
-  void CopyFrom(const Variant& other);
-  void MoveFrom(Variant&& other) noexcept;
+  void DestroyString() noexcept {
+    if (FType == varString) FString.~String();
+    FType = varEmpty;
+    FInt64 = 0;
+  }
+  void CopyFrom(const Variant& other) {
+    switch (other.FType) {
+      case varString: new (&FString) String(other.FString); break;
+      case varBoolean: FBoolean = other.FBoolean; break;
+      case varInteger: FInteger = other.FInteger; break;
+      case varDouble:
+      case varDate: FDouble = other.FDouble; break;
+      default: FInt64 = other.FInt64;  // Int64, Currency, and the zero of Empty and Null
+    }
+    FType = other.FType;
+  }
+  void MoveFrom(Variant&& other) noexcept {
+    if (other.FType == varString) {
+      new (&FString) String(std::move(other.FString));
+      FType = varString;
+      other.DestroyString();
+    } else {
+      CopyFrom(other);
+    }
+  }
 
   TVarType FType = varEmpty;
   union {

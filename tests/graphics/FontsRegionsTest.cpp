@@ -97,9 +97,10 @@ TEST(Fonts, ATextDrawnAgainGivesThePixelsOfItsFirstDrawing) {
     int Size;
     TFontStyles Style;
   } fonts[] = {{9, 0}, {12, fsBold | fsItalic}, {9, fsUnderline}, {10, fsStrikeOut}};
-  const char* const texts[] = {"重画的字 Again 1", "\t前 tab 后", "  blanks around  ", "Wfi 混合 0.5", "分\u2028行"};
+  const String longText = "不留的长文本 " + String(300, 'x');
+  const String texts[] = {"重画的字 Again 1", "\t前 tab 后", "  blanks around  ", "Wfi 混合 0.5", "分\u2028行", longText};
   for (const auto& font : fonts)
-    for (const char* text : texts) {
+    for (const String& text : texts) {
       SCOPED_TRACE(std::to_string(font.Size) + " " + std::to_string(font.Style) + " " + text);
       std::vector<std::string> drawings;
       for (int time = 0; time < 3; ++time) {
