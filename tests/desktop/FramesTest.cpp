@@ -65,7 +65,8 @@ TEST_F(DesktopTest, AWindowDraggedPartlyOffTheScreenStaysThere) {
   const XRect dragged = Settled<XRect>([&] { return X.Geometry(entry); });
   ASSERT_GT(dragged.Y + dragged.Height, XSession::kScreenHeight) << "the drag did not move the window: " << Text(dragged);
   // A result without its item: Return raises a message.
-  const auto [x, y] = At(entry, 330, 94);
+  const std::pair<int, int> item = At(entry, 330, 94);
+  const int x = item.first, y = item.second;  // plain names: a lambda captures them
   ASSERT_TRUE(ClickUntil(x, y, [&] {
     X.Type("10");
     return WaitUntil([&] { return X.HasPixel(XRect{x - 20, y - 6, 40, 12}, XColour{0, 0, 0}); }, std::chrono::seconds(2));
