@@ -5,9 +5,9 @@
 // which keeps a school's rebuild within a few reads of the results. Each step runs its statement
 // over a few ranges of student numbers so that the progress bar follows the work. The builds run
 // inside one transaction, so a failure leaves the cards as they were.
-#include <map>
-
 #include "app/data/KvCards.h"
+
+#include <map>
 
 #include "app/data/DataSetKit.h"
 #include "app/data/KvStatements.h"

@@ -121,7 +121,7 @@ TEST_F(CardTest, EmptyValuesReadAsNumbersCountZero) {
 
 // A class card counts the class's 10 students, then its cards; the examination card goes part by
 // part over the students, then over its cards.
-TEST_F(CardTest, CardBuildsShowEachStepOnTheProgressWindow) {
+TEST_F(CardTest, CardBuildsTellTheProgressEachStep) {
   TRecordedProgress fitness;
   Cards->BuildClassUptoCard(&fitness, "高一二");
   EXPECT_EQ(fitness.Steps(), (std::vector<TShownStep>{{"正在初始化数据...", 1, {0}},
