@@ -5,6 +5,7 @@
 
 #include "app/data/ComponentKit.h"
 #include "app/data/DataSetKit.h"
+#include "app/data/KvCards.h"
 #include "app/data/KvStatements.h"
 #include "classes/Filer.h"
 #include "classes/Layouts.h"
@@ -66,9 +67,6 @@ void TdmGym::Loaded() {
   BindComponent(this, dsPrint, "dsPrint");
   BindComponent(this, adtDetail, "adtDetail");
   BindComponent(this, adtTermType, "adtTermType");
-  BindComponent(this, adqSumProg, "adqSumProg");
-  BindComponent(this, adqSumSource, "adqSumSource");
-  BindComponent(this, adqSumDest, "adqSumDest");
   BindComponent(this, adtBasicProg, "adtBasicProg");
 }
 
@@ -99,3 +97,5 @@ bool TdmGym::StudentNumberTaken(int StuNo) {
   OpenSql(adqExecSql, StudentNumberSql, {{"AStuNo", StuNo}});
   return !adqExecSql->IsEmpty();
 }
+
+void TdmGym::RunInTransaction(const std::function<void()>& Work) { ::RunInTransaction(*adcConnect, Work); }

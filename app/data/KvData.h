@@ -13,8 +13,6 @@
 #include "data/ADODB.h"
 #include "data/DataSource.h"
 
-class TTaskProgress;
-
 class TdmGym : public TComponent {
  public:
   explicit TdmGym(TComponent* AOwner);
@@ -63,27 +61,8 @@ class TdmGym : public TComponent {
   // The grade of a class of the logged-in user's class list; empty when the class is not there.
   String GradeOfClass(const String& ClassName) const;
 
-  // Student cards (KvDataCards.cpp), built from the stored results; an empty class name means
-  // every student, and Progress may be null. BuildClassUptoCard and PrepareExamCard rebuild their
-  // card in one transaction; BuildUptoCard fills the emptied fitness card (ClearUptoCard) and
-  // BuildExamCard empties and fills the examination card, both within the caller's transaction.
-  void ClearUptoCard();
-  void BuildClassUptoCard(TTaskProgress* Progress, const String& ClassName);
-  void BuildUptoCard(TTaskProgress* Progress, const String& ClassName);
-  void PrepareExamCard(TTaskProgress* Progress, const String& ClassName);
-  void BuildExamCard(TTaskProgress* Progress, const String& ClassName);
-
-  // Statistics (KvDataStats.cpp): each run rebuilds the fitness card of every student, then its
-  // summary table, in one transaction. SumUnits fills one summary table from the current cards.
-  enum TSumLevel { slClasses, slGrades, slSchool };
-  void SumClasses(TTaskProgress* Progress);
-  void SumGrades(TTaskProgress* Progress);
-  void SumSchool(TTaskProgress* Progress);
-  void SumUnits(TTaskProgress* Progress, TSumLevel Level);
-  // Runs Work in one transaction with a page cache large enough for a whole rebuild.
-  void RebuildInTransaction(const std::function<void()>& Work);
-  // Runs Work in one transaction of the connection: committed when it returns, rolled back when
-  // it raises, so that whatever Work wrote is either all stored or not at all.
+  // Runs Work in one transaction of the connection (RunInTransaction of KvCards.h): whatever Work
+  // wrote is either all stored or not at all. The cards and statistics are TCardBuilder's.
   void RunInTransaction(const std::function<void()>& Work);
 
   // The value handlers of the card reports (KvDataPrint.cpp), given to rptPrint's OnGetValue;
@@ -133,9 +112,6 @@ class TdmGym : public TComponent {
   TDataSource* dsPrint = nullptr;
   TADOTable* adtDetail = nullptr;
   TADOTable* adtTermType = nullptr;
-  TADOQuery* adqSumProg = nullptr;
-  TADOQuery* adqSumSource = nullptr;
-  TADOQuery* adqSumDest = nullptr;
   TADOTable* adtBasicProg = nullptr;
 
  protected:

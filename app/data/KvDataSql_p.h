@@ -1,4 +1,4 @@
-// Helpers of the card and statistics builds of the data module: counting rows, rounding half to
+// Helpers of the card and statistics builds (TCardBuilder): counting rows, rounding half to
 // even in SQL, the progress calls, which a build given no progress skips, and steps run range by
 // range of student numbers so that the bar follows their work.
 #pragma once

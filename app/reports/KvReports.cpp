@@ -31,13 +31,13 @@ struct TStatisticsReportInfo {
   const char* Task;
   const char* Template;
   const char* Sql;
-  void (TdmGym::*Sum)(TTaskProgress*);
+  void (TCardBuilder::*Sum)(TTaskProgress*);
 };
-// By TdmGym::TSumLevel.
+// By TSumLevel.
 constexpr TStatisticsReportInfo kStatisticsReports[] = {
-    {"统计班级成绩", "RptAchieveClass.frf", ClassSumsSql, &TdmGym::SumClasses},
-    {"统计年级成绩...", "RptAchieveUptoGrade.frf", GradeSumsSql, &TdmGym::SumGrades},
-    {"统计学校上报成绩...", "RptUpGrade.frf", SchoolSumsSql, &TdmGym::SumSchool},
+    {"统计班级成绩", "RptAchieveClass.frf", ClassSumsSql, &TCardBuilder::SumClasses},
+    {"统计年级成绩...", "RptAchieveUptoGrade.frf", GradeSumsSql, &TCardBuilder::SumGrades},
+    {"统计学校上报成绩...", "RptUpGrade.frf", SchoolSumsSql, &TCardBuilder::SumSchool},
 };
 
 const char* const kCardTask = "学生考核成绩统计...";
@@ -134,11 +134,11 @@ void PrintListReport(TReportViewer& Viewer, int Tag, const String& ClassName) {
   PrintReport(Viewer, ReportTemplatePath(report.Template), report.Sql, ClassName);
 }
 
-void PrintStatisticsReport(TReportViewer& Viewer, TTaskProgress& Progress, TdmGym::TSumLevel Level,
+void PrintStatisticsReport(TReportViewer& Viewer, TTaskProgress& Progress, TSumLevel Level,
                            const String& ClassName) {
   const TStatisticsReportInfo& report = kStatisticsReports[Level];
   Progress.SetTask(report.Task, 1);
-  Rebuild(Viewer, [&] { (dmGym->*report.Sum)(&Progress); });
+  Rebuild(Viewer, [&] { (TCardBuilder(*dmGym->adcConnect).*report.Sum)(&Progress); });
   PrintReport(Viewer, ReportTemplatePath(report.Template), report.Sql, ClassName);
 }
 
@@ -148,7 +148,7 @@ void PrintStudentUptoReport(TReportViewer& Viewer, TTaskProgress& Progress, cons
   const String config = GetUptoPrintConfig(ClassName);
   if (config.empty()) return;
   Progress.SetTask("正在统计学生考试成绩...", 1);
-  Rebuild(Viewer, [&] { dmGym->BuildClassUptoCard(&Progress, ClassName); });
+  Rebuild(Viewer, [&] { TCardBuilder(*dmGym->adcConnect).BuildClassUptoCard(&Progress, ClassName); });
   Progress.SetTask("正在处理可打印的学生考试项目...", 1);
   const std::vector<TPrintConfig> items = ParsePrintConfig(config);
   const String templatePath = ReportTemplatePath("RptStudentUpto.frf");
@@ -164,7 +164,7 @@ void PrintStudentUptoReport(TReportViewer& Viewer, TTaskProgress& Progress, cons
 
 void PrintStudentExamReport(TReportViewer& Viewer, TTaskProgress& Progress, const String& ClassName) {
   Progress.SetTask(kCardTask, 1);
-  Rebuild(Viewer, [&] { dmGym->PrepareExamCard(&Progress, ClassName); });
+  Rebuild(Viewer, [&] { TCardBuilder(*dmGym->adcConnect).PrepareExamCard(&Progress, ClassName); });
   const String templatePath = ReportTemplatePath("RptStudentExam.frf");
   CheckTemplate(templatePath);
   Viewer.Preview();

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "app/data/KvCards.h"
 #include "app/data/KvData.h"
 #include "app/data/TaskProgress.h"
 #include "app/reports/PrintConfig.h"
@@ -46,7 +47,7 @@ void SetReportHeader(TfrReport* Report, const String& ClassName);
 // tag; another tag prints nothing.
 void PrintListReport(TReportViewer& Viewer, int Tag, const String& ClassName);
 // Rebuilds the statistics of the level (every class, every grade, or the school) and prints them.
-void PrintStatisticsReport(TReportViewer& Viewer, TTaskProgress& Progress, TdmGym::TSumLevel Level,
+void PrintStatisticsReport(TReportViewer& Viewer, TTaskProgress& Progress, TSumLevel Level,
                            const String& ClassName);
 // The fitness cards of the class, with the items that the print configuration of its grade names
 // (at most 8); nothing is built or shown when the grade has no configuration.

@@ -11,11 +11,11 @@ void TfmKvMain::actPrintStudentUptoReportExecute(TObject*) { RunStudentUptoRepor
 
 void TfmKvMain::actPrintStudentExamReportExecute(TObject*) { RunStudentExamReport(cbbClass->Text()); }
 
-void TfmKvMain::actPrintClassUptoReportExecute(TObject*) { RunStatisticsReport(TdmGym::slClasses, cbbClass->Text()); }
+void TfmKvMain::actPrintClassUptoReportExecute(TObject*) { RunStatisticsReport(slClasses, cbbClass->Text()); }
 
-void TfmKvMain::actPrintGradeUptoReportExecute(TObject*) { RunStatisticsReport(TdmGym::slGrades, cbbClass->Text()); }
+void TfmKvMain::actPrintGradeUptoReportExecute(TObject*) { RunStatisticsReport(slGrades, cbbClass->Text()); }
 
-void TfmKvMain::actPrintSchoolUptoReportExecute(TObject*) { RunStatisticsReport(TdmGym::slSchool, cbbClass->Text()); }
+void TfmKvMain::actPrintSchoolUptoReportExecute(TObject*) { RunStatisticsReport(slSchool, cbbClass->Text()); }
 
 void TfmKvMain::actPrintNoTestStudentExecute(TObject*) { RunListReport(lrNoTestStudent, cbbClass->Text()); }
 

@@ -48,7 +48,7 @@ void RunListReport(int Tag, const String& ClassName) {
   PrintListReport(viewer, Tag, ClassName);
 }
 
-void RunStatisticsReport(TdmGym::TSumLevel Level, const String& ClassName) {
+void RunStatisticsReport(TSumLevel Level, const String& ClassName) {
   RunBuildingReport([&](TReportViewer& Viewer, TTaskProgress& Progress) {
     PrintStatisticsReport(Viewer, Progress, Level, ClassName);
   });

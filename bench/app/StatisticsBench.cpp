@@ -6,14 +6,13 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "app/data/KvCards.h"
 #include "app/data/KvData.h"
-#include "report/FR_Register.h"
 #include "support/BenchDatabase.h"
 #include "support/RatioTargets.h"
 #include "support/SqliteStepping.h"
@@ -22,86 +21,60 @@
 namespace {
 
 // A school of Scale × 3,000 students in Scale × 60 classes, made once per scale in a temporary
-// folder: boys and girls alternate, every 37th student is exempt; every student has results of
-// every fitness item, and examination results of every part.
-class BenchSchool {
- public:
-  explicit BenchSchool(int Scale)
-      : FPath(BenchTempFile("quorin-bench-school-" + std::to_string(Scale) + ".db")) {
-    std::filesystem::remove(FPath);
-    BuildDatabase(FPath, {QUORIN_SCHEMA_FILE, QUORIN_SEED_FILE});
-    sqlite3* db = nullptr;
-    sqlite3_open(FPath.c_str(), &db);
-    const std::string classes = std::to_string(60 * Scale), students = std::to_string(3000 * Scale);
-    const std::string fill =
-        "with recursive n(i) as (select 0 union all select i + 1 from n where i < " + classes + " - 1)"
-        " insert into Tb_Classes (Fd_Grade, Fd_Class, Fd_OrderNo)"
-        " select g.Fd_Grade, g.Fd_Grade || '(' || (i / 3 + 1) || ')班', i from n, Tb_Grade g where g.rowid = i % 3 + 1;"
-        "with recursive n(i) as (select 0 union all select i + 1 from n where i < " + students + " - 1)"
-        " insert into Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class, Fd_FreeSign)"
-        " select 20260000 + i, '学生' || i, case when i % 2 = 0 then '男' else '女' end,"
-        " (select Fd_Class from Tb_Classes where Fd_OrderNo = i % " + classes + "), i % 37 = 0 from n;"
-        "with recursive n(i) as (select 0 union all select i + 1 from n where i < " + std::to_string(50000 * Scale) +
-        " - 1) insert into Tb_UptoProcess (Fd_StuNo, Fd_TestDate, Fd_ProgNo, Fd_Grade, Fd_Achieve, Fd_FenVal)"
-        " select 20260000 + i % " + students + ", '2026-10-12 09:30:00',"
-        " (select Fd_ProgNo from Tb_UptoProg p where p.rowid = (i / " + students + ") % 8 + 1), '高一',"
-        " 1.5 + i % 97, (i * 7 % 21) * 5 from n;"
-        "with recursive n(i) as (select 0 union all select i + 1 from n where i < " + std::to_string(30000 * Scale) +
-        " - 1) insert into Tb_ExamProcess (Fd_StuNo, Fd_TestDate, Fd_ProgNo, Fd_Grade, Fd_Achieve, Fd_FenVal,"
-        " Fd_TestPart, Fd_TermType)"
-        " select 20260000 + i % " + students + ", '2026-11-02 00:00:00', 'E01', '高一', 7.5, i * 13 % 101,"
-        " (i / " + students + ") % 4, 1 from n;";
-    char* error = nullptr;
-    if (sqlite3_exec(db, fill.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-      const std::string message = error ? error : "fill failed";
-      sqlite3_free(error);
-      sqlite3_close(db);
-      throw std::runtime_error(message);
-    }
-    sqlite3_close(db);
-  }
-  ~BenchSchool() { std::filesystem::remove(FPath); }
-  const std::filesystem::path& Path() const { return FPath; }
+// folder from the schema and the seed: boys and girls alternate, every 37th student is exempt;
+// every student has results of every fitness item, and examination results of every part.
+std::string SchoolRows(int Scale) {
+  const std::string classes = std::to_string(60 * Scale), students = std::to_string(3000 * Scale);
+  return "with recursive n(i) as (select 0 union all select i + 1 from n where i < " + classes + " - 1)"
+         " insert into Tb_Classes (Fd_Grade, Fd_Class, Fd_OrderNo)"
+         " select g.Fd_Grade, g.Fd_Grade || '(' || (i / 3 + 1) || ')班', i from n, Tb_Grade g where g.rowid = i % 3 + 1;"
+         "with recursive n(i) as (select 0 union all select i + 1 from n where i < " + students + " - 1)"
+         " insert into Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class, Fd_FreeSign)"
+         " select 20260000 + i, '学生' || i, case when i % 2 = 0 then '男' else '女' end,"
+         " (select Fd_Class from Tb_Classes where Fd_OrderNo = i % " + classes + "), i % 37 = 0 from n;"
+         "with recursive n(i) as (select 0 union all select i + 1 from n where i < " + std::to_string(50000 * Scale) +
+         " - 1) insert into Tb_UptoProcess (Fd_StuNo, Fd_TestDate, Fd_ProgNo, Fd_Grade, Fd_Achieve, Fd_FenVal)"
+         " select 20260000 + i % " + students + ", '2026-10-12 09:30:00',"
+         " (select Fd_ProgNo from Tb_UptoProg p where p.rowid = (i / " + students + ") % 8 + 1), '高一',"
+         " 1.5 + i % 97, (i * 7 % 21) * 5 from n;"
+         "with recursive n(i) as (select 0 union all select i + 1 from n where i < " + std::to_string(30000 * Scale) +
+         " - 1) insert into Tb_ExamProcess (Fd_StuNo, Fd_TestDate, Fd_ProgNo, Fd_Grade, Fd_Achieve, Fd_FenVal,"
+         " Fd_TestPart, Fd_TermType)"
+         " select 20260000 + i % " + students + ", '2026-11-02 00:00:00', 'E01', '高一', 7.5, i * 13 % 101,"
+         " (i / " + students + ") % 4, 1 from n;";
+}
 
- private:
-  std::filesystem::path FPath;
-};
-
-const BenchSchool& School(int Scale) {
-  static std::map<int, std::unique_ptr<BenchSchool>> schools;
+const BenchDatabase& School(int Scale) {
+  static std::map<int, std::unique_ptr<BenchDatabase>> schools;
   auto& school = schools[Scale];
-  if (!school) school = std::make_unique<BenchSchool>(Scale);
+  if (!school) {
+    school = std::make_unique<BenchDatabase>(
+        "quorin-bench-school-" + std::to_string(Scale) + ".db", SchoolRows(Scale),
+        [](const std::filesystem::path& Path) { BuildDatabase(Path, {QUORIN_SCHEMA_FILE, QUORIN_SEED_FILE}); });
+  }
   return *school;
 }
 
-// The data module on the school's file, through the settings as the program finds it. Only the
-// classes of its own stored layout are registered: no window is made.
-TComponentPtr<TdmGym> DataModule(const std::filesystem::path& Path) {
-  static const bool registered = [] {
-    setenv("QUORIN_REGISTRY", BenchTempFile("quorin-bench-registry.ini").c_str(), 1);
-    RegisterReportClasses();
-    RegisterClass<TdmGym, TComponent>("TdmGym");
-    return true;
-  }();
-  (void)registered;
-  SetDatabaseFile(Path.string());
-  TComponentPtr<TdmGym> module(TdmGym::Create(nullptr));
-  if (!module->Connected()) throw std::runtime_error("no connection to " + Path.string());
-  return module;
+// A connection to the school's file, opened as the program opens its database; the cards and
+// statistics are built over it alone, without the data module, a layout or the settings.
+TComponentPtr<TADOConnection> Connect(const std::filesystem::path& Path) {
+  TComponentPtr<TADOConnection> connection = MakeComponent<TADOConnection>();
+  OpenSystemDatabase(*connection, Path.string(), DatabaseUser, DatabasePassword);
+  return connection;
 }
 
 // Every row of the fitness results, stepped as a user would write it; answers the rows.
 int64_t ReadResults(sqlite3* Db) { return StepEveryValue(Db, "select * from Tb_UptoProcess"); }
 
 // Both cards and the three summary tables, each rebuilt once, in one transaction.
-void RebuildAll(TdmGym& Module) {
-  Module.RebuildInTransaction([&] {
-    Module.ClearUptoCard();
-    Module.BuildUptoCard(nullptr, String());
-    Module.BuildExamCard(nullptr, String());
-    Module.SumUnits(nullptr, TdmGym::slClasses);
-    Module.SumUnits(nullptr, TdmGym::slGrades);
-    Module.SumUnits(nullptr, TdmGym::slSchool);
+void RebuildAll(TCardBuilder& Cards) {
+  Cards.RebuildInTransaction([&] {
+    Cards.ClearUptoCard();
+    Cards.BuildUptoCard(nullptr, String());
+    Cards.BuildExamCard(nullptr, String());
+    Cards.SumUnits(nullptr, slClasses);
+    Cards.SumUnits(nullptr, slGrades);
+    Cards.SumUnits(nullptr, slSchool);
   });
 }
 
@@ -118,17 +91,19 @@ void BM_ReadResultsWithSqlite(benchmark::State& state) {
 BENCHMARK(BM_ReadResultsWithSqlite)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 void BM_RebuildCardsAndStatistics(benchmark::State& state) {
-  TComponentPtr<TdmGym> module = DataModule(School(int(state.range(0))).Path());
-  RebuildAll(*module);
-  for (auto _ : state) RebuildAll(*module);
+  TComponentPtr<TADOConnection> connection = Connect(School(int(state.range(0))).Path());
+  TCardBuilder cards(*connection);
+  RebuildAll(cards);
+  for (auto _ : state) RebuildAll(cards);
 }
 BENCHMARK(BM_RebuildCardsAndStatistics)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 // One statistics run as the class report starts it: the fitness cards, then the class table.
 void BM_SumClasses(benchmark::State& state) {
-  TComponentPtr<TdmGym> module = DataModule(School(int(state.range(0))).Path());
-  module->SumClasses(nullptr);
-  for (auto _ : state) module->SumClasses(nullptr);
+  TComponentPtr<TADOConnection> connection = Connect(School(int(state.range(0))).Path());
+  TCardBuilder cards(*connection);
+  cards.SumClasses(nullptr);
+  for (auto _ : state) cards.SumClasses(nullptr);
 }
 BENCHMARK(BM_SumClasses)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 

@@ -124,25 +124,6 @@ class TAppTest : public TGuiTest {
     return texts;
   }
 
-  // Every row of the statement on the connection, each value as its text and "<null>" for an
-  // empty one.
-  static std::vector<std::vector<String>> QueryRows(TADOConnection* Connection, const String& Sql) {
-    TComponentPtr<TADOQuery> query = MakeComponent<TADOQuery>();
-    query->SetConnection(Connection);
-    query->SQL()->SetText(Sql);
-    query->Open();
-    std::vector<std::vector<String>> rows;
-    for (; !query->Eof(); query->Next()) {
-      std::vector<String> row;
-      for (int i = 0; i < query->FieldCount(); ++i) {
-        TField* field = query->Fields()[i];
-        row.push_back(field->IsNull() ? String("<null>") : field->AsString());
-      }
-      rows.push_back(row);
-    }
-    return rows;
-  }
-
   // Picks an item of a drop-down list with the arrow keys, as the change of a user's pick.
   void ChooseInBox(TComboBox* List, const String& Item) {
     List->SetFocus();

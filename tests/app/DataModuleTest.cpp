@@ -5,6 +5,7 @@
 #include <set>
 
 #include "AppTestKit.h"
+#include "app/data/KvCards.h"
 #include "rtl/StringList.h"
 
 namespace {
@@ -204,7 +205,8 @@ TEST_F(DataModuleTest, ARebuildWhoseCommitIsRefusedLeavesNoTransactionAndTheNext
   other->Execute("select count(*) from Tb_Grade");  // its read lock lasts until its transaction ends
   Module->adcConnect->SetCommandTimeout(1);
   const auto addGrade = [&](const char* Grade) {
-    Module->RebuildInTransaction([&] { Module->adcConnect->Execute("insert into Tb_Grade values ('" + String(Grade) + "')"); });
+    TCardBuilder(*Module->adcConnect).RebuildInTransaction(
+        [&] { Module->adcConnect->Execute("insert into Tb_Grade values ('" + String(Grade) + "')"); });
   };
   EXPECT_THROW(addGrade("高四"), EDatabaseError);
   EXPECT_FALSE(Module->adcConnect->InTransaction());

@@ -135,8 +135,8 @@ TEST_F(PreviewWindowTest, LandscapeReportsPrintOnLandscapePaperAtTheFirstPrint) 
     const char* Template;
     std::function<void()> Run;
   } reports[] = {
-      {"RptAchieveClass", [] { RunStatisticsReport(TdmGym::slClasses, "高一(2)班"); }},
-      {"RptAchieveUptoGrade", [] { RunStatisticsReport(TdmGym::slGrades, "高一(2)班"); }},
+      {"RptAchieveClass", [] { RunStatisticsReport(slClasses, "高一(2)班"); }},
+      {"RptAchieveUptoGrade", [] { RunStatisticsReport(slGrades, "高一(2)班"); }},
       {"RptStudentUpto", [] { RunStudentUptoReport("高一(2)班"); }},
   };
   for (const auto& report : reports) {

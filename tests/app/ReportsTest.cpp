@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "app/data/KvCards.h"
 #include "app/windows/ProgressTask.h"
 #include "fixtures/ReportsFixture.h"
 #include "report/FR_BandView.h"
@@ -34,11 +35,11 @@ std::vector<TCommand> Commands() {
        {"张老师", "体育老师", "教研室主任", "0571-8888001"}},
       {"RptStudentInfo", [] { RunListReport(lrStudents, kClass); }, true, "学生资料表",
        {"赵伟", "2009-03-14", "2025-09", "合计：12 人"}},
-      {"RptAchieveClass", [] { RunStatisticsReport(TdmGym::slClasses, kClass); }, true, "班级体育达标成绩统计表",
+      {"RptAchieveClass", [] { RunStatisticsReport(slClasses, kClass); }, true, "班级体育达标成绩统计表",
        {"高一(1)班", "高二(1)班", "高三(1)班"}},
-      {"RptAchieveUptoGrade", [] { RunStatisticsReport(TdmGym::slGrades, kClass); }, false, "年级体育达标成绩统计表",
+      {"RptAchieveUptoGrade", [] { RunStatisticsReport(slGrades, kClass); }, false, "年级体育达标成绩统计表",
        {"高一", "高二", "高三"}},
-      {"RptUpGrade", [] { RunStatisticsReport(TdmGym::slSchool, kClass); }, false, "学校体育达标成绩上报表",
+      {"RptUpGrade", [] { RunStatisticsReport(slSchool, kClass); }, false, "学校体育达标成绩上报表",
        {"18", "优秀", "不及格", "252"}},
       {"RptStudentUpto", [] { RunStudentUptoReport(kClass); }, true, "学生体育达标成绩表",
        {"赵伟", "项目11", "3'39\"50", "合计：8 人"}},
@@ -165,7 +166,7 @@ TEST_F(TReportsTest, ReportsPrintTheSchoolAsTheDatabaseHoldsItNow) {
   colleague->SetConnectionString(DataFixture::ConnectionString(Module->adcConnect->DatabaseFile()));
   colleague->Open();
   colleague->Execute("UPDATE Tb_SchoolInfo SET Fd_SchoolName = '第二中学', Fd_Manager = '李校长'");
-  const TShownReport shown = RunReport([] { RunStatisticsReport(TdmGym::slSchool, kClass); });
+  const TShownReport shown = RunReport([] { RunStatisticsReport(slSchool, kClass); });
   EXPECT_TRUE(shown.Has("学校：第二中学")) << shown.AllTexts();
   EXPECT_TRUE(shown.Has("负责人：李校长"));
 }
@@ -205,7 +206,7 @@ TEST_F(TReportsTest, AMissingTemplateIsReportedAfterTheStatisticsWereRebuilt) {
 // 高三(1)班 has nobody to be tested: the card of its exempt 朱毅 counts in no band, and its row
 // shows with every count, the empty bands printing 0.
 TEST_F(TReportsTest, AClassOfExemptStudentsOnlyStillShowsItsStatistics) {
-  const TShownReport shown = RunReport([] { RunStatisticsReport(TdmGym::slClasses, "高三(1)班"); });
+  const TShownReport shown = RunReport([] { RunStatisticsReport(slClasses, "高三(1)班"); });
   ASSERT_TRUE(shown.Shown);
   EXPECT_TRUE(shown.Has("班级：高三(1)班"));
   const TPrinted* unit = nullptr;
@@ -273,10 +274,11 @@ TEST_F(TReportsTest, TheFitnessCardsTellAFailedItemFromOneNotTested) {
 // whole school's; the card reports show the class's.
 TEST_F(TReportsTest, OnAReadOnlyFileTheStatisticsLastStoredShowWithOneNotice) {
   ConfigureUptoItems({"U11"});
-  Module->SumClasses(nullptr);
-  Module->SumGrades(nullptr);
-  Module->SumSchool(nullptr);
-  Module->PrepareExamCard(nullptr, "");
+  TCardBuilder cards(*Module->adcConnect);
+  cards.SumClasses(nullptr);
+  cards.SumGrades(nullptr);
+  cards.SumSchool(nullptr);
+  cards.PrepareExamCard(nullptr, "");
   Module->adcConnect->Execute("INSERT INTO Tb_ExamCard (Fd_StuNo, Fd_GernalFen) VALUES (2024101, 50)");
   TempDir dir;
   const std::string readOnly = dir.File("read-only.db");

@@ -124,13 +124,7 @@ TEST(TypedAchieve, IsCheckedAndReadInTheBoxesOfItsUnit) {
   }
 }
 
-class ScoreStandardsTest : public TStatisticsTest {
- protected:
-  void SetUp() override {
-    TStatisticsTest::SetUp();
-    MakeSchool(FixtureSchool);
-  }
-};
+using ScoreStandardsTest = TStatisticsTest;
 
 TEST_F(ScoreStandardsTest, EachSexLoadsItsRowAndAMissingRowScoresNothing) {
   TStandardSet set;

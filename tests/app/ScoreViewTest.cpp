@@ -12,7 +12,6 @@ class ScoreViewTest : public TStatisticsTest {
  protected:
   void SetUp() override {
     TStatisticsTest::SetUp();
-    MakeSchool(FixtureSchool);
     Entry = TCustomForm::Create<TForm>(Application);
     Entry->SetBounds(100, 120, 300, 400);
     Load(sfUpto, "U21");

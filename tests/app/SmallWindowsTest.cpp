@@ -1,5 +1,5 @@
-// The small windows: the splash window with its picture, the about box, the progress window and
-// the performance input box. Each window is also rendered to a PNG file for a look.
+// The small windows: the splash window with its picture, the about box, the progress window with
+// work run under it, and the performance input box. Each window is also rendered to a PNG file for a look.
 #include "AppTestKit.h"
 #include "app/windows/About.h"
 #include "app/data/KvScore.h"
@@ -7,6 +7,7 @@
 #include "app/windows/ProgressTask.h"
 #include "app/windows/Splash.h"
 #include "controls/Image.h"
+#include "fixtures/CardsFixture.h"
 
 namespace {
 
@@ -92,6 +93,68 @@ TEST_F(SmallWindowsTest, AClosedProgressWindowFreesItself) {
   progress->Close();
   Pump();
   EXPECT_TRUE(freed);
+}
+
+// Work run under a progress window, the statistics run of the class report on the small school.
+class ProgressRunTest : public TAppTest {
+ protected:
+  DataFixture Db{std::vector<std::filesystem::path>{StatisticsSchoolScript()}};
+  TCardBuilder Cards{*Db.Connection()};
+};
+
+// Tells the window and a record the same steps.
+class TToldTwice : public TTaskProgress {
+ public:
+  TToldTwice(TTaskProgress& First, TTaskProgress& Second) : FFirst(First), FSecond(Second) {}
+  void SetTask(const String& Text, int Max) override {
+    FFirst.SetTask(Text, Max);
+    FSecond.SetTask(Text, Max);
+  }
+  void StepBy(int Count) override {
+    FFirst.StepBy(Count);
+    FSecond.StepBy(Count);
+  }
+
+ private:
+  TTaskProgress& FFirst;
+  TTaskProgress& FSecond;
+};
+
+// The window paints each task and each move of its bar at once, so that it shows every step the
+// work tells.
+TEST_F(ProgressRunTest, RunsWorkUnderTheHourglassInAWindowThatShowsEveryStepAndIsFreedAfterwards) {
+  TProgressTask* shown = nullptr;
+  std::vector<TShownStep> painted;
+  TRecordedProgress told;
+  RunProgressTask([&](TProgressTask* Progress) {
+    shown = Progress;
+    EXPECT_TRUE(Progress->Visible());
+    EXPECT_EQ(Screen->Cursor(), crHourGlass);
+    Progress->OnPaint = [&](TObject*) {
+      const TShownStep now = {Progress->lbText->Caption(), Progress->pbFinished->Max(),
+                              {Progress->pbFinished->Position()}};
+      if (painted.empty() || painted.back().Text != now.Text || painted.back().Max != now.Max)
+        painted.push_back(now);
+      else if (painted.back().Positions.back() != now.Positions[0])
+        painted.back().Positions.push_back(now.Positions[0]);
+    };
+    TToldTwice both(*Progress, told);
+    Cards.SumClasses(&both);
+  });
+  EXPECT_EQ(painted, told.Steps());
+  EXPECT_EQ(told.Steps().size(), 13u);
+  EXPECT_NE(shown, nullptr);
+  EXPECT_EQ(Screen->Cursor(), crDefault);
+  for (int i = 0; i < Screen->FormCount(); ++i) EXPECT_NE(Screen->Forms(i), shown);
+}
+
+TEST_F(ProgressRunTest, AFailedRunFreesTheWindowAndRestoresTheCursor) {
+  Db.Connection()->Execute("INSERT INTO Tb_UptoProg (Fd_ProgNo, Fd_ProgName, Fd_Nutric, Fd_ProgType, Fd_FenField)"
+                           " VALUES ('U99', '新项目', '米', 5, 'F_U99')");
+  const int forms = Screen->FormCount();
+  EXPECT_THROW(RunProgressTask([&](TProgressTask* Progress) { Cards.SumSchool(Progress); }), EDatabaseError);
+  EXPECT_EQ(Screen->Cursor(), crDefault);
+  EXPECT_EQ(Screen->FormCount(), forms);
 }
 
 struct TInputCase {

@@ -1,12 +1,14 @@
 // Databases for tests in a temporary folder: a copy of the default database the build makes, or
-// an empty one made from data/schema.sql; a connection to it; and a file made read-only. The test
-// program defines QUORIN_DATABASE_FILE and QUORIN_SCHEMA_FILE and links quorin_dbbuild.
+// one made from data/schema.sql (and scripts of the test's own); a connection to it; and a file
+// made read-only. The test program defines QUORIN_DATABASE_FILE and QUORIN_SCHEMA_FILE and links
+// quorin_dbbuild.
 #pragma once
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "data/ADODB.h"
 #include "support/TempDir.h"
@@ -18,6 +20,25 @@ inline bool HasLatinLetter(const std::string& text) {
   return std::any_of(text.begin(), text.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
 }
 
+// Every row of the statement on the connection, each value as its text and "<null>" for an empty
+// one.
+inline std::vector<std::vector<String>> QueryRows(TADOConnection* Connection, const String& Sql) {
+  TComponentPtr<TADOQuery> query = MakeComponent<TADOQuery>();
+  query->SetConnection(Connection);
+  query->SQL()->SetText(Sql);
+  query->Open();
+  std::vector<std::vector<String>> rows;
+  for (; !query->Eof(); query->Next()) {
+    std::vector<String> row;
+    for (int i = 0; i < query->FieldCount(); ++i) {
+      TField* field = query->Fields()[i];
+      row.push_back(field->IsNull() ? String("<null>") : field->AsString());
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
 class DataFixture {
  public:
   enum TContents { Empty, Default };
@@ -27,9 +48,14 @@ class DataFixture {
       std::filesystem::copy_file(QUORIN_DATABASE_FILE, FPath);
     else
       BuildDatabase(FPath, {QUORIN_SCHEMA_FILE});
-    FConnection = MakeComponent<TADOConnection>();
-    FConnection->SetConnectionString(ConnectionString(FPath));
-    FConnection->Open();
+    Connect();
+  }
+  // A database made by the schema, then by each of Scripts in turn.
+  explicit DataFixture(const std::vector<std::filesystem::path>& Scripts) : FPath(FDir.File("quorin.db")) {
+    std::vector<std::filesystem::path> scripts = {QUORIN_SCHEMA_FILE};
+    scripts.insert(scripts.end(), Scripts.begin(), Scripts.end());
+    BuildDatabase(FPath, scripts);
+    Connect();
   }
 
   // Makes the file one that only a later engine may write (the header's write version 3), so
@@ -58,6 +84,12 @@ class DataFixture {
   }
 
  private:
+  void Connect() {
+    FConnection = MakeComponent<TADOConnection>();
+    FConnection->SetConnectionString(ConnectionString(FPath));
+    FConnection->Open();
+  }
+
   TempDir FDir;
   std::string FPath;
   TComponentPtr<TADOConnection> FConnection;

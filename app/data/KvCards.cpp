@@ -5,10 +5,11 @@
 // which keeps a school's rebuild within a few reads of the results. Each step runs its statement
 // over a few ranges of student numbers so that the progress bar follows the work. The builds run
 // inside one transaction, so a failure leaves the cards as they were.
+#include "app/data/KvCards.h"
+
 #include <map>
 
 #include "app/data/DataSetKit.h"
-#include "app/data/KvData.h"
 #include "app/data/KvStatements.h"
 #include "app/data/KvDataSql_p.h"
 
@@ -136,30 +137,38 @@ String ExamScoreSql() {
 
 }  // namespace
 
+TCardBuilder::TCardBuilder(TADOConnection& Connection)
+    : FConnection(Connection),
+      FItems(MakeComponent<TADOQuery>()),
+      FSource(MakeComponent<TADOQuery>()),
+      FExec(MakeComponent<TADOQuery>()) {
+  for (TADOQuery* query : {FItems.get(), FSource.get(), FExec.get()}) query->SetConnection(&Connection);
+}
+
 // A rebuild rewrites whole tables in one transaction. The page cache is given room for all of
 // them (64 MiB at most), so that SQLite does not spill changed pages to the file, syncing its
 // journal each time, before the commit. Temporary storage is kept in memory: the statement
 // journals of the large statements, written to a file otherwise, and the rebuild's working tables.
-void TdmGym::RebuildInTransaction(const std::function<void()>& Work) {
-  adcConnect->Execute("PRAGMA cache_size = -65536");
-  adcConnect->Execute("PRAGMA temp_store = MEMORY");
-  RunInTransaction(Work);
+void TCardBuilder::RebuildInTransaction(const std::function<void()>& Work) {
+  FConnection.Execute("PRAGMA cache_size = -65536");
+  FConnection.Execute("PRAGMA temp_store = MEMORY");
+  RunInTransaction(FConnection, Work);
 }
 
-void TdmGym::RunInTransaction(const std::function<void()>& Work) {
-  adcConnect->BeginTrans();
+void RunInTransaction(TADOConnection& Connection, const std::function<void()>& Work) {
+  Connection.BeginTrans();
   try {
     Work();
-    adcConnect->CommitTrans();
+    Connection.CommitTrans();
   } catch (...) {
-    if (adcConnect->InTransaction()) adcConnect->RollbackTrans();  // a refused commit has rolled back already
+    if (Connection.InTransaction()) Connection.RollbackTrans();  // a refused commit has rolled back already
     throw;
   }
 }
 
-void TdmGym::ClearUptoCard() { RunSql(adqExecSql, ClearUptoCardSql); }
+void TCardBuilder::ClearUptoCard() { RunSql(FExec.get(), ClearUptoCardSql); }
 
-void TdmGym::BuildClassUptoCard(TTaskProgress* Progress, const String& ClassName) {
+void TCardBuilder::BuildClassUptoCard(TTaskProgress* Progress, const String& ClassName) {
   RebuildInTransaction([&] {
     ShowTask(Progress, "正在初始化数据...", 1);
     ClearUptoCard();
@@ -169,39 +178,39 @@ void TdmGym::BuildClassUptoCard(TTaskProgress* Progress, const String& ClassName
 
 // The bar of the first step counts the students whose results are folded, that of the second the
 // cards made.
-void TdmGym::BuildUptoCard(TTaskProgress* Progress, const String& ClassName) {
-  TCloseAfter closer({adqSumProg, adqSumSource, adqExecSql});
-  const std::vector<TCardItem> items = ReadCardItems(adqSumProg);
+void TCardBuilder::BuildUptoCard(TTaskProgress* Progress, const String& ClassName) {
+  TCloseAfter closer({FItems.get(), FSource.get(), FExec.get()});
+  const std::vector<TCardItem> items = ReadCardItems(FItems.get());
   const bool oneClass = !ClassName.empty();
   TSqlParams students;
   if (oneClass) students.emplace_back("AClass", ClassName);
   TSqlParams itemNumbers;
   for (size_t i = 0; i < items.size(); ++i) itemNumbers.emplace_back("AItem" + std::to_string(i), items[i].ProgNo);
-  const std::vector<TStudentRange> ranges = StudentRanges(adqSumSource, ClassName);
+  const std::vector<TStudentRange> ranges = StudentRanges(FSource.get(), ClassName);
   std::vector<TStepStatement> fold = {{CardKeysSql(oneClass), students}};
   if (!items.empty()) fold.push_back({CardItemsSql(items), itemNumbers});
-  RunStepByRanges(adqExecSql, Progress, "正在统计学生考试成绩...", Students(ranges), ranges, rsStudents, fold);
-  RunStepByRanges(adqExecSql, Progress, "正在统计学生总分...", CountRows(adqSumSource, "Tb_UptoCard"), ranges,
+  RunStepByRanges(FExec.get(), Progress, "正在统计学生考试成绩...", Students(ranges), ranges, rsStudents, fold);
+  RunStepByRanges(FExec.get(), Progress, "正在统计学生总分...", CountRows(FSource.get(), "Tb_UptoCard"), ranges,
                   rsChangedRows, {{GeneralScoreSql(items), {}}});
 }
 
-void TdmGym::PrepareExamCard(TTaskProgress* Progress, const String& ClassName) {
+void TCardBuilder::PrepareExamCard(TTaskProgress* Progress, const String& ClassName) {
   RebuildInTransaction([&] { BuildExamCard(Progress, ClassName); });
 }
 
 // The bar of each part's step counts the students whose results are averaged, that of the last
 // step the cards.
-void TdmGym::BuildExamCard(TTaskProgress* Progress, const String& ClassName) {
-  TCloseAfter closer({adqSumSource, adqExecSql});
+void TCardBuilder::BuildExamCard(TTaskProgress* Progress, const String& ClassName) {
+  TCloseAfter closer({FSource.get(), FExec.get()});
   const bool oneClass = !ClassName.empty();
   ShowTask(Progress, "正在初始化数据...", 1);
-  RunSql(adqExecSql, ClearExamCardSql);
+  RunSql(FExec.get(), ClearExamCardSql);
   const TSqlParams params = oneClass ? TSqlParams{{"AClass", ClassName}} : TSqlParams{};
-  const std::vector<TStudentRange> ranges = StudentRanges(adqSumSource, ClassName);
+  const std::vector<TStudentRange> ranges = StudentRanges(FSource.get(), ClassName);
   for (const TExamPart& part : ExamParts) {
-    RunStepByRanges(adqExecSql, Progress, part.Text, Students(ranges), ranges, rsStudents,
+    RunStepByRanges(FExec.get(), Progress, part.Text, Students(ranges), ranges, rsStudents,
                     {{ExamPartSql(part, oneClass), params}});
   }
-  RunStepByRanges(adqExecSql, Progress, "统计学生考试综合得分...", CountRows(adqSumSource, "Tb_ExamCard"), ranges,
+  RunStepByRanges(FExec.get(), Progress, "统计学生考试综合得分...", CountRows(FSource.get(), "Tb_ExamCard"), ranges,
                   rsChangedRows, {{ExamScoreSql(), {}}});
 }

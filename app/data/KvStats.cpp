@@ -3,9 +3,10 @@
 // the unit points. One pass over the students and their cards counts everything; each count and
 // band step then stores its column. A run rebuilds the fitness cards first and does all of it
 // inside one transaction.
-#include "app/data/KvConst.h"
+#include "app/data/KvCards.h"
+
 #include "app/data/DataSetKit.h"
-#include "app/data/KvData.h"
+#include "app/data/KvConst.h"
 #include "app/data/KvDataSql_p.h"
 #include "app/data/TaskProgress.h"
 
@@ -72,7 +73,7 @@ String UnitCount(const TSumLevelInfo& Level, const String& Total) {
 // student's unit (Vw_UptoCard). The bands count the cards of the students to be tested only, the
 // ones their rates divide by: an exempt student keeps the card of the results taken before the
 // exemption (and prints it), but counting it would rate a band above 100 %.
-void CountUnits(TdmGym& Module, const TSumLevelInfo& Level) {
+void CountUnits(TADOQuery* Exec, const TSumLevelInfo& Level) {
   const String exempt = "s.Fd_FreeSign = 1";
   std::vector<String> conditions = {"s.Fd_Sex = :ASex", exempt};
   for (const TBand& band : Bands) conditions.push_back("not " + exempt + " and " + band.Condition);
@@ -87,8 +88,8 @@ void CountUnits(TdmGym& Module, const TSumLevelInfo& Level) {
       Level.Key ? String("select ") + Level.UnitKey + " as " + Level.Key + ", " + unitCounts + " from " + Level.Units +
                       " group by " + Level.UnitKey
                 : "select " + unitCounts + " from " + Level.Units;
-  RunSql(Module.adqExecSql, "drop table if exists temp.UnitCounts");
-  RunSql(Module.adqExecSql,
+  RunSql(Exec, "drop table if exists temp.UnitCounts");
+  RunSql(Exec,
          "create temp table UnitCounts as\nwith ClassTotals as (select s.Fd_Class, " + classTotals +
              "\n  from Tb_Students s left join Tb_UptoCard u on u.Fd_StuNo = s.Fd_StuNo group by s.Fd_Class)\n" + units,
          {{"ASex", SexNames[0]}});
@@ -104,36 +105,35 @@ String StoredCount(const TSumLevelInfo& Level, size_t N) {
 // (none for the school) and a count "C" that Assignments refer to as "s.C". Every counted unit
 // already has its row: the students' count made one for each unit with students, and every card
 // belongs to a student.
-void StoreUnitCount(TdmGym& Module, const TSumLevelInfo& Level, const String& Counts, const String& Assignments) {
+void StoreUnitCount(TADOQuery* Exec, const TSumLevelInfo& Level, const String& Counts, const String& Assignments) {
   const String unit = Level.Key ? String(" where ") + Level.Table + "." + Level.Key + " is s." + Level.Key : String();
-  RunSql(Module.adqExecSql,
-         String("update ") + Level.Table + " set " + Assignments + " from (" + Counts + ") s" + unit);
+  RunSql(Exec, String("update ") + Level.Table + " set " + Assignments + " from (" + Counts + ") s" + unit);
 }
 
 // Every unit with students: all, boys and exempt students; then girls (all less boys) and those to
 // be tested (all less exempt), an empty count read as 0.
-void StoreCounts(TdmGym& Module, TTaskProgress* Progress, const TSumLevelInfo& Level) {
+void StoreCounts(TADOQuery* Exec, TTaskProgress* Progress, const TSumLevelInfo& Level) {
   const auto& texts = Level.CountTexts;
   ShowTask(Progress, texts[0], 1);
-  CountUnits(Module, Level);
-  RunSql(Module.adqExecSql, String("insert into ") + Level.Table + " (" + (Level.Key ? Level.Key : "Fd_AutoID") +
-                                ", Fd_AllTotal) select " + (Level.Key ? Level.Key : "1") + ", C0 from temp.UnitCounts");
+  CountUnits(Exec, Level);
+  RunSql(Exec, String("insert into ") + Level.Table + " (" + (Level.Key ? Level.Key : "Fd_AutoID") +
+                   ", Fd_AllTotal) select " + (Level.Key ? Level.Key : "1") + ", C0 from temp.UnitCounts");
   ShowTask(Progress, texts[1], 1);
-  StoreUnitCount(Module, Level, StoredCount(Level, 1), "Fd_BoyTotal = s.C");
+  StoreUnitCount(Exec, Level, StoredCount(Level, 1), "Fd_BoyTotal = s.C");
   if (texts[2]) ShowTask(Progress, texts[2], 1);
-  StoreUnitCount(Module, Level, StoredCount(Level, 2), "Fd_FreeTotal = s.C");
+  StoreUnitCount(Exec, Level, StoredCount(Level, 2), "Fd_FreeTotal = s.C");
   ShowTask(Progress, texts[3], 1);
-  RunSql(Module.adqExecSql, String("update ") + Level.Table +
-                                " set Fd_GirlTotal = coalesce(Fd_AllTotal, 0) - coalesce(Fd_BoyTotal, 0),"
-                                " Fd_TestTotal = coalesce(Fd_AllTotal, 0) - coalesce(Fd_FreeTotal, 0)");
+  RunSql(Exec, String("update ") + Level.Table +
+                   " set Fd_GirlTotal = coalesce(Fd_AllTotal, 0) - coalesce(Fd_BoyTotal, 0),"
+                   " Fd_TestTotal = coalesce(Fd_AllTotal, 0) - coalesce(Fd_FreeTotal, 0)");
 }
 
 // One band: the count of the unit's cards and its rate in percent of the students to be tested,
 // rounded half to even; a unit with nobody to be tested has the rate 0.
-void StoreBand(TdmGym& Module, const TSumLevelInfo& Level, size_t Band) {
+void StoreBand(TADOQuery* Exec, const TSumLevelInfo& Level, size_t Band) {
   const String tested = String(Level.Table) + ".Fd_TestTotal";
   const String name = Bands[Band].Name;
-  StoreUnitCount(Module, Level, StoredCount(Level, 3 + Band),
+  StoreUnitCount(Exec, Level, StoredCount(Level, 3 + Band),
                  "Fd_" + name + "Count = s.C, Fd_" + name +
                      "Ration = case when s.C is null then null when coalesce(" + tested +
                      ", 0) = 0 then 0 else " + RoundHalfEvenSql("s.C * 100.0 / " + tested) + " end");
@@ -141,7 +141,7 @@ void StoreBand(TdmGym& Module, const TSumLevelInfo& Level, size_t Band) {
 
 // Band points (rate × weight, empty where the rate is) and the unit points, the sum of the
 // points of all bands but the fail band, whose weight is 0.
-void StorePoints(TdmGym& Module, const TSumLevelInfo& Level) {
+void StorePoints(TADOQuery* Exec, const TSumLevelInfo& Level) {
   String points;
   String total;
   for (const TBand& band : Bands) {
@@ -149,37 +149,37 @@ void StorePoints(TdmGym& Module, const TSumLevelInfo& Level) {
     points += String(points.empty() ? "" : ", ") + "Fd_" + band.Name + "Fen = " + product;
     if (band.Weight > 0) total += String(total.empty() ? "" : " + ") + "coalesce(" + product + ", 0)";
   }
-  RunSql(Module.adqExecSql, String("update ") + Level.Table + " set " + points + ", Fd_GernalFen = " + total);
-}
-
-void RebuildCardsAndSum(TdmGym& Module, TTaskProgress* Progress, TdmGym::TSumLevel Level) {
-  Module.RebuildInTransaction([&] {
-    ShowTask(Progress, "正在初始化数据...", 1);
-    Module.ClearUptoCard();
-    Module.BuildUptoCard(Progress, String());
-    Module.SumUnits(Progress, Level);
-  });
+  RunSql(Exec, String("update ") + Level.Table + " set " + points + ", Fd_GernalFen = " + total);
 }
 
 }  // namespace
 
-void TdmGym::SumUnits(TTaskProgress* Progress, TSumLevel Level) {
-  TCloseAfter closer(adqExecSql);
+void TCardBuilder::SumUnits(TTaskProgress* Progress, TSumLevel Level) {
+  TCloseAfter closer(FExec.get());
   const TSumLevelInfo& level = SumLevels[Level];
   ShowTask(Progress, level.CountsText, 1);
-  RunSql(adqExecSql, String("delete from ") + level.Table);
-  StoreCounts(*this, Progress, level);
+  RunSql(FExec.get(), String("delete from ") + level.Table);
+  StoreCounts(FExec.get(), Progress, level);
   ShowTask(Progress, level.BandsText, 1);
   for (size_t i = 0; i < std::size(Bands); ++i) {
     ShowTask(Progress, level.BandTexts[i], 1);
-    StoreBand(*this, level, i);
+    StoreBand(FExec.get(), level, i);
   }
-  StorePoints(*this, level);
-  RunSql(adqExecSql, "drop table temp.UnitCounts");
+  StorePoints(FExec.get(), level);
+  RunSql(FExec.get(), "drop table temp.UnitCounts");
 }
 
-void TdmGym::SumClasses(TTaskProgress* Progress) { RebuildCardsAndSum(*this, Progress, slClasses); }
+void TCardBuilder::RebuildCardsAndSum(TTaskProgress* Progress, TSumLevel Level) {
+  RebuildInTransaction([&] {
+    ShowTask(Progress, "正在初始化数据...", 1);
+    ClearUptoCard();
+    BuildUptoCard(Progress, String());
+    SumUnits(Progress, Level);
+  });
+}
 
-void TdmGym::SumGrades(TTaskProgress* Progress) { RebuildCardsAndSum(*this, Progress, slGrades); }
+void TCardBuilder::SumClasses(TTaskProgress* Progress) { RebuildCardsAndSum(Progress, slClasses); }
 
-void TdmGym::SumSchool(TTaskProgress* Progress) { RebuildCardsAndSum(*this, Progress, slSchool); }
+void TCardBuilder::SumGrades(TTaskProgress* Progress) { RebuildCardsAndSum(Progress, slGrades); }
+
+void TCardBuilder::SumSchool(TTaskProgress* Progress) { RebuildCardsAndSum(Progress, slSchool); }
