@@ -12,6 +12,14 @@ TModalResult ShowMsgBox(const String& Message, const String& Caption, TMsgDlgTyp
   return MessageDlg(Message, Caption, DialogType, Buttons);
 }
 
+bool ShownWindowsMayClose(const TCustomForm* Except) {
+  for (int i = 0; i < Screen->FormCount(); ++i) {
+    TCustomForm* form = Screen->Forms(i);
+    if (form != Except && form->Visible() && !form->CloseQuery()) return false;
+  }
+  return true;
+}
+
 void AcceptOnly(TKeyChar& Key, const char* Allowed) {
   if (Key == '\r' || Key == '\b') return;
   if (Key == 0 || Key > 0x7f || !std::strchr(Allowed, static_cast<char>(Key))) Key = 0;

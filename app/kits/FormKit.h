@@ -22,6 +22,11 @@ T* HeldForm(T*& Holder) {
   return Holder;
 }
 
+// Asks every window shown but Except whether it may close, as closing it would (an entry window
+// asks before it drops its pending results); false at the first that refuses. The main window
+// asks so before the program ends with it.
+bool ShownWindowsMayClose(const TCustomForm* Except);
+
 // Drops Key unless it is one of Allowed (ASCII characters). Backspace always passes, so that a
 // typing error can be taken back; Enter passes too: the boxes move the focus on with it
 // (EnterMovesFocus in their layouts).

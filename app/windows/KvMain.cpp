@@ -8,6 +8,7 @@
 #include "app/data/KvConst.h"
 #include "app/data/KvData.h"
 #include "app/data/KvStatements.h"
+#include "app/kits/FormKit.h"
 #include "app/windows/Logon.h"
 #include "controls/Application.h"
 #include "controls/CheckBox.h"
@@ -40,6 +41,7 @@ void TfmKvMain::Publish(TClassBuilder<TfmKvMain>& c) {
   using M = TfmKvMain;
   c.Method("FormCreate", &M::FormCreate);
   c.Method("FormActivate", &M::FormActivate);
+  c.Method("FormCloseQuery", &M::FormCloseQuery);
   c.Method("sbInfoListItemClick", &M::sbInfoListItemClick);
   c.Method("cbbClassChange", &M::cbbClassChange);
   c.Method("cbbGradeChange", &M::cbbGradeChange);
@@ -158,6 +160,8 @@ void TfmKvMain::FormActivate(TObject*) {
   ShowLogonState(loggedOn);
   if (loggedOn) LoadAfterLogon();
 }
+
+void TfmKvMain::FormCloseQuery(TObject*, bool& CanClose) { CanClose = ShownWindowsMayClose(this); }
 
 void TfmKvMain::LoadAfterLogon() {
   dmGym->FillGradeList(cbbUptoGrade->Items());

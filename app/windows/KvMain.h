@@ -78,6 +78,8 @@ class TfmKvMain : public TForm {
  private:
   void FormCreate(TObject* Sender);
   void FormActivate(TObject* Sender);
+  // The program ends with this window: the other windows shown are asked first (ShownWindowsMayClose).
+  void FormCloseQuery(TObject* Sender, bool& CanClose);
   void LoadAfterLogon();
   void FillClassBox();
 

@@ -910,3 +910,40 @@ TEST_F(FollowingTest, ClassesAddedAfterALogOnWithoutClassesFillTheBoxAndShowThei
 }
 
 }  // namespace
+
+// Closing the main window ends the program; an entry window with pending results is asked first, as
+// its own close would ask: "是", the default, keeps the program, the window and the results; "否"
+// lets them go and the program ends.
+TEST_F(MainWindowTest, EndingTheProgramAsksAnEntryWindowWithPendingResultsFirst) {
+  TScriptedDialogsScope dialogs;
+  RunLoggedOn(Db.Path(), "admin", "quorin", [&] {
+    ChooseByKeyboard({"bsStudents", "bbUptoInput"});
+    ASSERT_NE(fmUptoInput, nullptr);
+    TStrings* items = fmUptoInput->lbProgType->Items();
+    int line = 0;
+    while (line < items->Count() && items->Strings(line).rfind("U31  ", 0) != 0) ++line;
+    ASSERT_LT(line, items->Count());
+    Click(fmUptoInput->lbProgType, {20, line * fmUptoInput->lbProgType->ItemHeight() + 5});
+    Pump();
+    fmUptoInput->edtNumeric->SetFocus();
+    Pump();
+    TypeText("2.2");
+    PressKey(VK_RETURN);
+    Pump();
+    ASSERT_EQ(fmUptoInput->Pending().Count(), 1);
+    const size_t asked = dialogs->Messages.size();
+    const int stored = Rows("Tb_UptoProcess");
+
+    fmKvMain->Close();
+    Pump();
+    dialogs->MessageAnswers = {mrNo};  // for the close that ends the run
+    EXPECT_FALSE(Application->Terminated());
+    EXPECT_TRUE(fmUptoInput->Visible());
+    EXPECT_EQ(fmUptoInput->Pending().Count(), 1);
+    EXPECT_EQ(dialogs->Messages.size(), asked + 1);
+    EXPECT_EQ(dialogs->Messages.back().Msg, "数据已更改，需要保存吗？");
+    EXPECT_EQ(Rows("Tb_UptoProcess"), stored);
+  });
+  EXPECT_EQ(dialogs->Messages.back().Msg, "数据已更改，需要保存吗？");
+  EXPECT_TRUE(Application->Terminated());
+}
