@@ -1,6 +1,7 @@
 // Reading 100,000 result rows through a data set, beside the same query stepped with the SQLite
 // library alone as a user would write it, and appending 10,000 rows in one transaction to a table
-// of 100,000. The ratio of the data set's read to the bare stepping is stated at the end of the run.
+// of 100,000. Target, checked at the end of the run: the data set's read takes at most 1.25 times the
+// bare stepping.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -97,5 +98,5 @@ BENCHMARK(BM_AppendTenThousandRowsInOneTransaction)->Unit(benchmark::kMillisecon
 int main(int argc, char** argv) {
   return RunWithRatioTargets(argc, argv,
                              {{"data set read / bare SQLite stepping", "BM_DataSetReadsEveryField",
-                               "BM_SqliteReadsEveryField", StatedOnly}});
+                               "BM_SqliteReadsEveryField", 1.25}});
 }

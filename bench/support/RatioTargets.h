@@ -13,10 +13,8 @@
 #include <vector>
 
 // The ratio Measured / Yardstick of two benchmarks (names with their arguments, "BM_Read/1") may
-// be at most Most; a figure whose Most is StatedOnly has no target and is only shown. It is taken
-// from the CPU times, median over the repetitions of the run, since the machine may be busy with
-// other work; the wall-time ratio is shown beside it.
-inline constexpr double StatedOnly = 0;
+// be at most Most. It is taken from the CPU times, median over the repetitions of the run, since
+// the machine may be busy with other work; the wall-time ratio is shown beside it.
 
 struct TRatioTarget {
   const char* Figure;
@@ -82,12 +80,10 @@ inline bool CheckRatioTarget(const TRatioReporter& Reporter, const TRatioTarget&
   }
   const double cpu = Median(measured->Cpu) / Median(yardstick->Cpu);
   const double wall = Median(measured->Wall) / Median(yardstick->Wall);
-  const bool met = Target.Most == StatedOnly || cpu <= Target.Most;
-  char verdict[80] = "no target";
-  if (Target.Most != StatedOnly)
-    std::snprintf(verdict, sizeof verdict, "target at most %.2fx: %s", Target.Most, met ? "met" : "MISSED");
-  std::printf("%s: %.2fx CPU (%.2fx wall), %s\n  CPU min / median / max: %s; %s\n", Target.Figure, cpu, wall,
-              verdict, Spread(Target.Measured, measured->Cpu).c_str(), Spread(Target.Yardstick, yardstick->Cpu).c_str());
+  const bool met = cpu <= Target.Most;
+  std::printf("%s: %.2fx CPU (%.2fx wall), target at most %.2fx: %s\n  CPU min / median / max: %s; %s\n",
+              Target.Figure, cpu, wall, Target.Most, met ? "met" : "MISSED",
+              Spread(Target.Measured, measured->Cpu).c_str(), Spread(Target.Yardstick, yardstick->Cpu).c_str());
   return met;
 }
 

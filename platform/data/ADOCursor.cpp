@@ -86,6 +86,8 @@ void TADOCursor::Describe(TFieldDefs& Defs, const String& UpdateTable) {
     Defs.Add(UniqueName(Defs, sqlite3_column_name(query, i)), column.Type, size, required);
   }
   sqlite3_reset(query);
+  FTypes.clear();
+  for (const TCursorColumn& column : FColumns) FTypes.push_back(column.Type);
   ChooseUpdateTable(UpdateTable);
   for (int i = 0; i < count; ++i) {
     const bool own = FTable && AnsiSameText(FColumns[size_t(i)].Table, FTable->Name);
@@ -125,9 +127,7 @@ void TADOCursor::Restart() {
 
 bool TADOCursor::Next(TRowValues& Row) {
   if (!FDb.Step(FQuery.get())) return false;
-  Row.clear();
-  Row.reserve(FColumns.size());
-  for (size_t i = 0; i < FColumns.size(); ++i) AppendColumn(Row, FQuery.get(), int(i), FColumns[i].Type);
+  ReadRow(Row, FQuery.get(), FTypes);
   return true;
 }
 
@@ -176,8 +176,10 @@ void TADOCursor::ReadBack(sqlite3_int64 RowId, TRowValues& Values) {
   sqlite3_stmt* statement = FDb.Cached("SELECT " + names + " FROM " + QuoteName(FTable->Name) + " WHERE rowid = ?1");
   sqlite3_bind_int64(statement, 1, RowId);
   if (FDb.Step(statement)) {
+    std::vector<TFieldType> types;
+    for (int field : FTableFields) types.push_back(FTypes[size_t(field)]);
     TRowValues read;
-    for (size_t i = 0; i < FTableFields.size(); ++i) AppendColumn(read, statement, int(i), FColumns[size_t(FTableFields[i])].Type);
+    ReadRow(read, statement, types);
     for (size_t i = 0; i < FTableFields.size(); ++i) Values[size_t(FTableFields[i])] = std::move(read[i]);
   }
   sqlite3_reset(statement);

@@ -51,6 +51,7 @@ class TADOCursor {
   TParameterSource FParameters;
   TSqliteStatement FQuery;
   std::vector<TCursorColumn> FColumns;
+  std::vector<TFieldType> FTypes;  // the columns' types, apart: each row read goes through them
   const TTableInfo* FTable = nullptr;
   std::vector<int> FTableFields;  // fields that are columns of the update table
   std::vector<int> FKeyFields;

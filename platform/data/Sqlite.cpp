@@ -79,6 +79,10 @@ TSqliteDatabase::TSqliteDatabase(const String& Path, int TimeLimit) {
   if (!FDb) throw EDatabaseError(refused + SentenceOf(SQLITE_NOMEM));
   if (opened != SQLITE_OK) Fail("opening " + Path, refused);
   sqlite3_progress_handler(FDb, ProgressSteps, &TSqliteDatabase::Progress, this);
+  // Pages stay in memory between reads up to 16 MB, more than a school's file: reading a table
+  // again (a list refreshed, a query opened anew) then copies no page from the system again.
+  // SQLite drops them when another program wrote to the file.
+  if (sqlite3_exec(FDb, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr) != SQLITE_OK) Fail("PRAGMA cache_size", refused);
   SetStatementTimeLimit(TimeLimit);
   CheckIntegrity(Path);
   close.Dismiss();
@@ -392,16 +396,14 @@ void AppendInteger(std::vector<Variant>& row, int64_t value) {
 
 void AppendText(std::vector<Variant>& row, sqlite3_value* value) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-  row.emplace_back(String(text, size_t(sqlite3_value_bytes(value))));
+  row.emplace_back(text, size_t(sqlite3_value_bytes(value)));
 }
-
-}  // namespace
 
 // Values are taken in the field's kind when the stored value is one; a value stored otherwise
 // (text in a number column) stays as it is, and the field converts it when read. The column is
 // fetched once and read through its value (a connection is never shared between threads). Each
 // value is made in its place in the row: every column of every row read passes here.
-void AppendColumn(std::vector<Variant>& Row, sqlite3_stmt* Statement, int Column, TFieldType Type) {
+inline void AppendColumn(std::vector<Variant>& Row, sqlite3_stmt* Statement, int Column, TFieldType Type) {
   sqlite3_value* value = sqlite3_column_value(Statement, Column);
   const int storage = sqlite3_value_type(value);
   if (storage == SQLITE_NULL) return void(Row.push_back(Variant::Null()));
@@ -425,13 +427,22 @@ void AppendColumn(std::vector<Variant>& Row, sqlite3_stmt* Statement, int Column
     }
     case ftBlob: case ftGraphic: case ftTypedBinary: {
       const auto* bytes = static_cast<const char*>(sqlite3_value_blob(value));
-      return void(Row.emplace_back(String(bytes, size_t(sqlite3_value_bytes(value)))));
+      return void(Row.emplace_back(bytes, size_t(sqlite3_value_bytes(value))));
     }
     default: return AppendText(Row, value);
   }
   if (storage == SQLITE_INTEGER) return AppendInteger(Row, sqlite3_value_int64(value));
   if (storage == SQLITE_FLOAT) return void(Row.emplace_back(sqlite3_value_double(value)));
   AppendText(Row, value);
+}
+
+}  // namespace
+
+// One loop over the columns for the whole row, each value made inline: every row read passes here.
+void ReadRow(std::vector<Variant>& Row, sqlite3_stmt* Statement, const std::vector<TFieldType>& Types) {
+  Row.clear();
+  Row.reserve(Types.size());
+  for (size_t i = 0; i < Types.size(); ++i) AppendColumn(Row, Statement, int(i), Types[i]);
 }
 
 TFieldType FieldTypeOfDeclared(const String& Declared, int& Size) {

@@ -111,8 +111,8 @@ TParsedSql ParseParameters(const String& Sql);
 String FormatDbDateTime(TDateTime Value);
 bool ParseDbDateTime(const char* Text, TDateTime& Value);
 void BindValue(TSqliteDatabase& Db, sqlite3_stmt* Statement, int Index, const Variant& Value);
-// Appends the value of a column of the statement's row to Row.
-void AppendColumn(std::vector<Variant>& Row, sqlite3_stmt* Statement, int Column, TFieldType Type);
+// Row becomes the values of the statement's current row, column i taken as a field of Types[i].
+void ReadRow(std::vector<Variant>& Row, sqlite3_stmt* Statement, const std::vector<TFieldType>& Types);
 // The field type a declared column type names, and the size of VARCHAR(n).
 TFieldType FieldTypeOfDeclared(const String& Declared, int& Size);
 String QuoteName(const String& Name);

@@ -52,6 +52,8 @@ class Variant {
   Variant(double value) noexcept : FType(varDouble), FDouble(value) {}
   Variant(const char* value) : FType(varString), FString(value) {}
   Variant(String value) : FType(varString), FString(std::move(value)) {}
+  // The text made in its place: a short text is copied once, not into a string and then again.
+  Variant(const char* text, size_t length) : FType(varString), FString(text, length) {}
 
   static Variant Null() noexcept {
     Variant v;

@@ -50,6 +50,11 @@ void PaintCaption(HDC DC, const TWindowRecord& Rec, const TFrameLayout& Layout) 
   if (!IsRectEmpty(Layout.CloseButton)) PaintCloseButton(DC, Layout.CloseButton, false);
 }
 
+void PaintBarOf(HDC DC, const TWindowRecord& Rec, int Bar) {
+  const TRect& area = Bar == SB_VERT ? Rec.Frame.VScroll : Rec.Frame.HScroll;
+  if (!IsRectEmpty(area)) PaintScrollBar(DC, Rec.ScrollBars[Bar], ScrollBarGeometry(Rec.ScrollBars[Bar], area, Bar == SB_VERT));
+}
+
 }  // namespace
 
 void DefNcPaint(HWND Wnd) {
@@ -63,8 +68,8 @@ void DefNcPaint(HWND Wnd) {
     PaintBorder(dc, r, rec->Style, rec->ExStyle);
     if (!IsRectEmpty(layout.Caption)) PaintCaption(dc, *rec, layout);
   }
-  if (!IsRectEmpty(layout.VScroll)) PaintScrollBar(dc, rec->ScrollBars[SB_VERT], ScrollBarGeometry(rec->ScrollBars[SB_VERT], layout.VScroll, true));
-  if (!IsRectEmpty(layout.HScroll)) PaintScrollBar(dc, rec->ScrollBars[SB_HORZ], ScrollBarGeometry(rec->ScrollBars[SB_HORZ], layout.HScroll, false));
+  PaintBarOf(dc, *rec, SB_VERT);
+  PaintBarOf(dc, *rec, SB_HORZ);
   if (!IsRectEmpty(layout.Corner)) FillRect(dc, layout.Corner, GetSysColorBrush(COLOR_BTNFACE));
   ReleaseDC(Wnd, dc);
 }
@@ -76,6 +81,16 @@ void RedrawFrame(HWND Wnd) {
   }
   if (TWindowRecord* rec = Windows().Find(Wnd)) rec->FrameNeeded = false;
   SendMessage(Wnd, WM_NCPAINT, 1);
+}
+
+// A new position or range changes the bar alone: the borders, the caption and the other bar stay
+// as painted (a list scrolled a page at a time sets its bar on every page).
+void RedrawScrollBar(HWND Wnd, int Bar) {
+  TWindowRecord* rec = Windows().Find(Wnd);
+  if (!rec || rec->FrameNeeded || IsRectEmpty(rec->Frame.Window) || !IsWindowVisible(Wnd)) return RedrawFrame(Wnd);
+  HDC dc = GetWindowDC(Wnd);
+  PaintBarOf(dc, *rec, Bar);
+  ReleaseDC(Wnd, dc);
 }
 
 // The close button is pushed while the pointer is over it; releasing it there closes the window.

@@ -63,6 +63,8 @@ int PositionAtThumbOffset(const TScrollBarState& Bar, const TScrollBarGeometry& 
 void PaintScrollBar(HDC DC, const TScrollBarState& Bar, const TScrollBarGeometry& Geometry);
 // Paints the frame now (WM_NCPAINT) when the window shows, else when it next paints.
 void RedrawFrame(HWND Wnd);
+// Paints one scroll bar (SB_HORZ or SB_VERT) now; the whole frame when it is still to be painted.
+void RedrawScrollBar(HWND Wnd, int Bar);
 // Pushes the caption's close button while the mouse is held; a release on it sends SC_CLOSE.
 void TrackCloseButton(HWND Wnd);
 // Runs the tracking loop of a press on a window's scroll bar (HTHSCROLL or HTVSCROLL).

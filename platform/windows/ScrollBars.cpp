@@ -66,7 +66,7 @@ int SetScrollInfo(HWND Wnd, int Bar, const SCROLLINFO& Info, bool Redraw) {
   } else if (action == Show && !shown) {
     ShowScrollBar(Wnd, Bar, true);
   } else if (Redraw && shown) {
-    RedrawFrame(Wnd);
+    RedrawScrollBar(Wnd, Bar);
   }
   return pos;
 }

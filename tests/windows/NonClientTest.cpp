@@ -290,6 +290,24 @@ TEST_F(NonClient, FrameWithBorderAndBothScrollBarsIsPainted) {
   EXPECT_FALSE(path.empty());
 }
 
+// Setting a bar repaints that bar alone: marks on the border and on the other bar stay.
+TEST_F(NonClient, SettingABarRepaintsThatBarAlone) {
+  auto child = Child(WS_BORDER | kBothBars);
+  SetBar(child->Handle, SB_VERT, 0, 99, 10, 0);
+  SetBar(child->Handle, SB_HORZ, 0, 99, 50, 0);
+  Pump();
+  HDC dc = GetWindowDC(child->Handle);
+  const TRect marks[] = {Bounds(0, 50, 1, 1), Bounds(60, 90, 1, 1)};  // border, horizontal bar
+  for (const TRect& mark : marks) FillRect(dc, mark, CreateSolidBrush(clRed));
+  child->Log.clear();
+  SetBar(child->Handle, SB_VERT, 0, 99, 10, 45);
+  EXPECT_TRUE(child->Only({WM_NCPAINT}).empty());
+  for (const TRect& mark : marks) EXPECT_EQ(ColorToRGB(GetPixel(dc, mark.Left, mark.Top)), ColorToRGB(clRed));
+  // The thumb moved to position 45 (window y 38): raised, with its inner highlight.
+  EXPECT_EQ(ColorToRGB(GetPixel(dc, 184, 39)), ColorToRGB(clBtnHighlight));
+  ReleaseDC(child->Handle, dc);
+}
+
 TEST_F(NonClient, FramelessPopupMovesByItsCaptionAndSizesByItsEdgesWithinItsLimits) {
   TLoggingWindow popup(form->Handle, Bounds(600, 100, 200, 150), 0, WS_VISIBLE | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME);
   popup.Handler = [](TMessage& m) {
