@@ -42,11 +42,13 @@ constexpr TStatisticsReportInfo kStatisticsReports[] = {
 
 const char* const kCardTask = "学生考核成绩统计...";
 
-// Runs Build, the rebuild of the cards or statistics a report prints. A file that can only be read
-// cannot take them: the report shows those last stored, and the viewer says so, once.
-void Rebuild(TReportViewer& Viewer, const std::function<void()>& Build) {
+// Runs Build, the rebuild of the cards or statistics a report prints, over the program's
+// connection. A file that can only be read cannot take them: the report shows those last stored,
+// and the viewer says so, once.
+void Rebuild(TReportViewer& Viewer, const std::function<void(TCardBuilder&)>& Build) {
   try {
-    Build();
+    TCardBuilder cards(*dmGym->adcConnect);
+    Build(cards);
   } catch (const EDatabaseError& e) {
     if (e.Kind() != dekReadOnly) throw;
     Viewer.ShowNotice("数据库文件是只读的，成绩统计不能更新；报表中是上次统计保存的结果。");
@@ -138,7 +140,7 @@ void PrintStatisticsReport(TReportViewer& Viewer, TTaskProgress& Progress, TSumL
                            const String& ClassName) {
   const TStatisticsReportInfo& report = kStatisticsReports[Level];
   Progress.SetTask(report.Task, 1);
-  Rebuild(Viewer, [&] { (TCardBuilder(*dmGym->adcConnect).*report.Sum)(&Progress); });
+  Rebuild(Viewer, [&](TCardBuilder& Cards) { (Cards.*report.Sum)(&Progress); });
   PrintReport(Viewer, ReportTemplatePath(report.Template), report.Sql, ClassName);
 }
 
@@ -148,7 +150,7 @@ void PrintStudentUptoReport(TReportViewer& Viewer, TTaskProgress& Progress, cons
   const String config = GetUptoPrintConfig(ClassName);
   if (config.empty()) return;
   Progress.SetTask("正在统计学生考试成绩...", 1);
-  Rebuild(Viewer, [&] { TCardBuilder(*dmGym->adcConnect).BuildClassUptoCard(&Progress, ClassName); });
+  Rebuild(Viewer, [&](TCardBuilder& Cards) { Cards.BuildClassUptoCard(&Progress, ClassName); });
   Progress.SetTask("正在处理可打印的学生考试项目...", 1);
   const std::vector<TPrintConfig> items = ParsePrintConfig(config);
   const String templatePath = ReportTemplatePath("RptStudentUpto.frf");
@@ -164,7 +166,7 @@ void PrintStudentUptoReport(TReportViewer& Viewer, TTaskProgress& Progress, cons
 
 void PrintStudentExamReport(TReportViewer& Viewer, TTaskProgress& Progress, const String& ClassName) {
   Progress.SetTask(kCardTask, 1);
-  Rebuild(Viewer, [&] { TCardBuilder(*dmGym->adcConnect).PrepareExamCard(&Progress, ClassName); });
+  Rebuild(Viewer, [&](TCardBuilder& Cards) { Cards.PrepareExamCard(&Progress, ClassName); });
   const String templatePath = ReportTemplatePath("RptStudentExam.frf");
   CheckTemplate(templatePath);
   Viewer.Preview();
