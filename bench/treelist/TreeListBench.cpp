@@ -4,7 +4,7 @@
 // area of the same size, so both paint the same rows and cells per page (checked: a run whose pages
 // differ is an error); neither shows a scroll bar, since the tree view paints its own later, as a
 // widget apart. Also the heap each row takes on both sides. Target, checked at the end of the run:
-// a page of the tree list takes at most 0.6 times a page of the tree view.
+// a page of the tree list takes at most 0.45 times a page of the tree view.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -160,5 +160,5 @@ BENCHMARK(BM_QTreeViewPageDown)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   return RunWithRatioTargets(
-      argc, argv, {{"tree list page / tree view page, equal work", "BM_TreeListPageDown", "BM_QTreeViewPageDown", 0.6}});
+      argc, argv, {{"tree list page / tree view page, equal work", "BM_TreeListPageDown", "BM_QTreeViewPageDown", 0.45}});
 }

@@ -116,11 +116,14 @@ class TImageDevice final : public TCanvasDevice {
   }
 
   void Text(const TTextRun& run, const QRegion& clip) override {
-    {
-      QPainter painter(FImage);
+    if (FImage->isNull()) return;
+    QPainter& painter = TextPainter();
+    painter.resetTransform();  // first: the clip is taken in the painter's coordinates
+    if (clip.rectCount() == 1)
+      painter.setClipRect(clip.boundingRect());
+    else
       painter.setClipRegion(clip);
-      PaintTextRun(painter, run);
-    }
+    PaintTextRun(painter, run);
     if (FMonochrome) Threshold(TextRunBounds(run) & FImage->rect());
   }
 
@@ -161,6 +164,22 @@ class TImageDevice final : public TCanvasDevice {
     return reinterpret_cast<const QRgb*>(pattern.constScanLine(Mod(y - origin.y(), pattern.height())));
   }
 
+  // Beginning a painter costs as much as drawing a short text, so one painter serves every run,
+  // on an image of its own that borrows this image's pixels (a painter on the image itself would
+  // write into a copy that shared them, or into pixels freed when the image is replaced). Before
+  // each run the image is made its own, and when its pixels are no longer the borrowed ones the
+  // painter begins again on the new ones.
+  QPainter& TextPainter() {
+    uchar* bits = FImage->bits();
+    const bool same = FTextPainter.isActive() && FTextTarget.constBits() == bits && FTextTarget.size() == FImage->size() &&
+                      FTextTarget.bytesPerLine() == FImage->bytesPerLine() && FTextTarget.format() == FImage->format();
+    if (same) return FTextPainter;
+    if (FTextPainter.isActive()) FTextPainter.end();
+    FTextTarget = QImage(bits, FImage->width(), FImage->height(), FImage->bytesPerLine(), FImage->format());
+    FTextPainter.begin(&FTextTarget);
+    return FTextPainter;
+  }
+
   void Threshold(const QRect& r) {
     if (r.isEmpty()) return;
     const TRows rows = Rows();
@@ -172,6 +191,8 @@ class TImageDevice final : public TCanvasDevice {
 
   QImage* FImage;
   bool FMonochrome;
+  QImage FTextTarget;     // this image's pixels, borrowed by the text painter
+  QPainter FTextPainter;  // draws only once TextPainter has found its pixels still the image's
 };
 
 class TPainterDevice final : public TCanvasDevice {

@@ -28,6 +28,13 @@ constexpr long long MaxPixelSize = 16384;
 
 int PixelHeight(int height) { return int(std::min(std::abs(static_cast<long long>(height)), MaxPixelSize)); }
 
+// Text takes the colour of the pen. A painter draws many texts, mostly in one colour, and setting
+// a pen makes one, so it is set only when the colour changes.
+void SetTextColour(QPainter& painter, const QColor& color) {
+  const QPen& pen = painter.pen();
+  if (pen.style() != Qt::SolidLine || pen.color() != color) painter.setPen(color);
+}
+
 QString ToQString(const std::u32string& text) {
   return QString::fromUcs4(text.data(), qsizetype(text.size()));
 }
@@ -68,7 +75,7 @@ class TQtFontEngine final : public TFontEngine {
     }
     const QFont font = Spaced(charExtra);
     painter.setFont(font);
-    painter.setPen(color);
+    SetTextColour(painter, color);
     painter.drawText(QPointF(0, FMetrics.tmAscent), ToQString(text));
     if (underlineIndex < 0 || size_t(underlineIndex) >= text.size()) return;
     const QFontMetrics fm(font);
@@ -131,7 +138,7 @@ class TQtFontEngine final : public TFontEngine {
       layout.endLayout();
       TShapedTexts::Shared().KeepGlyphs(shape, layout.glyphRuns(), line.ascent());
     }
-    painter.setPen(color);
+    SetTextColour(painter, color);
     for (const QGlyphRun& run : shape.Glyphs) painter.drawGlyphRun(QPointF(0, FMetrics.tmAscent - shape.Ascent), run);
   }
 

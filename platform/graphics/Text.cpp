@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "graphics/FontEngine_p.h"
 #include "graphics/Shapes_p.h"
@@ -19,12 +20,12 @@ int RunWidth(HDC dc, const std::u32string& text) {
   return s.Font->Engine().Width(text, s.CharExtra);
 }
 
-void OutputRun(HDC dc, int x, int y, const std::u32string& text, int underlineIndex, const QRegion& clip,
+void OutputRun(HDC dc, int x, int y, std::u32string text, int underlineIndex, const QRegion& clip,
                bool BackgroundLaid) {
   TDeviceContext& c = dc->DC();
   TTextRun run;
   run.TopLeft = c.ToSurface(x, y);
-  run.Text = text;
+  run.Text = std::move(text);
   run.Font = c.State.Font;
   run.Color = ToQRgb(c.State.TextColor);
   run.CharExtra = c.State.CharExtra;
@@ -60,10 +61,11 @@ void OutputJustified(HDC dc, int x, int y, const std::u32string& text, const QRe
   size_t start = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] != U' ' && i + 1 < text.size()) continue;
-    const std::u32string run = text.substr(start, i + 1 - start);
-    OutputRun(dc, x + int(std::lround(advance * std::cos(angle))), y - int(std::lround(advance * std::sin(angle))), run,
-              -1, clip, backgroundLaid);
-    advance += RunWidth(dc, run);
+    std::u32string run = text.substr(start, i + 1 - start);
+    const int width = RunWidth(dc, run);
+    OutputRun(dc, x + int(std::lround(advance * std::cos(angle))), y - int(std::lround(advance * std::sin(angle))),
+              std::move(run), -1, clip, backgroundLaid);
+    advance += width;
     if (text[i] == U' ') advance += BreakExtraOf(s, n++);
     start = i + 1;
   }
@@ -81,12 +83,12 @@ bool ExtTextOut(HDC dc, int x, int y, unsigned options, const TRect* rect, const
   }
   // An opaque rectangle that also clips lays the background of every run inside it (a cell's text).
   const bool backgroundLaid = rect && (options & ETO_OPAQUE) && (options & ETO_CLIPPED);
-  const std::u32string cps = CodePointsOf(text, count);
+  std::u32string cps = CodePointsOf(text, count);
   if (cps.empty()) return true;
   if (JustificationExtra(c.State, cps) != 0)
     OutputJustified(dc, x, y, cps, clip, backgroundLaid);
   else
-    OutputRun(dc, x, y, cps, -1, clip, backgroundLaid);
+    OutputRun(dc, x, y, std::move(cps), -1, clip, backgroundLaid);
   return true;
 }
 

@@ -13,5 +13,5 @@ std::u32string CodePointsOf(const String& text, int count);
 int RunWidth(HDC dc, const std::u32string& text);
 // Draws one run at logical (x, y) with the current colours and background mode. BackgroundLaid:
 // everything the clip lets through was filled with the background colour already.
-void OutputRun(HDC dc, int x, int y, const std::u32string& text, int underlineIndex, const QRegion& clip,
+void OutputRun(HDC dc, int x, int y, std::u32string text, int underlineIndex, const QRegion& clip,
                bool BackgroundLaid = false);

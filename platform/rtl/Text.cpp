@@ -71,6 +71,7 @@ String CodePointToUtf8(char32_t cp) {
 
 std::u32string ToCodePoints(const String& s) {
   std::u32string out;
+  out.reserve(s.size());  // at least one byte per code point
   for (size_t i = 0; i < s.size();) out += DecodeUtf8(s, i);
   return out;
 }

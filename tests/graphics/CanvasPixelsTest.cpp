@@ -346,3 +346,39 @@ TEST(CanvasPixels, AWindowImageCanvasPlacesTheClientAreaAndPaintsOnlyTheInvalidP
   EXPECT_EQ(box, Rect(0, 0, 30, 30));
   EXPECT_EQ(CanvasImage(client), &window);
 }
+
+// The painter an image canvas keeps for its texts writes into the image as it is now: each text
+// in its own clip, a copy taken between two texts keeps its pixels, and pixels that replaced the
+// image's get the next text.
+TEST(CanvasPixels, TextLandsInTheImageNotInACopyOrInPixelsLetGo) {
+  const auto inked = [](const QImage& image, const TRect& cell) {
+    int dark = 0;
+    for (int y = cell.Top; y < cell.Bottom; ++y)
+      for (int x = cell.Left; x < cell.Right; ++x) dark += qGray(image.pixel(x, y)) < 128;
+    return dark;
+  };
+  const auto text = [](TCanvas& canvas, const TRect& cell) {
+    ExtTextOut(&canvas, cell.Left, cell.Top, ETO_CLIPPED, &cell, "W");
+  };
+  const TRect topLeft = Rect(0, 0, 30, 20), topRight = Rect(30, 0, 60, 20);
+  const TRect bottomLeft = Rect(0, 20, 30, 40), bottomRight = Rect(30, 20, 60, 40);
+  QImage image(60, 40, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  TCanvas canvas;
+  AttachDevice(canvas, CreateImageDevice(&image));
+  text(canvas, topRight);
+  text(canvas, topLeft);
+  EXPECT_GT(inked(image, topLeft), 0) << "the text before moved the clip of the next";
+
+  const QImage copy = image;
+  text(canvas, bottomLeft);
+  EXPECT_GT(inked(image, bottomLeft), 0);
+  EXPECT_GT(inked(copy, topLeft), 0);
+  EXPECT_EQ(inked(copy, bottomLeft), 0) << "the copy took the later text";
+
+  image = QImage(60, 40, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  text(canvas, bottomRight);
+  EXPECT_GT(inked(image, bottomRight), 0) << "the text went to the pixels let go";
+  EXPECT_EQ(inked(image, topLeft), 0);
+}
