@@ -10,6 +10,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -63,7 +64,7 @@ class TQtFontEngine final : public TFontEngine {
     if (charExtra != 0) return QFontMetrics(Spaced(charExtra)).horizontalAdvance(ToQString(text));
     TShapedTexts::TShape* shape = TShapedTexts::Shared().Find(FId, text);
     if (!shape) return FFontMetrics.horizontalAdvance(ToQString(text));
-    if (shape->Width < 0) shape->Width = FFontMetrics.horizontalAdvance(ToQString(text));
+    if (shape->Width < 0) shape->Width = MeasureNew(text, *shape);
     return shape->Width;
   }
 
@@ -71,6 +72,7 @@ class TQtFontEngine final : public TFontEngine {
             int underlineIndex) const override {
     if (charExtra == 0 && underlineIndex < 0 && DrawsKeptGlyphs(painter) && OneLine(text)) {
       TShapedTexts::TShape* shape = TShapedTexts::Shared().Find(FId, text);
+      if (shape && shape->Layout) return DrawLayout(painter, *shape, color);
       if (shape && std::exchange(shape->Drawn, true)) return DrawGlyphs(painter, text, *shape, color);
     }
     const QFont font = Spaced(charExtra);
@@ -122,21 +124,47 @@ class TQtFontEngine final : public TFontEngine {
   bool DrawsKeptGlyphs(const QPainter& painter) const {
     const QPaintEngine* engine = painter.paintEngine();
     return engine && engine->type() == QPaintEngine::Raster && painter.transform().type() <= QTransform::TxTranslate &&
-           !FFont.underline() && !FFont.strikeOut();
+           KeepsShapes();
   }
+  bool KeepsShapes() const { return !FFont.underline() && !FFont.strikeOut(); }
 
   // A line or paragraph separator starts a new line of a layout, where the text itself runs on.
   static bool OneLine(const std::u32string& text) { return text.find_first_of(U"\u2028\u2029") == std::u32string::npos; }
+
+  std::unique_ptr<QTextLayout> LaidOut(const std::u32string& text) const {
+    auto layout = std::make_unique<QTextLayout>(ToQString(text), FFont);
+    layout->beginLayout();
+    layout->createLine();
+    layout->endLayout();
+    return layout;
+  }
+
+  // A text that may be drawn from its kept shape is laid out for its width, and the layout kept
+  // for its first draw; any other is only measured. Shape is the one the store found last.
+  int MeasureNew(const std::u32string& text, TShapedTexts::TShape& shape) const {
+    if (!KeepsShapes() || !OneLine(text)) return FFontMetrics.horizontalAdvance(ToQString(text));
+    std::unique_ptr<QTextLayout> layout = LaidOut(text);
+    const QTextLine line = layout->lineAt(0);
+    const int width = qRound(line.horizontalAdvance());
+    TShapedTexts::Shared().KeepLayout(shape, std::move(layout), line.ascent());
+    return width;
+  }
+
+  // The first draw of a measured text: its layout draws it and goes. Shape is the one the store
+  // found last.
+  void DrawLayout(QPainter& painter, TShapedTexts::TShape& shape, const QColor& color) const {
+    SetTextColour(painter, color);
+    shape.Layout->draw(&painter, QPointF(0, FMetrics.tmAscent - shape.Ascent));
+    shape.Drawn = true;
+    TShapedTexts::Shared().KeepLayout(shape, nullptr, shape.Ascent);
+  }
 
   // Shape is the one the store found last.
   void DrawGlyphs(QPainter& painter, const std::u32string& text, TShapedTexts::TShape& shape,
                   const QColor& color) const {
     if (shape.Glyphs.isEmpty()) {
-      QTextLayout layout(ToQString(text), FFont);
-      layout.beginLayout();
-      const QTextLine line = layout.createLine();
-      layout.endLayout();
-      TShapedTexts::Shared().KeepGlyphs(shape, layout.glyphRuns(), line.ascent());
+      const std::unique_ptr<QTextLayout> layout = LaidOut(text);
+      TShapedTexts::Shared().KeepGlyphs(shape, layout->glyphRuns(), layout->lineAt(0).ascent());
     }
     SetTextColour(painter, color);
     for (const QGlyphRun& run : shape.Glyphs) painter.drawGlyphRun(QPointF(0, FMetrics.tmAscent - shape.Ascent), run);

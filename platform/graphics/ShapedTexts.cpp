@@ -8,6 +8,10 @@ namespace {
 // the index's bucket, and what a glyph run keeps apart from its glyphs (its font and its data).
 constexpr size_t ItemOverhead = 96;
 constexpr size_t GlyphRunOverhead = 160;
+// A layout's engine and line apart from its text, and what it holds for each character: the
+// character, its glyph with advance, offset and attributes, and its cluster.
+constexpr size_t LayoutOverhead = 1024;
+constexpr size_t LayoutBytesPerChar = 48;
 
 }  // namespace
 
@@ -27,6 +31,7 @@ size_t TShapedTexts::BytesOf(const TItem& Item) {
   size_t bytes = sizeof(TItem) + ItemOverhead + Item.Text.capacity() * sizeof(char32_t);
   for (const QGlyphRun& run : Item.Shape.Glyphs)
     bytes += GlyphRunOverhead + size_t(run.glyphIndexes().size()) * (sizeof(quint32) + sizeof(QPointF));
+  if (Item.Shape.Layout) bytes += LayoutOverhead + Item.Text.size() * LayoutBytesPerChar;
   return bytes;
 }
 
@@ -47,10 +52,21 @@ TShapedTexts::TShape* TShapedTexts::Find(uint64_t Font, std::u32string_view Text
 }
 
 void TShapedTexts::KeepGlyphs(TShape& Shape, QList<QGlyphRun> Glyphs, qreal Ascent) {
-  TItem& item = FItems.front();
-  Q_ASSERT(&item.Shape == &Shape);
+  Q_ASSERT(&FItems.front().Shape == &Shape);
   Shape.Glyphs = std::move(Glyphs);
   Shape.Ascent = Ascent;
+  RecountLatest();
+}
+
+void TShapedTexts::KeepLayout(TShape& Shape, std::unique_ptr<QTextLayout> Layout, qreal Ascent) {
+  Q_ASSERT(&FItems.front().Shape == &Shape);
+  Shape.Layout = std::move(Layout);
+  Shape.Ascent = Ascent;
+  RecountLatest();
+}
+
+void TShapedTexts::RecountLatest() {
+  TItem& item = FItems.front();
   FBytes -= item.Bytes;
   item.Bytes = BytesOf(item);
   FBytes += item.Bytes;

@@ -4,16 +4,19 @@
 
 #include <QGlyphRun>
 #include <QList>
+#include <QTextLayout>
 
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 // A cell's text is measured to place it and again for its opaque background as it is drawn: the
-// width is kept. The cells of a view repeat their texts (a sex, an item, a score) and a view paints
+// width is kept, and the layout that gave it draws the text the first time, so that a text is
+// shaped once for both. The cells of a view repeat their texts (a sex, an item, a score) and a view paints
 // the same cells again: a text drawn a second time keeps its glyphs, and later draws place them
 // without shaping the text again. Texts in constant use stay while texts seen once (the names of a
 // long list scrolled through) pass through and go first.
@@ -23,7 +26,8 @@ class TShapedTexts {
     int Width = -1;              // -1 until measured
     bool Drawn = false;          // drawn once without keeping its glyphs
     QList<QGlyphRun> Glyphs;     // empty until kept
-    qreal Ascent = 0;            // of the line the glyphs were laid out in
+    qreal Ascent = 0;            // of the line the glyphs or the layout were laid out in
+    std::unique_ptr<QTextLayout> Layout;  // of a text measured and not drawn yet
   };
 
   // Longer texts are not kept: a note or a long caption is rarely drawn alike twice, and would
@@ -46,6 +50,8 @@ class TShapedTexts {
   TShape* Find(uint64_t Font, std::u32string_view Text);
   // Keeps glyphs in the shape Find answered last.
   void KeepGlyphs(TShape& Shape, QList<QGlyphRun> Glyphs, qreal Ascent);
+  // Keeps a layout in the shape Find answered last, or lets it go (Layout null).
+  void KeepLayout(TShape& Shape, std::unique_ptr<QTextLayout> Layout, qreal Ascent);
 
   // An estimate of the heap the kept texts hold; at most the budget.
   size_t Bytes() const { return FBytes; }
@@ -71,6 +77,8 @@ class TShapedTexts {
   };
 
   static size_t BytesOf(const TItem& Item);
+  // Counts again the heap of the latest item, whose shape has changed, within the budget.
+  void RecountLatest();
   // Gives up the least recently used texts until the rest fit the budget; the latest stays.
   void Trim();
 

@@ -90,8 +90,9 @@ TEST(Fonts, PrefixUnderlinesTheCharacterInTheCjkFont) {
   EXPECT_GT(inkRows("&a"), inkRows("a"));
 }
 
-// A font keeps what it shaped of the texts it draws again; a text drawn again must give the pixels
-// of its first drawing: in its colours, on its background, cut by its clip, decorations included.
+// A font keeps what it shaped of the texts it measures and draws again; a text drawn again must
+// give the pixels of its first drawing, whether it was measured first (as a cell's text is) or
+// not: in its colours, on its background, cut by its clip, decorations included.
 TEST(Fonts, ATextDrawnAgainGivesThePixelsOfItsFirstDrawing) {
   const struct {
     int Size;
@@ -99,26 +100,31 @@ TEST(Fonts, ATextDrawnAgainGivesThePixelsOfItsFirstDrawing) {
   } fonts[] = {{9, 0}, {12, fsBold | fsItalic}, {9, fsUnderline}, {10, fsStrikeOut}};
   const String longText = "不留的长文本 " + String(300, 'x');
   const String texts[] = {"重画的字 Again 1", "\t前 tab 后", "  blanks around  ", "Wfi 混合 0.5", "分\u2028行", longText};
-  for (const auto& font : fonts)
-    for (const String& text : texts) {
-      SCOPED_TRACE(std::to_string(font.Size) + " " + std::to_string(font.Style) + " " + text);
-      std::vector<std::string> drawings;
-      for (int time = 0; time < 3; ++time) {
-        TPixelCanvas c(160, 24);
-        c.Canvas()->Font()->SetSize(font.Size);
-        c.Canvas()->Font()->SetStyle(font.Style);
-        SetTextColor(c.DC(), clNavy);
-        SetBkColor(c.DC(), clYellow);
-        const TRect clip = Rect(6, 2, 90, 20);
-        ExtTextOut(c.DC(), 3, 4, ETO_OPAQUE | ETO_CLIPPED, &clip, text);
-        std::string pixels;
-        for (int y = 0; y < 24; ++y)
-          for (int x = 0; x < 160; ++x) pixels += std::to_string(c.At(x, y)) + ",";
-        drawings.push_back(pixels);
+  for (const bool measuredFirst : {false, true})
+    for (const auto& font : fonts)
+      for (const String& seen : texts) {
+        // A text the font has not met yet either way.
+        const String text = measuredFirst ? seen + "。" : seen;
+        SCOPED_TRACE(std::to_string(font.Size) + " " + std::to_string(font.Style) + " " + text);
+        std::vector<std::string> drawings;
+        for (int time = 0; time < 3; ++time) {
+          TPixelCanvas c(160, 24);
+          c.Canvas()->Font()->SetSize(font.Size);
+          c.Canvas()->Font()->SetStyle(font.Style);
+          SetTextColor(c.DC(), clNavy);
+          SetBkColor(c.DC(), clYellow);
+          const TRect clip = Rect(6, 2, 90, 20);
+          TSize extent;
+          if (measuredFirst) GetTextExtentPoint32(c.DC(), text, extent);
+          ExtTextOut(c.DC(), 3, 4, ETO_OPAQUE | ETO_CLIPPED, &clip, text);
+          std::string pixels;
+          for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 160; ++x) pixels += std::to_string(c.At(x, y)) + ",";
+          drawings.push_back(pixels);
+        }
+        EXPECT_EQ(drawings[1], drawings[0]) << "the second time";
+        EXPECT_EQ(drawings[2], drawings[0]) << "the third time";
       }
-      EXPECT_EQ(drawings[1], drawings[0]) << "the second time";
-      EXPECT_EQ(drawings[2], drawings[0]) << "the third time";
-    }
 }
 
 TEST(Fonts, CanvasObjectsSelectIntoTheDeviceContext) {

@@ -2,6 +2,7 @@
 // given up first, long texts and other fonts' texts kept apart.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "graphics/ShapedTexts_p.h"
@@ -61,4 +62,24 @@ TEST(ShapedTexts, KeepsEachFontsTextsApartAndNoLongTexts) {
   EXPECT_EQ(store.Bytes(), bytes) << "a long text takes no room";
   EXPECT_NE(store.Find(1, std::u32string(TShapedTexts::LongestKept, U'长')), nullptr);
   EXPECT_EQ(store.Find(1, U"立定跳远")->Width, 4);
+}
+
+// A layout kept for a text measured and not drawn yet counts in the budget, however many such
+// texts come, and letting it go gives its bytes back.
+TEST(ShapedTexts, KeptLayoutsCountInTheBudget) {
+  const size_t budget = 64 * 1024;
+  TShapedTexts store(budget);
+  const auto keepLayout = [&](TShapedTexts::TShape* Shape, const std::u32string& Text) {
+    store.KeepLayout(*Shape, std::make_unique<QTextLayout>(QString::fromStdU32String(Text)), 10);
+  };
+  TShapedTexts::TShape* shape = store.Find(1, U"学生");
+  const size_t blank = store.Bytes();
+  keepLayout(shape, U"学生");
+  EXPECT_GT(store.Bytes(), blank + 1000);
+  store.KeepLayout(*shape, nullptr, 10);
+  EXPECT_EQ(store.Bytes(), blank) << "the layout's bytes were not given back";
+  for (int n = 0; n < 2000; ++n) {
+    keepLayout(store.Find(1, Text(n)), Text(n));
+    ASSERT_LE(store.Bytes(), budget) << n;
+  }
 }
