@@ -170,6 +170,15 @@ Qt::WindowFlags CaptionButtonsOf(const TWindowRecord& Rec) {
   return flags;
 }
 
+// A pop-up without a caption that is disabled and never activates (a hint) only shows something:
+// the window system gets it as a tooltip, which no window manager takes up. A managed one, hidden
+// while the window manager is still taking it up (a click just as the hint shows), stays on the
+// screen under xfwm4.
+bool IsShowOnly(const TWindowRecord& Rec) {
+  return (Rec.Style & WS_POPUP) && (Rec.Style & WS_CAPTION) != WS_CAPTION && (Rec.Style & WS_DISABLED) &&
+         (Rec.ExStyle & WS_EX_NOACTIVATE);
+}
+
 // Pop-up windows draw their own frame and have no task-bar entry; other top-level windows have the
 // window system's frame with the caption buttons of their styles. An owned window is a dialog to
 // the window system, the kind it keeps above the window it is transient for, unless it offers
@@ -184,6 +193,7 @@ Qt::WindowFlags FlagsOf(const TWindowRecord& Rec) {
   // A pop-up with a caption (a message box) is a dialog without the window manager's frame.
   if ((Rec.Style & WS_POPUP) && !(Rec.ExStyle & WS_EX_APPWINDOW))
     flags = ((Rec.Style & WS_CAPTION) == WS_CAPTION ? Qt::Dialog : Qt::Tool) | Qt::FramelessWindowHint;
+  if (IsShowOnly(Rec)) flags = Qt::ToolTip | Qt::FramelessWindowHint;
   if (Rec.ExStyle & WS_EX_TOPMOST) flags |= Qt::WindowStaysOnTopHint;
   if (Rec.ExStyle & WS_EX_NOACTIVATE) flags |= Qt::WindowDoesNotAcceptFocus;
   if (Rec.ExStyle & WS_EX_TRANSPARENT) flags |= Qt::WindowTransparentForInput;

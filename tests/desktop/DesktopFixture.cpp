@@ -109,7 +109,11 @@ std::vector<XColour> DesktopTest::SettledPixels(const XRect& Area) {
   return Settled<std::vector<XColour>>([&] { return X.Pixels(Area); });
 }
 
-bool DesktopTest::IsHint(XWindowId Wnd) { return X.Geometry(Wnd).Height <= kHintHeight; }
+// The window manager's own unmanaged windows (screen edges, one pixel thick) are no hints.
+bool DesktopTest::IsHint(XWindowId Wnd) {
+  const XRect r = X.Geometry(Wnd);
+  return r.Height <= kHintHeight && r.Height >= kHintHeight / 2 && r.Width >= kHintHeight;
+}
 
 bool DesktopTest::WaitForNoWindow(const std::string& Title) {
   return WaitUntil([&] { return X.FindClient(Title) == 0; });

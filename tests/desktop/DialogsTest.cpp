@@ -21,10 +21,12 @@ class Dialogs : public DesktopTest {
     const auto [x, y] = At(Wnd, ClientX, ClientY);
     X.Click(x, y);
   }
-  // A hint of the program on the screen.
+  // A hint of the program on the screen, whether the window manager manages it or not.
   bool HintShown() {
-    const std::vector<XWindowId> clients = X.Clients();
-    return std::any_of(clients.begin(), clients.end(), [&](XWindowId w) { return IsHint(w); });
+    std::vector<XWindowId> windows = X.Clients();
+    const std::vector<XWindowId> unmanaged = X.UnmanagedWindows();
+    windows.insert(windows.end(), unmanaged.begin(), unmanaged.end());
+    return std::any_of(windows.begin(), windows.end(), [&](XWindowId w) { return IsHint(w); });
   }
   // The pixels of a window's client area that are near black: text drawn there, not greyed.
   int DarkPixels(XWindowId Wnd, XRect Client) {
@@ -190,21 +192,37 @@ TEST_F(Dialogs, TheCalendarAndThePopupMenuShowAboveTheirWindows) {
 }
 
 // The hint of the toolbar button under the pointer goes when the button opens its modal dialog,
-// long before the hint's own time is up, and stays away once the dialog is closed by Escape.
+// long before the hint's own time is up, and stays away once the dialog is closed by Escape. The
+// click comes at moments around the hint's showing too: a window manager still taking up the hint
+// when it is hidden again (xfwm4) must not leave it on the screen.
 TEST_F(Dialogs, TheToolbarsHintGoesWhenItsButtonOpensAModalDialog) {
   LogOn();
   const auto [x, y] = At(MainWindow, 341, 37);  // 学校班级设置
-  X.MoveTo(x - 3, y);
-  X.MoveTo(x, y);
+  const auto openAndClose = [&](const std::string& When) {
+    const XWindowId dialog = WaitForWindow("班级设置");
+    ASSERT_NE(dialog, 0u) << When;
+    EXPECT_TRUE(WaitUntil([&] { return !HintShown(); }, std::chrono::seconds(3))) << "the hint stayed over the dialog " << When;
+    X.Key("Escape");
+    EXPECT_TRUE(WaitUntil([&] { return !X.IsShown(dialog); })) << When;
+    EXPECT_FALSE(WaitUntil([&] { return HintShown(); }, std::chrono::seconds(1))) << "the hint came back after Escape " << When;
+  };
+  const auto rest = [&] {
+    X.MoveTo(x + 200, y + 300);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // no hint left, no grace time
+    X.MoveTo(x - 3, y);
+    X.MoveTo(x, y);
+  };
+  rest();
   ASSERT_TRUE(WaitUntil([&] { return HintShown(); })) << "no hint";
   X.Click(x, y);
-  const XWindowId dialog = WaitForWindow("班级设置");
-  ASSERT_NE(dialog, 0u);
-  EXPECT_TRUE(WaitUntil([&] { return !HintShown(); }, std::chrono::seconds(3))) << "the hint stayed over the dialog";
+  openAndClose("once it showed");
   Shot("dialog-without-hint");
-  X.Key("Escape");
-  EXPECT_TRUE(WaitUntil([&] { return !X.IsShown(dialog); }));
-  EXPECT_FALSE(WaitUntil([&] { return HintShown(); }, std::chrono::seconds(2))) << "the hint came back after Escape";
+  for (int ms = 960; ms <= 1100 && !HasFailure(); ms += 20) {
+    rest();
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    X.Click(x, y);
+    openAndClose(std::to_string(ms) + " ms after pointing");
+  }
 }
 
 // The promotion window's move button is enabled, and looks it, as soon as both classes are

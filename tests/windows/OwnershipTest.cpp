@@ -20,6 +20,26 @@ constexpr DWORD kOwnedFramed = WS_POPUP | WS_VISIBLE | WS_CAPTION;
 QWindow* NativeWindow(HWND Wnd) { return Windows().Find(Wnd)->Widget->windowHandle(); }
 QWindow* TransientParentOf(HWND Wnd) { return NativeWindow(Wnd) ? NativeWindow(Wnd)->transientParent() : nullptr; }
 
+// A hint (a pop-up that is disabled and never activates) is a tooltip to the window system, which
+// no window manager takes up; a menu or drop-down, which takes the mouse, stays a tool window, and
+// a message box a dialog.
+TEST_F(Ownership, OnlyAPopUpThatTakesNoInputIsATooltipToTheWindowSystem) {
+  constexpr DWORD kShowOnly = WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE;
+  const struct {
+    const char* Kind;
+    DWORD Style, ExStyle;
+    Qt::WindowType Type;
+  } cases[] = {
+      {"hint", WS_POPUP | WS_DISABLED | WS_VISIBLE, kShowOnly, Qt::ToolTip},
+      {"menu", WS_POPUP | WS_VISIBLE, kShowOnly, Qt::Tool},
+      {"message box", WS_POPUP | WS_CAPTION | WS_DISABLED | WS_VISIBLE, WS_EX_NOACTIVATE, Qt::Dialog},
+  };
+  for (const auto& c : cases) {
+    TLoggingWindow window(HWND(), Bounds(10, 10, 100, 20), 0, c.Style, c.ExStyle);
+    EXPECT_EQ(Windows().Find(window.Handle)->Widget->windowType(), c.Type) << c.Kind;
+  }
+}
+
 TEST_F(Ownership, OwnedWindowsAreTransientForTheirOwnersNativeWindow) {
   TLoggingWindow main(HWND(), Bounds(0, 0, 400, 300), 0, kFramed);
   TLoggingWindow other(HWND(), Bounds(420, 0, 200, 100), 0, kFramed);
