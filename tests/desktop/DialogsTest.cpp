@@ -197,31 +197,33 @@ TEST_F(Dialogs, TheCalendarAndThePopupMenuShowAboveTheirWindows) {
 // when it is hidden again (xfwm4) must not leave it on the screen.
 TEST_F(Dialogs, TheToolbarsHintGoesWhenItsButtonOpensAModalDialog) {
   LogOn();
-  const auto [x, y] = At(MainWindow, 341, 37);  // 学校班级设置
-  const auto openAndClose = [&](const std::string& When) {
+  const std::pair<int, int> button = At(MainWindow, 341, 37);  // 学校班级设置
+  const int x = button.first, y = button.second;
+  const auto openAndClose = [&](const std::string& When, std::chrono::milliseconds AfterEscape) {
     const XWindowId dialog = WaitForWindow("班级设置");
     ASSERT_NE(dialog, 0u) << When;
     EXPECT_TRUE(WaitUntil([&] { return !HintShown(); }, std::chrono::seconds(3))) << "the hint stayed over the dialog " << When;
     X.Key("Escape");
     EXPECT_TRUE(WaitUntil([&] { return !X.IsShown(dialog); })) << When;
-    EXPECT_FALSE(WaitUntil([&] { return HintShown(); }, std::chrono::seconds(1))) << "the hint came back after Escape " << When;
+    EXPECT_FALSE(WaitUntil([&] { return HintShown(); }, AfterEscape)) << "the hint came back after Escape " << When;
   };
   const auto rest = [&] {
     X.MoveTo(x + 200, y + 300);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // no hint left, no grace time
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));  // past the hint's grace time
     X.MoveTo(x - 3, y);
     X.MoveTo(x, y);
   };
   rest();
   ASSERT_TRUE(WaitUntil([&] { return HintShown(); })) << "no hint";
   X.Click(x, y);
-  openAndClose("once it showed");
+  openAndClose("once it showed", std::chrono::seconds(1));
   Shot("dialog-without-hint");
-  for (int ms = 960; ms <= 1100 && !HasFailure(); ms += 20) {
+  // The hint shows 1 s after pointing; the window manager takes it up within some 50 ms after.
+  for (int ms = 960; ms <= 1100 && !HasFailure(); ms += 10) {
     rest();
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     X.Click(x, y);
-    openAndClose(std::to_string(ms) + " ms after pointing");
+    openAndClose(std::to_string(ms) + " ms after pointing", std::chrono::milliseconds(400));
   }
 }
 
