@@ -171,8 +171,9 @@ class TImageDevice final : public TCanvasDevice {
   // painter begins again on the new ones.
   QPainter& TextPainter() {
     uchar* bits = FImage->bits();
-    const bool same = FTextPainter.isActive() && FTextTarget.constBits() == bits && FTextTarget.size() == FImage->size() &&
-                      FTextTarget.bytesPerLine() == FImage->bytesPerLine() && FTextTarget.format() == FImage->format();
+    const bool same = FTextPainter.isActive() && FTextTarget.constBits() == bits &&
+                      FTextTarget.size() == FImage->size() && FTextTarget.bytesPerLine() == FImage->bytesPerLine() &&
+                      FTextTarget.format() == FImage->format();
     if (same) return FTextPainter;
     if (FTextPainter.isActive()) FTextPainter.end();
     FTextTarget = QImage(bits, FImage->width(), FImage->height(), FImage->bytesPerLine(), FImage->format());
