@@ -119,10 +119,7 @@ class TImageDevice final : public TCanvasDevice {
     if (FImage->isNull()) return;
     QPainter& painter = TextPainter();
     painter.resetTransform();  // first: the clip is taken in the painter's coordinates
-    if (clip.rectCount() == 1)
-      painter.setClipRect(clip.boundingRect());
-    else
-      painter.setClipRegion(clip);
+    painter.setClipRegion(clip);
     PaintTextRun(painter, run);
     if (FMonochrome) Threshold(TextRunBounds(run) & FImage->rect());
   }
