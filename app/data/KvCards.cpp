@@ -145,14 +145,51 @@ TCardBuilder::TCardBuilder(TADOConnection& Connection)
   for (TADOQuery* query : {FItems.get(), FSource.get(), FExec.get()}) query->SetConnection(&Connection);
 }
 
+namespace {
+
+// The page cache and the place of temporary storage of a connection, as its pragmas give them.
+struct TCacheSettings {
+  int CacheSize;
+  int TempStore;
+};
+
+int PragmaValue(TADOQuery* Query, const String& Name) {
+  TCloseAfter closer(Query);
+  OpenSql(Query, "PRAGMA " + Name);
+  return Query->Fields()[0]->AsInteger();
+}
+
+TCacheSettings ReadCacheSettings(TADOQuery* Query) {
+  return {PragmaValue(Query, "cache_size"), PragmaValue(Query, "temp_store")};
+}
+
+void ApplyCacheSettings(TADOConnection& Connection, const TCacheSettings& Settings) {
+  Connection.Execute("PRAGMA cache_size = " + std::to_string(Settings.CacheSize));
+  Connection.Execute("PRAGMA temp_store = " + std::to_string(Settings.TempStore));
+}
+
+// Room for every table a rebuild rewrites (a negative cache size counts KiB), temporary storage in
+// memory.
+constexpr TCacheSettings RebuildCache = {-65536, 2};
+
+}  // namespace
+
 // A rebuild rewrites whole tables in one transaction. The page cache is given room for all of
 // them (64 MiB at most), so that SQLite does not spill changed pages to the file, syncing its
 // journal each time, before the commit. Temporary storage is kept in memory: the statement
 // journals of the large statements, written to a file otherwise, and the rebuild's working tables.
+// Both are the connection's for the rest of the session, so they are set back afterwards however
+// the rebuild ends: the program's other work keeps its own, smaller cache.
 void TCardBuilder::RebuildInTransaction(const std::function<void()>& Work) {
-  FConnection.Execute("PRAGMA cache_size = -65536");
-  FConnection.Execute("PRAGMA temp_store = MEMORY");
-  RunInTransaction(FConnection, Work);
+  const TCacheSettings before = ReadCacheSettings(FSource.get());
+  ApplyCacheSettings(FConnection, RebuildCache);
+  try {
+    RunInTransaction(FConnection, Work);
+  } catch (...) {
+    ApplyCacheSettings(FConnection, before);
+    throw;
+  }
+  ApplyCacheSettings(FConnection, before);
 }
 
 void RunInTransaction(TADOConnection& Connection, const std::function<void()>& Work) {

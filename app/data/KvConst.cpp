@@ -14,3 +14,8 @@ int GradePosition(const String& Grade) {
   const auto found = std::find(GradeNames.begin(), GradeNames.end(), Grade);
   return found == GradeNames.end() ? -1 : static_cast<int>(found - GradeNames.begin());
 }
+
+bool IsLaterGrade(const String& From, const String& To) {
+  const int from = GradePosition(From), to = GradePosition(To);
+  return from >= 0 && to > from;
+}

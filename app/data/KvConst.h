@@ -13,6 +13,9 @@ inline constexpr std::array<const char*, 2> RightsNames = {"体育老师", "教�
 inline constexpr std::array<const char*, 3> GradeNames = {"高一", "高二", "高三"};
 // The index of Grade in GradeNames; -1 for a grade none of the three.
 int GradePosition(const String& Grade);
+// A promotion goes from an earlier to a later grade of the grade names, so a student in To has
+// left From behind; a grade outside them has no place in that order and allows no promotion.
+bool IsLaterGrade(const String& From, const String& To);
 // The longest student number, for the width of what shows one: ten digits (the year of entry,
 // the class and the seat), each as wide as any digit.
 inline constexpr const char* WidestStudentNo = "8888888888";

@@ -1,6 +1,6 @@
 // The data module's life: made from its stored layout, the item-unit list and the logged-in user
 // made and the database connected on creation, freed on destruction; the post-error rule of the
-// students query and whether a student number is taken.
+// students query and the student a number belongs to.
 #include "app/data/KvData.h"
 
 #include "app/data/ComponentKit.h"
@@ -92,10 +92,14 @@ void TdmGym::adqStudentsPostError(TDataSet* DataSet, EDatabaseError&, TDataActio
   Action = daFail;
 }
 
-bool TdmGym::StudentNumberTaken(int StuNo) {
+TStudentOnFile TdmGym::StudentOnFile(int StuNo) {
   const TCloseAfter closer(adqExecSql);
   OpenSql(adqExecSql, StudentNumberSql, {{"AStuNo", StuNo}});
-  return !adqExecSql->IsEmpty();
+  if (adqExecSql->IsEmpty()) return {};
+  return {true, adqExecSql->FieldByName("Fd_Name")->AsString(), adqExecSql->FieldByName("Fd_Class")->AsString(),
+          adqExecSql->FieldByName("Fd_Grade")->AsString()};
 }
+
+bool TdmGym::StudentNumberTaken(int StuNo) { return StudentOnFile(StuNo).Found; }
 
 void TdmGym::RunInTransaction(const std::function<void()>& Work) { ::RunInTransaction(*adcConnect, Work); }

@@ -13,6 +13,18 @@
 #include "data/ADODB.h"
 #include "data/DataSource.h"
 
+// A student as the file holds him now, found by his number: his name, his class and its grade
+// (empty when the class is gone). Found is false when no student has the number.
+struct TStudentOnFile {
+  bool Found = false;
+  String Name;
+  String Class;
+  String Grade;
+  // The number still belongs to the student a window showed under it: another teacher on the
+  // file may have deleted him, or given his number to someone else, meanwhile.
+  bool Is(const String& ShownName) const { return Found && Name == ShownName; }
+};
+
 class TdmGym : public TComponent {
  public:
   explicit TdmGym(TComponent* AOwner);
@@ -73,6 +85,9 @@ class TdmGym : public TComponent {
   void GetUptoCardValue(const String& ParName, Variant& ParValue);
   void GetExamCardValue(const String& ParName, Variant& ParValue);
 
+  // The student who has the number StuNo in the file now, in any class, read afresh: inside a
+  // transaction, what a write can rely on until it ends.
+  TStudentOnFile StudentOnFile(int StuNo);
   // Some student of the whole file, in any class, has the number StuNo.
   bool StudentNumberTaken(int StuNo);
 

@@ -79,10 +79,12 @@ bool IsAchieveTextValid(const TAchieveEdits& Edits) {
   return AchieveInRange(ReadAchieveFromEdits(Edits));
 }
 
-bool SecondsOverMinute(const TAchieveEdits& Edits) {
-  int seconds = 0;
-  return !Edits.NumericVisible && TryStrToInt(Edits.Second, seconds) && seconds >= 60;
+bool SecondsOverMinute(const String& Seconds) {
+  int64_t seconds = 0;
+  return TryStrToInt64(Seconds, seconds) && seconds >= 60;
 }
+
+bool SecondsOverMinute(const TAchieveEdits& Edits) { return !Edits.NumericVisible && SecondsOverMinute(Edits.Second); }
 
 double ReadAchieveFromEdits(const TAchieveEdits& Edits) {
   try {

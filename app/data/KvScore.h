@@ -53,9 +53,11 @@ inline constexpr double InvalidAchieve = -100.0;
 bool IsAchieveTextValid(const TAchieveEdits& Edits);
 // The sentence that refuses a time typed with 60 seconds or more.
 inline constexpr const char* SecondsOverMinuteText = "输入的秒数不能超过59，请改正。";
-// Whether a time's second box holds 60 or more. A minute holds 0 to 59 seconds: more are refused,
-// with or without minutes typed, rather than carried into the minutes (3'75"00 is no 4'15"00).
-// False for the number box and for seconds that do not convert, which IsAchieveTextValid refuses.
+// Whether the text of a seconds box is a number of 60 or more. A minute holds 0 to 59 seconds: more
+// are refused, with or without minutes typed, rather than carried into the minutes (3'75"00 is no
+// 4'15"00). False for a text that does not convert, which the callers refuse otherwise.
+bool SecondsOverMinute(const String& Seconds);
+// The same for a time typed in the entry boxes; false for the number box.
 bool SecondsOverMinute(const TAchieveEdits& Edits);
 // The typed performance: for a time, minutes × 60 plus seconds plus the hundredths box read as
 // the digits after the point ("5" is half a second, "05" five hundredths); otherwise the number

@@ -32,7 +32,9 @@ inline constexpr const char* ExamNutricsSql = "select Fd_ProgNo,Fd_Nutric from T
 // --- students and teachers --------------------------------------------------------------------
 inline constexpr const char* ClassStudentsSql = "select * from Tb_Students where Fd_Class=:AClass";
 inline constexpr const char* ClassStudentListSql = "select * from Tb_Students where Fd_Class=:AClass order by Fd_StuNo";
-inline constexpr const char* StudentNumberSql = "select Fd_StuNo from Tb_Students where Fd_StuNo=:AStuNo";
+// The student of a number, with the grade of his class.
+inline constexpr const char* StudentNumberSql =
+    "select Fd_StuNo,Fd_Name,Fd_Class,Fd_Grade from Vw_Students where Fd_StuNo=:AStuNo";
 inline constexpr const char* TeachersSql = "select * from Tb_Teachers";
 inline constexpr const char* ClassOrderSql = "select Fd_OrderNo,Fd_Class from Tb_Classes order by Fd_OrderNo";
 inline constexpr const char* TeacherTasksSql = "select * from Tb_TeacherTask where Fd_LogID=:ALogID";
@@ -92,6 +94,8 @@ inline constexpr const char* ExamPrintItemsSql =
     "select Distinct a.Fd_ProgID,a.Fd_Grade,b.Fd_ProgName,b.Fd_FenField from Tb_ExamStarnd a,Tb_ExamProg b where "
     "a.Fd_ProgID=b.Fd_ProgNo ";
 inline String ResultsToAppendSql(const String& Family) { return "select * from Tb_" + Family + "process"; }
+// A family's history, where a promotion moves the results of the grade a student has left.
+inline String ArchivedToAppendSql(const String& Family) { return "select * from Tb_" + Family + "History"; }
 inline String StudentResultsSql(const String& Family) {
   return "select a.*,b.Fd_Progname,b.Fd_Nutric \nfrom Tb_" + Family + "Process a,Tb_" + Family +
          "Prog b \nwhere a.Fd_ProgNo = b.Fd_ProgNo and a.Fd_StuNo=:AStuNo";

@@ -56,6 +56,7 @@ void TfmEditAchieve::OpenResults() {
   dgUptoProgress->InsideUpdate([this] {
     const bool student = Students()->Active() && !Students()->IsEmpty();
     FStuNo = student ? Students()->FieldByName("Fd_StuNo")->AsInteger() : 0;
+    FName = student ? Students()->FieldByName("Fd_Name")->AsString() : String();
     OpenSql(adqUptoAchieve, StudentResultsSql(FamilyName(FFamily)), {{"AStuNo", FStuNo}});
   });
 }
@@ -98,26 +99,32 @@ void TfmEditAchieve::ChangeAchieve() {
 void TfmEditAchieve::AddChangedResult(double Achieve, int Score) {
   const int procID = adqUptoAchieve->FieldByName("Fd_ProcID")->AsInteger();
   const String unit = adqUptoAchieve->FieldByName("Fd_Nutric")->AsString();
+  const String before = FormatAchieve(unit, adqUptoAchieve->FieldByName("Fd_Achieve")->AsFloat());
   const TEntryTexts texts{adqUptoAchieve->FieldByName("Fd_Progname")->AsString(),
-                          {FormatAchieve(unit, Achieve), IntToStr(Score),
-                           FormatAchieve(unit, adqUptoAchieve->FieldByName("Fd_Achieve")->AsFloat()),
+                          {FormatAchieve(unit, Achieve), IntToStr(Score), before,
                            adqUptoAchieve->FieldByName("Fd_FenVal")->AsString()}};
+  const String text = texts.Caption + "：" + before + " 改为 " + texts.SubItems[0];
   FPending.Put([procID](const TChangeAchieveObj& Pending) { return Pending.ProcID == procID; },
                [&](TChangeAchieveObj& Pending) {
-                 Pending = {procID, FStuNo, Achieve, Score};
+                 Pending = {procID, FStuNo, FName, Achieve, Score, text};
                  return texts;
                },
                epBottom);
 }
 
-// The corrections are written together or not at all; nothing else of a row changes.
+// The corrections are written together or not at all; nothing else of a row changes. A result gone
+// from the current results meanwhile (deleted, or moved to the history by a promotion) is not
+// looked for elsewhere: its correction is told as not saved.
 void TfmEditAchieve::CommitChangedResults() {
   TScreenCursorScope hourglass(crHourGlass);
-  CommitPending<TChangeAchieveObj>(FPending, [this](const std::vector<TChangeAchieveObj>& Changes) {
+  CommitPending<TChangeAchieveObj>(FPending, [this](const std::vector<TChangeAchieveObj>& Changes, TPendingCommit& Commit) {
     TCloseAfter closer(adqCommon);
     OpenSql(adqCommon, ResultsByProcSql(FamilyName(FFamily)));
     for (const TChangeAchieveObj& change : Changes) {
-      if (!adqCommon->Locate("Fd_ProcID", Variant(change.ProcID))) continue;
+      if (!adqCommon->Locate("Fd_ProcID", Variant(change.ProcID))) {
+        Commit.CorrectionLost(change);
+        continue;
+      }
       if (adqCommon->State() != dsEdit) adqCommon->Edit();
       PostRow(adqCommon, [&] {
         adqCommon->FieldByName("Fd_Achieve")->SetAsFloat(change.Achieve);

@@ -24,8 +24,9 @@ class TfmEditAchieve : public TForm {
   // Asks for the new performance of the grid's current row and lists its correction; nothing
   // when the question is cancelled.
   void ChangeAchieve();
-  // Writes every correction into its row; corrections whose row no longer exists are skipped, and
-  // those of a student deleted meanwhile are told (CommitPending).
+  // Writes every correction into its row; those whose row has left the current results meanwhile,
+  // and those of a student deleted or renumbered meanwhile, are not written and are told
+  // (CommitPending).
   void CommitChangedResults();
 
   TDBEdit* edtStuNo = nullptr;
@@ -67,6 +68,7 @@ class TfmEditAchieve : public TForm {
   void AddChangedResult(double Achieve, int Score);
 
   TStandardFamily FFamily;
-  int FStuNo = 0;  // the student whose results the dialog shows
+  int FStuNo = 0;  // the student whose results the dialog shows, with his name as shown
+  String FName;
   TPendingList<TChangeAchieveObj> FPending;
 };

@@ -27,6 +27,11 @@ int CurrentStudentNo() {
   return Students()->FieldByName("Fd_StuNo")->AsInteger();
 }
 
+String CurrentStudentName() {
+  if (!Students()->Active() || Students()->IsEmpty()) return String();
+  return Students()->FieldByName("Fd_Name")->AsString();
+}
+
 String CurrentStudentGrade() {
   if (!Students()->Active() || Students()->IsEmpty()) return String();
   return dmGym->GradeOfClass(Students()->FieldByName("Fd_Class")->AsString());
@@ -72,30 +77,15 @@ void SetResultFields(TDataSet* Rows, TStandardFamily Family, const TTrainingInfo
   Rows->FieldByName("Fd_FenVal")->SetAsInteger(Result.FenVal);
 }
 
-}  // namespace
-
-void AppendResults(TADOQuery* Query, TStandardFamily Family, const std::vector<TTrainingInfo>& Results,
-                   const std::function<void()>& Step) {
-  TCloseAfter closer(Query);
-  OpenSql(Query, ResultsToAppendSql(FamilyName(Family)));
+void AppendRows(TADOQuery* Query, const String& Sql, TStandardFamily Family, const std::vector<TTrainingInfo>& Results,
+                const std::function<void()>& Step) {
+  if (Results.empty()) return;
+  OpenSql(Query, Sql);
   for (const TTrainingInfo& result : Results) {
     Query->Append();
     PostRow(Query, [&] { SetResultFields(Query, Family, result); });
     if (Step) Step();
   }
-}
-
-namespace {
-
-std::set<int> MissingStudents(const std::vector<int>& Students) {
-  TADOQuery* query = dmGym->adqExecSql;
-  TCloseAfter closer(query);
-  std::set<int> missing;
-  for (int stuNo : std::set<int>(Students.begin(), Students.end())) {
-    OpenSql(query, StudentNumberSql, {{"AStuNo", stuNo}});
-    if (query->IsEmpty()) missing.insert(stuNo);
-  }
-  return missing;
 }
 
 // The students read again at the student current before, or at the first when that one is gone.
@@ -108,25 +98,77 @@ void ReloadStudents() {
   if (!current.IsNull()) students->Locate("Fd_StuNo", current);
 }
 
-}  // namespace
+String StudentText(int StuNo, const String& Name) { return IntToStr(StuNo) + " " + Name; }
 
-std::set<int> WriteForPresentStudents(const std::vector<int>& Students,
-                                      const std::function<void(const std::set<int>& Missing)>& Write) {
-  std::set<int> missing;
-  dmGym->RunInTransaction([&] {
-    missing = MissingStudents(Students);
-    Write(missing);
-  });
-  return missing;
+template <class TMap>
+std::vector<String> ValuesOf(const TMap& Map) {
+  std::vector<String> values;
+  for (const auto& [key, value] : Map) values.push_back(value);
+  return values;
 }
 
-void TellUnsavedStudents(const std::set<int>& Missing) {
-  if (Missing.empty()) return;
-  ReloadStudents();
-  String numbers;
-  for (int stuNo : Missing) numbers += (numbers.empty() ? "" : "、") + IntToStr(stuNo);
-  ShowMsgBox("以下学生已不在数据库中（已被删除或改了编号），为他们录入的内容没有保存：" + numbers, "信息提示",
-             mtWarning, MsgDlgBit(mbOK));
+// A paragraph of the message after a commit: its lead and one line per case; empty without cases.
+String Paragraph(const String& Lead, const std::vector<String>& Lines) {
+  if (Lines.empty()) return String();
+  String text = Lead;
+  for (const String& line : Lines) text += "\n" + line;
+  return text;
+}
+
+}  // namespace
+
+void AppendResults(TADOQuery* Query, TStandardFamily Family, const std::vector<TTrainingInfo>& Results,
+                   TPendingCommit& Commit, const std::function<void()>& Step) {
+  TCloseAfter closer(Query);
+  std::vector<TTrainingInfo> current;
+  std::vector<TTrainingInfo> archived;
+  for (const TTrainingInfo& result : Results) (Commit.GradeLeft(result) ? archived : current).push_back(result);
+  AppendRows(Query, ResultsToAppendSql(FamilyName(Family)), Family, current, Step);
+  AppendRows(Query, ArchivedToAppendSql(FamilyName(Family)), Family, archived, Step);
+}
+
+// The commit starts afresh each time its transaction runs Write.
+void TPendingCommit::Run(const std::function<void()>& Write) {
+  dmGym->RunInTransaction([&] {
+    *this = TPendingCommit();
+    Write();
+  });
+}
+
+const TStudentOnFile& TPendingCommit::OnFile(int StuNo) {
+  auto found = FOnFile.find(StuNo);
+  if (found == FOnFile.end()) found = FOnFile.emplace(StuNo, dmGym->StudentOnFile(StuNo)).first;
+  return found->second;
+}
+
+bool TPendingCommit::StudentHolds(int StuNo, const String& Name) {
+  const TStudentOnFile& now = OnFile(StuNo);
+  if (now.Is(Name)) return true;
+  FRefused[StuNo] = StudentText(StuNo, Name) + (now.Found ? "：这个编号现在属于另一名学生" + now.Name
+                                                          : "：这个编号的学生已被删除或改了编号");
+  return false;
+}
+
+bool TPendingCommit::GradeLeft(const TTrainingInfo& Result) {
+  const TStudentOnFile& now = OnFile(Result.StuNo);
+  if (!IsLaterGrade(Result.Grade, now.Grade)) return false;
+  FArchived[{Result.StuNo, Result.Grade}] =
+      StudentText(Result.StuNo, Result.Name) + "：" + Result.Grade + "的成绩（现在" + now.Class + "）";
+  return true;
+}
+
+void TPendingCommit::CorrectionLost(const TChangeAchieveObj& Change) { FLost.push_back(Change.Text); }
+
+void TPendingCommit::Tell() const {
+  if (!FRefused.empty() || !FArchived.empty()) ReloadStudents();
+  String message;
+  for (const String& paragraph :
+       {Paragraph("以下学生录入的内容没有保存（可能有其他老师同时修改了学生资料）：", ValuesOf(FRefused)),
+        Paragraph("以下学生已升入其他年级，为他们录入的原年级成绩已存入历史成绩：", ValuesOf(FArchived)),
+        Paragraph("以下修改没有保存，因为所改的成绩记录已被删除，或已随学生升级转入历史成绩：", FLost)}) {
+    if (!paragraph.empty()) message += (message.empty() ? "" : "\n\n") + paragraph;
+  }
+  if (!message.empty()) ShowMsgBox(message, "信息提示", mtWarning, MsgDlgBit(mbOK));
 }
 
 // The question and its answers are those of the school dialog, which asks the same when it is left

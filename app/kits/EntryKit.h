@@ -1,15 +1,16 @@
 // What the result-entry windows share: their pending records, the list view that shows them and
 // owns them, the student they enter for (the current row of the data module's students), the term
 // they enter under, the message of a refused date, the commit of a pending list in one transaction
-// and the question before a window drops one.
+// with what it checks there, and the question before a window drops one.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
+#include <utility>
 #include <vector>
 
+#include "app/data/KvData.h"
 #include "app/data/KvScore.h"
 #include "controls/ActnList.h"
 #include "controls/ListView.h"
@@ -18,9 +19,13 @@
 class TDBLookupComboBox;
 class TdxDateEdit;
 
+// Every pending record names its student by the number and the name the window showed together,
+// so that the commit can tell whether the number still belongs to that student.
+
 // A result waiting to be committed: a performance with its score, or a score given directly.
 struct TTrainingInfo {
   int StuNo = 0;
+  String Name;
   TDateTime TestDate = 0;
   int TestPart = 0;  // of examination results only
   int TermType = 0;  // of examination results only
@@ -33,6 +38,7 @@ struct TTrainingInfo {
 // An attendance or basic-knowledge score waiting to be committed; one per student.
 struct TDutyAchieveObj {
   int StuNo = 0;
+  String Name;
   TDateTime TestDate = 0;
   int Score = 0;
 };
@@ -41,16 +47,19 @@ struct TDutyAchieveObj {
 struct TDutyObject {
   TDateTime TestDate = 0;
   int StuNo = 0;
+  String Name;
   String Duty;
 };
 
 // A correction waiting to be committed: the new performance and score of the stored result
-// Fd_ProcID = ProcID of the student StuNo; one per result.
+// Fd_ProcID = ProcID of the student StuNo; one per result. Text names it for the teacher.
 struct TChangeAchieveObj {
   int ProcID = 0;
   int StuNo = 0;
+  String Name;
   double Achieve = 0;
   int FenVal = 0;
+  String Text;
 };
 
 // The texts of a list entry: its caption and the texts of the columns after the first.
@@ -158,6 +167,8 @@ TDataSet* Students();
 // The number of the current student; raises "当前没有学生。" while the students are closed or
 // there are none, so that no result is ever kept for nobody.
 int CurrentStudentNo();
+// The name of the current student, shown beside the number.
+String CurrentStudentName();
 // The grade of the current student's class in the logged-in user's class list; empty when there
 // is no student or the class is not the user's.
 String CurrentStudentGrade();
@@ -179,43 +190,65 @@ void UseEntryDateMessage(TdxDateEdit* Edit);
 // tables whatever time of day the date box carried.
 void SetTestDay(TField* Field, TDateTime When);
 
+// The commit of a pending list, with what it checks inside its transaction and tells the teacher
+// afterwards. Another teacher on the same file may meanwhile have deleted a student, given his
+// number to someone else, promoted him, or deleted or archived a result that a correction is for.
+class TPendingCommit {
+ public:
+  // Runs Write in one transaction of the program's connection: all of it is stored or none, and a
+  // failure goes on. What Write found is told by Tell.
+  void Run(const std::function<void()>& Write);
+  // Whether the number StuNo still belongs to the student shown under it as Name; when not, the
+  // student's entries are left out and the teacher is told why.
+  bool StudentHolds(int StuNo, const String& Name);
+  // Whether Result is for a grade its student has left (promoted meanwhile); it then belongs in that
+  // grade's history, where the promotion would have moved it, and the teacher is told so.
+  bool GradeLeft(const TTrainingInfo& Result);
+  // A correction whose result is no longer among the current results: it is not written, and the
+  // teacher is told.
+  void CorrectionLost(const TChangeAchieveObj& Change);
+  // After the commit: the data module's students are read again when any of them changed, so that
+  // no window offers a student as he was, and the teacher is told in one message what was left out
+  // or archived, and why. Nothing when every entry was stored as typed.
+  void Tell() const;
+
+ private:
+  const TStudentOnFile& OnFile(int StuNo);
+
+  std::map<int, TStudentOnFile> FOnFile;
+  std::map<int, String> FRefused;                   // by student number
+  std::map<std::pair<int, String>, String> FArchived;  // by student number and grade left
+  std::vector<String> FLost;
+};
+
 // Appends Results to the fitness results (sfUpto, Tb_UptoProcess) or the examination results
-// (sfExam, Tb_ExamProcess, with part and term) through Query, in the order given, inside the
-// transaction of the commit (CommitPending): when a row fails its half-made row is cancelled and
-// the error goes on. Step runs after each row; the query is closed however the commit ends.
+// (sfExam, Tb_ExamProcess, with part and term) through Query, in the order given, inside Commit's
+// transaction; a result for a grade its student has left goes to the family's history instead.
+// When a row fails its half-made row is cancelled and the error goes on. Step runs after each row;
+// the query is closed however the commit ends.
 void AppendResults(TADOQuery* Query, TStandardFamily Family, const std::vector<TTrainingInfo>& Results,
-                   const std::function<void()>& Step = {});
+                   TPendingCommit& Commit, const std::function<void()>& Step = {});
 
-// Runs Write in one transaction of the program's connection, giving it the numbers among Students
-// that are no longer in Tb_Students, read in that same transaction (another teacher on the file
-// may have deleted or renumbered a student meanwhile); answers those numbers. When anything fails
-// nothing is stored and the error goes on.
-std::set<int> WriteForPresentStudents(const std::vector<int>& Students,
-                                      const std::function<void(const std::set<int>& Missing)>& Write);
-// After a commit that left out the entries of Missing students: the data module's students are
-// read again, so that no window offers them any more, and the teacher is told in one message which
-// students' entries were not saved and why. Nothing when Missing is empty.
-void TellUnsavedStudents(const std::set<int>& Missing);
-
-// The commit of a window's pending list (records with the StuNo of their student): Write stores,
-// in one transaction, the records of the students still in the file, top first; the records of
-// students gone meanwhile are not stored, the others land all the same. Afterwards the list is
-// empty and the teacher is told of the students left out. When the commit fails nothing is stored,
-// the list keeps every record and the error goes on. An empty list stores nothing.
+// The commit of a window's pending list (records with the StuNo and Name of their student): Write
+// stores, in one transaction, the records whose number still belongs to their student, top first;
+// the records of students deleted or renumbered meanwhile are not stored, the others land all the
+// same. Afterwards the list is empty and the teacher is told what was left out or moved (Tell).
+// When the commit fails nothing is stored, the list keeps every record and the error goes on. An
+// empty list stores nothing.
 template <class TRecord>
-void CommitPending(TPendingList<TRecord>& Pending, const std::function<void(const std::vector<TRecord>&)>& Write) {
+void CommitPending(TPendingList<TRecord>& Pending,
+                   const std::function<void(const std::vector<TRecord>&, TPendingCommit&)>& Write) {
   if (Pending.Empty()) return;
   const std::vector<TRecord> records = Pending.Records();
-  std::vector<int> students;
-  for (const TRecord& record : records) students.push_back(record.StuNo);
-  const std::set<int> missing = WriteForPresentStudents(students, [&](const std::set<int>& Missing) {
+  TPendingCommit commit;
+  commit.Run([&] {
     std::vector<TRecord> present;
     for (const TRecord& record : records)
-      if (!Missing.count(record.StuNo)) present.push_back(record);
-    Write(present);
+      if (commit.StudentHolds(record.StuNo, record.Name)) present.push_back(record);
+    Write(present, commit);
   });
   Pending.Clear();
-  TellUnsavedStudents(missing);
+  commit.Tell();
 }
 
 // Answers whether a window may drop its non-empty pending list: the question "数据已更改，需要保存吗？"

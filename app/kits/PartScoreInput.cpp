@@ -95,7 +95,7 @@ void TfmPartScoreInput::InsertScore() {
     TScreenCursorScope hourglass(crHourGlass);
     FPending.Put([stuNo](const TDutyAchieveObj& Pending) { return Pending.StuNo == stuNo; },
                  [&](TDutyAchieveObj& Pending) {
-                   Pending = {stuNo, deTestDate->Date(), score};
+                   Pending = {stuNo, CurrentStudentName(), deTestDate->Date(), score};
                    return TEntryTexts{IntToStr(stuNo), {IntToStr(score)}};
                  },
                  epTop);
@@ -116,11 +116,13 @@ void TfmPartScoreInput::CommitPendingScores() {
   TScreenCursorScope hourglass(crHourGlass);
   const String grade = CurrentStudentGrade();
   const int term = CurrentTermID(adtTermType);
-  CommitPending<TDutyAchieveObj>(FPending, [&](const std::vector<TDutyAchieveObj>& Scores) {
+  CommitPending<TDutyAchieveObj>(FPending, [&](const std::vector<TDutyAchieveObj>& Scores, TPendingCommit& Commit) {
     std::vector<TTrainingInfo> results;
-    for (const TDutyAchieveObj& score : Scores)
-      results.push_back({score.StuNo, score.TestDate, FTestPart, term, FProgNo, grade, double(score.Score), score.Score});
-    AppendResults(adqExamAchieve, sfExam, results);
+    for (const TDutyAchieveObj& score : Scores) {
+      results.push_back(
+          {score.StuNo, score.Name, score.TestDate, FTestPart, term, FProgNo, grade, double(score.Score), score.Score});
+    }
+    AppendResults(adqExamAchieve, sfExam, results, Commit);
   });
 }
 

@@ -26,7 +26,8 @@ class TfmPartScoreInput : public TForm {
   // the list, then moves to the next student; a failed check raises with its message.
   void InsertScore();
   // Stores every pending score (newest first); nothing for an empty list; those of students deleted
-  // meanwhile are left out and told (CommitPending).
+  // or renumbered meanwhile are left out, those of a grade the student has left go to its history,
+  // and the teacher is told (CommitPending).
   void CommitPendingScores();
 
   TDBEdit* edtStuNo = nullptr;

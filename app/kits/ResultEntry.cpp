@@ -117,6 +117,7 @@ void TfmResultEntry::AddAchieve() {
   if (SecondsOverMinute(typed)) throw Exception(SecondsOverMinuteText);
   TTrainingInfo result;
   result.StuNo = CurrentStudentNo();
+  result.Name = CurrentStudentName();
   result.TestDate = deTestDate->Date();
   result.ProgNo = FProgNo;
   result.Grade = FGrade;

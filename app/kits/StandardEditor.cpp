@@ -26,11 +26,10 @@ TTimeParts SplitThreshold(double Value) {
 }
 
 double GetTimeValue(const String& Minutes, const String& Seconds, const String& Thousandths) {
-  const int64_t seconds = BoxNumber(Seconds);
-  if (seconds >= 60) throw Exception(SecondsOverMinuteText);
+  if (SecondsOverMinute(Seconds)) throw Exception(SecondsOverMinuteText);
   double value = 0.0;
   value += double(BoxNumber(Minutes)) * 60;
-  value += double(seconds);
+  value += double(BoxNumber(Seconds));
   value += double(BoxNumber(Thousandths)) / 1000.0;
   return value;
 }

@@ -106,15 +106,15 @@ void TfmTrainingEntry::actClearExecute(TObject*) {
 // The results are stored together or not at all, so that committing again after a failure never
 // stores a result twice.
 void TfmTrainingEntry::CommitPendingResults() {
-  CommitPending<TTrainingInfo>(FPending, [this](const std::vector<TTrainingInfo>& Results) {
+  CommitPending<TTrainingInfo>(FPending, [this](const std::vector<TTrainingInfo>& Results, TPendingCommit& Commit) {
     if (!FRunWithProgress) {
       TScreenCursorScope hourglass(crHourGlass);
-      AppendResults(adqStarnd, FFamily, Results);
+      AppendResults(adqStarnd, FFamily, Results, Commit);
       return;
     }
     FRunWithProgress([&](TTaskProgress* Progress) {
       Progress->SetTask("正在处理录入成绩到数据库中，请稍侯...", int(Results.size()));
-      AppendResults(adqStarnd, FFamily, Results, [Progress] { Progress->StepBy(1); });
+      AppendResults(adqStarnd, FFamily, Results, Commit, [Progress] { Progress->StepBy(1); });
     });
   });
 }

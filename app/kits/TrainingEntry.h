@@ -28,7 +28,8 @@ class TfmTrainingEntry : public TForm {
   // raises with its message and changes nothing.
   virtual void AddAchieve() = 0;
   // Stores every pending result (newest first); nothing for an empty list; those of students deleted
-  // meanwhile are left out and told (CommitPending).
+  // or renumbered meanwhile are left out, those of a grade the student has left go to its history,
+  // and the teacher is told (CommitPending).
   void CommitPendingResults();
 
   TdxDateEdit* deTestDate = nullptr;

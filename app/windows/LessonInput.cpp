@@ -88,7 +88,7 @@ void TfmLessonInput::AddDutyEntry(const String& Duty) {
     TScreenCursorScope hourglass(crHourGlass);
     FPending.Put([stuNo](const TDutyObject& Pending) { return Pending.StuNo == stuNo; },
                  [&](TDutyObject& Pending) {
-                   Pending = {deTestDate->Date(), stuNo, Duty};
+                   Pending = {deTestDate->Date(), stuNo, CurrentStudentName(), Duty};
                    return TEntryTexts{IntToStr(stuNo), {Duty}};
                  },
                  epTop);
@@ -106,7 +106,7 @@ void TfmLessonInput::actClearExecute(TObject*) { FPending.Clear(); }
 // stores an entry twice.
 void TfmLessonInput::CommitDutyEntries() {
   TScreenCursorScope hourglass(crHourGlass);
-  CommitPending<TDutyObject>(FPending, [this](const std::vector<TDutyObject>& Entries) {
+  CommitPending<TDutyObject>(FPending, [this](const std::vector<TDutyObject>& Entries, TPendingCommit&) {
     TCloseAfter closer(adtStudentDuty);
     adtStudentDuty->Close();
     adtStudentDuty->Open();

@@ -28,7 +28,7 @@ class TfmLessonInput : public TForm {
   // entry, then moves on when the automatic move box is checked. An empty kind records nothing.
   void AddDutyEntry(const String& Duty);
   // Stores every pending entry (newest first); nothing for an empty list; those of students deleted
-  // meanwhile are left out and told (CommitPending).
+  // or renumbered meanwhile are left out and told (CommitPending).
   void CommitDutyEntries();
 
   TDBEdit* edtStuNo = nullptr;

@@ -60,6 +60,7 @@ void TfmTechInput::AddAchieve() {
   TTrainingInfo result;
   result.FenVal = TypedScore();
   result.StuNo = CurrentStudentNo();
+  result.Name = CurrentStudentName();
   result.TestDate = deTestDate->Date();
   result.ProgNo = item->ProgNo;
   result.Grade = CurrentStudentGrade();

@@ -11,11 +11,6 @@
 
 TfmUpGrade* fmUpGrade = nullptr;
 
-bool IsLaterGrade(const String& From, const String& To) {
-  const int from = GradePosition(From), to = GradePosition(To);
-  return from >= 0 && to > from;
-}
-
 TfmUpGrade::~TfmUpGrade() {
   if (fmUpGrade == this) fmUpGrade = nullptr;
 }

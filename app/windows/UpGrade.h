@@ -3,11 +3,8 @@
 // hold only results of the students' present grade.
 #pragma once
 
+#include "app/data/KvConst.h"  // IsLaterGrade: the grade order a promotion follows
 #include "app/kits/MoveStudents.h"
-
-// A promotion goes from an earlier to a later grade of the grade names ("高一", "高二", "高三");
-// a grade outside them has no place in that order and allows no promotion.
-bool IsLaterGrade(const String& From, const String& To);
 
 class TfmUpGrade : public TfmMoveStudents {
  public:

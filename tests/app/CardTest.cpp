@@ -200,4 +200,16 @@ TEST_F(CardTest, AFailedBuildLeavesTheCardsAsTheyWere) {
   ExpectConnectionAtRest();
 }
 
+// A rebuild's large page cache and temporary storage in memory last only as long as the rebuild,
+// whether it goes through or fails: afterwards the connection has its own settings again.
+TEST_F(CardTest, ARebuildGivesTheConnectionItsCacheSettingsBack) {
+  Execute("PRAGMA cache_size = -3000; PRAGMA temp_store = FILE");
+  const auto settings = [this] { return Rows("PRAGMA cache_size")[0][0] + " " + Rows("PRAGMA temp_store")[0][0]; };
+  ASSERT_EQ(settings(), "-3000 1");
+  Cards->BuildClassUptoCard(nullptr, "高一二");
+  EXPECT_EQ(settings(), "-3000 1");
+  EXPECT_THROW(Cards->RebuildInTransaction([] { throw Exception("失败"); }), Exception);
+  EXPECT_EQ(settings(), "-3000 1");
+}
+
 }  // namespace

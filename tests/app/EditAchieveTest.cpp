@@ -195,8 +195,38 @@ TEST_F(EditAchieveTest, ACorrectionOfAStudentDeletedMeanwhileIsTold) {
     ClickButton(fmEditUptoAchieve, "btnOk");
   });
   EXPECT_EQ(ShowEditUptoAchieve(), mrOk);
-  EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{UnsavedMessage("1001")}));
+  EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{CommitMessage({Removed("1001 张一")})}));
   EXPECT_EQ(StudentNumbers(), (std::vector<int>{1002, 1003, 1004, 1005}));
+}
+
+// Corrections whose result left the current results while they were pending are not written: one
+// a colleague deleted, then both of a student the colleague promoted (his results moved to the
+// history). The others are written, and the teacher is told which corrections were not saved.
+TEST_F(EditAchieveTest, ACorrectionWhoseResultWasDeletedOrArchivedMeanwhileIsToldAndTheOthersAreWritten) {
+  TestClock().OnWait([&] {
+    Change(fmEditUptoAchieve, 1, {"", "8", "2"});
+    Change(fmEditUptoAchieve, 2, {"2.3"});
+    Db.Connection()->Execute("DELETE FROM Tb_UptoProcess WHERE Fd_ProcID = 2");
+    ClickButton(fmEditUptoAchieve, "btnOk");
+  });
+  EXPECT_EQ(ShowEditUptoAchieve(), mrOk);
+  EXPECT_EQ(Rows("select Fd_ProcID, Fd_Achieve from Tb_UptoProcess where Fd_StuNo = 1001 order by Fd_ProcID"),
+            (std::vector<TEntryRow>{{"1", "8.2"}, {"3", "2.1"}, {"4", "3"}}));
+  EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{CommitMessage({}, {}, {"立定跳远：2.10 改为 2.30"})}));
+
+  Pump();  // the dialog frees itself
+  Dialogs->Messages.clear();
+  TestClock().OnWait([&] {
+    Change(fmEditUptoAchieve, 1, {"", "8", "1"});
+    Change(fmEditUptoAchieve, 3, {"2.4"});
+    PromoteElsewhere(1001, "高二(1)班");
+    ClickButton(fmEditUptoAchieve, "btnOk");
+  });
+  EXPECT_EQ(ShowEditUptoAchieve(), mrOk);
+  EXPECT_EQ(Rows("select Fd_Achieve from Tb_UptoHistory order by Fd_ProcID"),
+            (std::vector<TEntryRow>{{"8.2"}, {"2.1"}, {"3"}}));
+  EXPECT_EQ(MessageTexts(*Dialogs),
+            (std::vector<String>{CommitMessage({}, {}, {"50米跑：8\"20 改为 8\"10", "立定跳远：2.10 改为 2.40"})}));
 }
 
 // Escape with a correction pending asks; the default keeps the dialog, "否" drops the correction.

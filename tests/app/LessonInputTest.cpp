@@ -121,7 +121,7 @@ TEST_F(LessonInputTest, TheEntryOfAStudentDeletedMeanwhileIsNotStoredAndTheTeach
   ClickButton("btnOk");
   EXPECT_EQ(fmLessonInput, nullptr);
   EXPECT_EQ(Rows("select Fd_StuNo from Tb_DutyProcess"), (std::vector<TEntryRow>{{"1001"}}));
-  EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{UnsavedMessage("1002")}));
+  EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{CommitMessage({Removed("1002 王二")})}));
 }
 
 // The title bar with entries pending asks; "否" drops them and closes, storing nothing.

@@ -272,18 +272,25 @@ TEST_F(PartScoreTest, AFailedBasicKnowledgeCommitKeepsTheDialogSoThatARetryStore
             (std::vector<TEntryRow>{{"1002", "1", "BP101", "高一", "70"}, {"1001", "1", "BP101", "高一", "60"}}));
 }
 
-// Colleagues delete 1001 and 1003 while their attendance scores are pending: 1002's lands, the
-// teacher is told of both in one message.
-TEST_F(PartScoreTest, ScoresOfStudentsDeletedMeanwhileAreNotStoredAndTheTeacherIsToldOnce) {
+// While attendance scores are pending for 1001 to 1003, colleagues delete 1003, exchange the
+// numbers of 1001 and 1005, and promote 1002 to 高二: 1003's and 1001's are not stored (nothing
+// lands on 钱五, now 1001), 1002's goes to the 高一 history as part 0, and the teacher is told of
+// all of it in one message.
+TEST_F(PartScoreTest, ScoresOfStudentsChangedMeanwhileAreLeftOutOrArchivedAndTheTeacherIsToldOnce) {
   TestClock().OnWait([&] {
     TypeScores(fmDutyInput->cbbAchieve, {"60", "70", "80"});
     DeleteStudentElsewhere(1003);
-    DeleteStudentElsewhere(1001);
+    ExchangeNumbersElsewhere(1001, 1005);
+    PromoteElsewhere(1002, "高二(1)班");
     ClickButton(fmDutyInput, "btnOk");
   });
   EXPECT_EQ(ShowDutyInput(), mrOk);
-  EXPECT_EQ(Rows("select Fd_StuNo, Fd_FenVal from Tb_ExamProcess"), (std::vector<TEntryRow>{{"1002", "70"}}));
-  EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{UnsavedMessage("1001、1003")}));
+  EXPECT_EQ(Rows("select count(*) from Tb_ExamProcess")[0][0], "0");
+  EXPECT_EQ(Rows("select Fd_StuNo, Fd_TestPart, Fd_TermType, Fd_ProgNo, Fd_Grade, Fd_FenVal from Tb_ExamHistory"),
+            (std::vector<TEntryRow>{{"1002", "0", "1", "DP101", "高一", "70"}}));
+  EXPECT_EQ(MessageTexts(*Dialogs),
+            (std::vector<String>{CommitMessage({Taken("1001 张一", "钱五"), Removed("1003 李三")},
+                                               {"1002 王二：高一的成绩（现在高二(1)班）"})}));
 }
 
 // Escape with scores pending asks; the default answer keeps the dialog with its scores, which "确定"

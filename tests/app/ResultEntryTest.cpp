@@ -2,6 +2,7 @@
 // class's grade, the value boxes by unit, the checks of a typed result, the pending list and its
 // replace rule, the move to the next student with its questions, the commit in one transaction,
 // and the standards view beside the window.
+#include "app/data/KvCards.h"
 #include "app/kits/ShowStarnd.h"
 #include "app/windows/BasicInput.h"
 #include "app/windows/DutyInput.h"
@@ -410,21 +411,57 @@ TEST_F(ResultEntryTest, TheCommitRunsUnderTheProgressWindow) {
   EXPECT_EQ(Rows("select count(*) from Tb_UptoProcess")[0][0], "2");
 }
 
-// Colleagues on the same file delete 1003 and move 1005 to 高二 while the results are pending: the
-// others land, 1005's under the grade it was entered for; 1003's is not stored, the teacher is
-// told so once, and the student list no longer offers 1003.
+// Colleagues on the same file delete 1003 and move 1005 to another class of 高一 while the results
+// are pending: the others land, 1005's as before; 1003's is not stored, the teacher is told so once,
+// and the student list no longer offers 1003.
 TEST_F(ResultEntryTest, AResultOfAStudentDeletedMeanwhileIsNotStoredAndTheTeacherIsTold) {
   TfmUptoInput* window = OpenWithLongJumps({1001, 1003, 1005});
   DeleteStudentElsewhere(1003);
-  Db.Connection()->Execute("UPDATE Tb_Students SET Fd_Class = '高二(1)班' WHERE Fd_StuNo = 1005");
+  Db.Connection()->Execute("INSERT INTO Tb_Classes (Fd_Grade, Fd_Class, Fd_OrderNo) VALUES ('高一', '高一(2)班', 3);"
+                           "UPDATE Tb_Students SET Fd_Class = '高一(2)班' WHERE Fd_StuNo = 1005");
   Click(FindChild<TButton>(window, "btnOk"), {5, 5});
   Pump();
   EXPECT_EQ(fmUptoInput, nullptr);
   EXPECT_EQ(Rows("select Fd_StuNo, Fd_Grade from Tb_UptoProcess order by Fd_ProcID"),
             (std::vector<TEntryRow>{{"1005", "高一"}, {"1001", "高一"}}));
-  EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{UnsavedMessage("1003")}));
+  EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{CommitMessage({Removed("1003 李三")})}));
   EXPECT_EQ(StudentNumbers(), (std::vector<int>{1001, 1002, 1004}));
   EXPECT_TRUE(Errors().empty());
+}
+
+// A colleague exchanges the numbers of 张一 (1001) and 钱五 (1005) after 张一's long jump was typed:
+// nothing lands on 钱五, now 1001, nor on 张一 under his new number; 李三's lands, and the teacher is
+// told whose result was not saved and why.
+TEST_F(ResultEntryTest, AResultTypedUnderANumberThatChangedHandsMeanwhileIsNotStored) {
+  TfmUptoInput* window = OpenWithLongJumps({1001, 1003});
+  ExchangeNumbersElsewhere(1001, 1005);
+  Click(FindChild<TButton>(window, "btnOk"), {5, 5});
+  Pump();
+  EXPECT_EQ(fmUptoInput, nullptr);
+  EXPECT_EQ(Rows("select Fd_StuNo from Tb_UptoProcess"), (std::vector<TEntryRow>{{"1003"}}));
+  EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{CommitMessage({Taken("1001 张一", "钱五")})}));
+  EXPECT_TRUE(Errors().empty());
+}
+
+// A colleague promotes 张一 to 高二 while his 高一 long jump is pending: the result goes to the 高一
+// history, where the promotion put his other 高一 results, and the teacher is told; his 高二 card
+// shows no 高一 performance.
+TEST_F(ResultEntryTest, AResultForAGradeTheStudentHasLeftMeanwhileGoesToItsHistory) {
+  Module->adcConnect->Execute("INSERT INTO Tb_UptoProcess (Fd_StuNo, Fd_TestDate, Fd_ProgNo, Fd_Grade, Fd_Achieve,"
+                              " Fd_FenVal) VALUES (1001, '2026-09-01 00:00:00', 'U21', '高一', 8.5, 60)");
+  TfmUptoInput* window = OpenWithLongJumps({1001, 1003});
+  PromoteElsewhere(1001, "高二(1)班");
+  Click(FindChild<TButton>(window, "btnOk"), {5, 5});
+  Pump();
+  EXPECT_EQ(fmUptoInput, nullptr);
+  EXPECT_EQ(Rows("select Fd_StuNo, Fd_Grade from Tb_UptoProcess"), (std::vector<TEntryRow>{{"1003", "高一"}}));
+  EXPECT_EQ(Rows("select Fd_StuNo, Fd_TestDate, Fd_ProgNo, Fd_Grade, Fd_Achieve from Tb_UptoHistory order by Fd_ProcID"),
+            (std::vector<TEntryRow>{{"1001", "2026-9-1", "U21", "高一", "8.5"}, {"1001", "2026-10-12", "U31", "高一", "2.2"}}));
+  EXPECT_EQ(MessageTexts(*Dialogs),
+            (std::vector<String>{CommitMessage({}, {"1001 张一：高一的成绩（现在高二(1)班）"})}));
+  TCardBuilder(*Module->adcConnect).BuildClassUptoCard(nullptr, "高二(1)班");
+  EXPECT_TRUE(Rows("select * from Tb_UptoCard where Fd_StuNo = 1001").empty());
+  EXPECT_EQ(StudentNumbers(), (std::vector<int>{1002, 1003, 1004, 1005}));
 }
 
 // Leaving the window with results pending asks first: "是", the default, keeps the window and the

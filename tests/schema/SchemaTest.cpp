@@ -188,8 +188,8 @@ TEST_F(SchoolCopy, EveryStatementOfTheProgramRuns) {
       ClearExamCardSql, ExemptStudentsSql, UntestedStudentsSql, ClassSumsSql, GradeSumsSql, SchoolSumsSql,
       ExamCardPrintSql, DutySearchSql, UptoCardPrintSql("a.U11,a.F_U11,a.U21,a.F_U21,")};
   for (const String family : StandardFamilies) {
-    for (String (*make)(const String&) : {StandardRowSql, GradeItemsSql, ResultsToAppendSql, StudentResultsSql,
-                                          ResultsByProcSql})
+    for (String (*make)(const String&) : {StandardRowSql, GradeItemsSql, ResultsToAppendSql, ArchivedToAppendSql,
+                                          StudentResultsSql, ResultsByProcSql})
       statements.push_back(make(family));
     for (const char* results : {"Process", "History"})
       statements.push_back(HistorySearchSql("Tb_" + family + results, "Tb_" + family + "Prog"));
