@@ -198,6 +198,19 @@ void WriteSettingsFile(const String& fileName, const std::string& content) {
     FileError(what, fileName, SystemReason(error));
 }
 
+// A hard link: no byte is copied, and the replacement that follows leaves this name on the old file.
+String KeepSettingsFileAside(const String& fileName) {
+  const char* const what = "无法保留";
+  String target;
+  struct stat status {};
+  if (!ExistingPlainFile(what, fileName, target, status)) return String();
+  for (int copy = 1;; ++copy) {
+    const String aside = target + ".bad" + (copy > 1 ? std::to_string(copy) : String());
+    if (link(target.c_str(), aside.c_str()) == 0) return aside;
+    if (errno != EEXIST) FileError(what, fileName, SystemReason(errno));
+  }
+}
+
 TSettingsFolderSync SetSettingsFolderSync(TSettingsFolderSync Sync) {
   return std::exchange(FolderSync(), std::move(Sync));
 }
