@@ -70,8 +70,10 @@ String GetDatabaseFile() {
     TRegistry registry;
     if (registry.OpenKey(kSettingsKey, true) && registry.ValueExists(kDataFileValue))
       return registry.ReadString(kDataFileValue);
+  } catch (const ERegistryFileUnreadable&) {
+    throw;  // no path is known, and the default may be the wrong file: the user chooses
   } catch (const ERegistryException& e) {
-    // A settings file that cannot be read or written leaves the program on its default database.
+    // A settings file that cannot be written (the key made) leaves the program on its default database.
     WriteLog(e.Message() + "; the default database is used");
   }
   return DefaultDatabaseFile();

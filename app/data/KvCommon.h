@@ -65,7 +65,8 @@ extern String AppPath;
 // The settings key of the database path: "Software\Tolvik", sub-key "Database", value "DataFile".
 // The default is the program's folder, "Data/", then the program's name with ".db".
 String DefaultDatabaseFile();
-// The stored path, or the default when none is stored or the key cannot be opened.
+// The stored path, or the default when none is stored or the key cannot be made. A settings file
+// that cannot be read names no path: ERegistryFileUnreadable, with the file and the reason.
 String GetDatabaseFile();
 void SetDatabaseFile(const String& Path);
 

@@ -75,7 +75,7 @@ void TdmGym::DataModuleCreate(TObject*) {
   NutricList = FNutricList.get();
   FLogUserInfo = std::make_unique<TLogUserInfo>();
   LogUserInfo = FLogUserInfo.get();
-  ConnectDatabase(GetDatabaseFile(), DatabaseUser, DatabasePassword);
+  ConnectStoredDatabase();
 }
 
 void TdmGym::DataModuleDestroy(TObject*) {

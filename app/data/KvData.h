@@ -41,6 +41,10 @@ class TdmGym : public TComponent {
   // Opens the connection on the database file Path; answers the error text, empty on success:
   // that the file is busy when another program holds it, else that no database is connected.
   String ConnectDatabase(const String& Path, const String& User, const String& Password);
+  // Connects the file the settings name, answering as ConnectDatabase. A settings file that cannot
+  // be read names none: nothing is connected then, and the text names the file, the reason and
+  // the choice of the database with 设置数据库.
+  String ConnectStoredDatabase();
   bool Connected() const { return FConnected; }
   // Why the last connection failed; empty after a connection that succeeded.
   const String& ConnectError() const { return FConnectError; }

@@ -1,8 +1,10 @@
-// Opening a connection on a database file of this system: the data module's own connection, and
-// the trial connection of the database dialog; the windows' data sets on the data module's.
+// Opening a connection on a database file of this system: the data module's own connection (on
+// the file the settings name, or none when they cannot be read), and the trial connection of the
+// database dialog; the windows' data sets on the data module's.
 #include "app/data/KvData.h"
 
 #include "app/data/KvStatements.h"
+#include "settings/Registry.h"
 
 namespace {
 
@@ -58,6 +60,23 @@ String TdmGym::ConnectDatabase(const String& Path, const String& User, const Str
   // Missing, damaged, not a database or not this system's: the user is sent to choose the file,
   // whose dialog gives the reason.
   return FConnectError = "无法连接数据库，请设置数据库。";
+}
+
+// Without the settings the program cannot know which file is the school's, and the default beside
+// the program may be another: nothing is connected until the user chooses the file.
+String TdmGym::ConnectStoredDatabase() {
+  String path;
+  try {
+    path = GetDatabaseFile();
+  } catch (const ERegistryFileUnreadable& e) {
+    adcConnect->Close();
+    FConnected = false;
+    FBusy = false;
+    return FConnectError = e.Message() +
+                           "。\n因此不知道该用哪个数据库，程序没有打开任何数据库。"
+                           "请在登录窗口中点击“设置数据库”选择数据库文件。";
+  }
+  return ConnectDatabase(path, DatabaseUser, DatabasePassword);
 }
 
 String TdmGym::Reconnect() { return ConnectDatabase(adcConnect->DatabaseFile(), DatabaseUser, DatabasePassword); }

@@ -4,7 +4,6 @@
 #include "app/windows/Logon.h"
 
 #include "app/data/ComponentKit.h"
-#include "app/data/KvCommon.h"
 #include "app/data/KvData.h"
 #include "app/kits/FormKit.h"
 #include "app/windows/SetDatabase.h"
@@ -70,6 +69,6 @@ void TfmLogon::actSetDatabaseExecute(TObject*) {
     if (edtLogon->CanFocus()) edtLogon->SetFocus();
   });
   if (ShowSetDatabase() != mrOk) return;
-  const String error = dmGym->ConnectDatabase(GetDatabaseFile(), DatabaseUser, DatabasePassword);
+  const String error = dmGym->ConnectStoredDatabase();
   if (!error.empty()) throw Exception(error);
 }

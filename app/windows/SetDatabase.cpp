@@ -1,5 +1,5 @@
 // The database dialog: browsing for the file, the checks in their order, the trial connection
-// and storing the path.
+// and storing the path, over a settings file that cannot be read only when the user agrees.
 #include "app/windows/SetDatabase.h"
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include "app/data/KvData.h"
 #include "app/kits/FormKit.h"
 #include "controls/Application.h"
+#include "settings/Registry.h"
 
 TfmSetDatabase* fmSetDatabase = nullptr;
 
@@ -31,9 +32,31 @@ void TfmSetDatabase::Loaded() {
   BindComponent(this, adcTest, "adcTest");
 }
 
+namespace {
+
+// A settings file that cannot be read names no file: the edit starts empty.
+String StoredPath() {
+  try {
+    return GetDatabaseFile();
+  } catch (const ERegistryFileUnreadable&) {
+    return String();
+  }
+}
+
+// Storing the path means a new settings file in place of one that cannot be read: the user says
+// whether, knowing that the old file is kept beside it.
+bool AskReplaceUnreadableSettings(const String& Reason) {
+  return ShowMsgBox(Reason +
+                        "。\n保存数据库路径需要新建设置文件，原来的文件将改名（名称后加“.bad”）保留在同一文件夹中。"
+                        "\n是否新建设置文件？",
+                    "警告", mtWarning, MsgDlgBit(mbYes) | MsgDlgBit(mbNo)) == mrYes;
+}
+
+}  // namespace
+
 void TfmSetDatabase::FormShow(TObject*) {
   FCanClose = false;
-  edtFile->SetText(GetDatabaseFile());
+  edtFile->SetText(StoredPath());
   dlgOpen->Filter = "库文件(*.db)|*.db|所有文件(*.*)|*.*";
 }
 
@@ -59,8 +82,19 @@ void TfmSetDatabase::btnOkClick(TObject*) {
     ShowMsgBox(warning, "警告", mtWarning, MsgDlgBit(mbOK));
     return;
   }
-  SetDatabaseFile(path);  // a path that cannot be stored keeps the dialog open
-  FCanClose = true;
+  FCanClose = StorePath(path);  // a path that cannot be stored keeps the dialog open
+}
+
+bool TfmSetDatabase::StorePath(const String& Path) {
+  try {
+    SetDatabaseFile(Path);
+    return true;
+  } catch (const ERegistryFileUnreadable& e) {
+    if (!AskReplaceUnreadableSettings(e.Message())) return false;
+  }
+  SetAsideRegistryFile();
+  SetDatabaseFile(Path);
+  return true;
 }
 
 void TfmSetDatabase::btnCancelClick(TObject*) { FCanClose = true; }

@@ -37,6 +37,8 @@ class TfmSetDatabase : public TForm {
   void btnCancelClick(TObject* Sender);
   // The warning the chosen path deserves, empty when it can be stored.
   String CheckFile(const String& Path);
+  // Stores the path; false when the settings file cannot be read and the user keeps it.
+  bool StorePath(const String& Path);
 
   bool FCanClose = false;
 };

@@ -38,6 +38,8 @@ String RegistryFileName() {
   return folder + "/quorin/registry.ini";
 }
 
+String SetAsideRegistryFile() { return RegistryStore::SetAside(); }
+
 // --- paths and the tree -------------------------------------------------------------------------
 
 TRegistryBatch::TRegistryBatch() { RegistryStore::BeginBatch(); }

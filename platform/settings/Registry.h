@@ -14,6 +14,10 @@ struct RegValue;
 // A value that is missing or of another type where one was required, a key that no longer
 // exists, or a registry file that cannot be read, written or understood.
 QUORIN_EXCEPTION(ERegistryException, Exception);
+// The registry's file cannot be read: it is no plain file, it is larger than settings are, its text
+// is not the registry's (a raw control character, a line that is not INI, a value of unknown type),
+// or the system refuses to read it. Nothing is written over such a file until it is set aside.
+QUORIN_EXCEPTION(ERegistryFileUnreadable, ERegistryException);
 
 enum TRegDataType { rdUnknown, rdString, rdInteger, rdBinary };
 
@@ -21,6 +25,12 @@ enum TRegDataType { rdUnknown, rdString, rdInteger, rdBinary };
 // $XDG_CONFIG_HOME/quorin/registry.ini, else ~/.config/quorin/registry.ini. It is looked up at
 // every use, and read again whenever it changed on disk.
 String RegistryFileName();
+// Keeps a registry file that cannot be read under a second name beside it ("registry.ini.bad", or
+// ".bad2", … when that is taken) and starts the registry empty, so that the next change writes a
+// new file while the old content stays in the copy. Answers the copy's name; empty when the file
+// can be read (or there is none) and nothing was set aside. ERegistryException when the copy cannot
+// be made.
+String SetAsideRegistryFile();
 
 // Every change is written to the file at once, by replacing the file, so a crash never leaves it
 // half-written. A key path starting with "\" starts at the root; any other path is relative to

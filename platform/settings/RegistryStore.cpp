@@ -184,9 +184,31 @@ RegKey& RegistryStore::Root() {
     state.Stamp = stamp;
     state.Root = std::move(root);
   } catch (const EIniFileException& e) {
-    throw ERegistryException(e.Message());
+    throw ERegistryFileUnreadable(e.Message());
   }
   return *state.Root;
+}
+
+// The copy is a second name of the unreadable file, which stays in place until the next save
+// replaces it: a save that fails leaves the unreadable file, read (and refused) again.
+String RegistryStore::SetAside() {
+  try {
+    Root();
+    return String();
+  } catch (const ERegistryFileUnreadable&) {
+  }
+  StoreState& state = State();
+  const String fileName = RegistryFileName();
+  String aside;
+  try {
+    aside = KeepSettingsFileAside(fileName);
+  } catch (const EIniFileException& e) {
+    throw ERegistryException(e.Message());
+  }
+  state.FileName = fileName;
+  state.Stamp = StampOf(fileName);
+  state.Root = std::make_unique<RegKey>(String());
+  return aside;
 }
 
 void RegistryStore::Save() {

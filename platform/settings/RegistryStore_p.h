@@ -60,8 +60,10 @@ String JoinKeyPath(const std::vector<String>& path);
 // by a prefix: "str:" text, "int:" decimal 32-bit integer, "hex:" bytes as pairs of hex digits.
 namespace RegistryStore {
 
-// The root of the current tree; ERegistryException when the file cannot be read or understood.
+// The root of the current tree; ERegistryFileUnreadable when the file cannot be read or understood.
 RegKey& Root();
+// SetAsideRegistryFile of Registry.h.
+String SetAside();
 // Writes the tree to the file; ERegistryException when that fails. Inside a batch the write waits
 // for the outermost batch to end.
 void Save();

@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <utility>
 
 #include "rtl/ScopeExit.h"
 #include "settings/IniFiles.h"
@@ -34,6 +36,7 @@ String SystemReason(int error) {
     case EROFS: return "所在的磁盘只能读取";
     case ENOENT: case ENOTDIR: return "所在的文件夹不存在";
     case ENAMETOOLONG: return "文件名太长";
+    case ELOOP: return "符号链接过多，找不到文件";
     case EFBIG: return "文件超出了系统允许的大小";
     case EIO: return "读写磁盘时出错";
     default: return "系统错误 " + std::to_string(error);
@@ -80,6 +83,49 @@ bool ReadSettingsFile(const String& fileName, std::string& content) {
 
 namespace {
 
+TSettingsFolderSync& FolderSync() {
+  // A file system that cannot sync a folder (EINVAL) has nothing more to make durable.
+  static TSettingsFolderSync sync = [](int folder) { return fsync(folder) == 0 || errno == EINVAL ? 0 : errno; };
+  return sync;
+}
+
+// The folder part of a path, with its "/"; "./" for a name without one.
+String FolderOf(const String& path) {
+  const size_t slash = path.rfind('/');
+  return slash == String::npos ? String("./") : path.substr(0, slash + 1);
+}
+
+// The file a write to Name lands on: Name itself, or the end of its chain of symbolic links, which
+// need not exist yet. A relative link is read from the link's folder. Error gets ELOOP for a chain
+// the system would not follow either, or the system's reason a link could not be read.
+String FileBehindLinks(String name, int& error) {
+  constexpr int kMaxLinks = 40;  // the kernel's own limit for one path
+  for (int links = 0; links < kMaxLinks; ++links) {
+    struct stat status {};
+    if (lstat(name.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return name;
+    char target[PATH_MAX];
+    const ssize_t length = readlink(name.c_str(), target, sizeof target);
+    if (length < 0 || size_t(length) == sizeof target) {
+      error = length < 0 ? errno : ENAMETOOLONG;
+      return name;
+    }
+    const String next(target, size_t(length));
+    name = next.starts_with('/') ? next : FolderOf(name) + next;
+  }
+  error = ELOOP;
+  return name;
+}
+
+// The plain file Name leads to, through its links, and its status when it exists (false when not).
+bool ExistingPlainFile(const char* what, const String& fileName, String& target, struct stat& status) {
+  int error = 0;
+  target = FileBehindLinks(fileName, error);
+  if (error != 0) FileError(what, fileName, SystemReason(error));
+  if (stat(target.c_str(), &status) != 0) return false;
+  CheckPlainFile(what, fileName, status);
+  return true;
+}
+
 // A new file beside Target that no other writer uses; its name goes into Name. -1 with errno
 // when none can be made.
 int CreateTemporaryBeside(const String& Target, String& Name) {
@@ -100,34 +146,71 @@ bool WriteAll(int file, const std::string& content) {
   return true;
 }
 
-// Writes Content into a new file beside Target, with the permissions of Replaced (the file it
-// replaces, if any), and renames it over Target. Answers 0, or the system's error number of the
-// step that failed; the new file is then removed and Target left as it was.
+// The owner, group and permissions of the replaced file. Only a privileged process may give a
+// file to another user, and others only to a group of their own: what the system refuses so
+// (EPERM) stays the writer's, as with any program that saves by replacing; any other failure fails
+// the save. The mode comes last, as a change of owner clears the set-id bits.
+int KeepAttributes(int file, const struct stat& Replaced) {
+  if (fchown(file, Replaced.st_uid, Replaced.st_gid) != 0) {
+    if (errno != EPERM) return errno;
+    if (fchown(file, uid_t(-1), Replaced.st_gid) != 0 && errno != EPERM) return errno;
+  }
+  return fchmod(file, Replaced.st_mode & 07777) == 0 ? 0 : errno;
+}
+
+int SyncFolderOf(const String& Target) {
+  const int folder = open(FolderOf(Target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return errno;
+  const int error = FolderSync()(folder);
+  close(folder);
+  return error;
+}
+
+// Writes Content into a new file beside Target, with the attributes of Replaced (the file it
+// replaces, if any), renames it over Target and syncs the folder. Answers 0, or the system's error
+// number of the step that failed; before the rename the new file is then removed and Target left
+// as it was.
 int ReplaceFile(const String& Target, const struct stat* Replaced, const std::string& Content) {
   String temporary;
   const int file = CreateTemporaryBeside(Target, temporary);
   if (file < 0) return errno;
-  int error = 0;
-  if (Replaced && fchmod(file, Replaced->st_mode & 07777) != 0) error = errno;
+  int error = Replaced ? KeepAttributes(file, *Replaced) : 0;
   if (error == 0 && !(WriteAll(file, Content) && fsync(file) == 0)) error = errno;
   if (close(file) != 0 && error == 0) error = errno;
   if (error == 0 && rename(temporary.c_str(), Target.c_str()) != 0) error = errno;
-  if (error != 0) unlink(temporary.c_str());
-  return error;
+  if (error != 0) {
+    unlink(temporary.c_str());
+    return error;
+  }
+  return SyncFolderOf(Target);
 }
 
 }  // namespace
 
-// A link is followed: the file it names is replaced, and the link stays.
 void WriteSettingsFile(const String& fileName, const std::string& content) {
   const char* const what = "无法保存";
   if (fileName.empty()) FileError(what, fileName, "没有文件名");
+  String target;
   struct stat replaced {};
-  const bool exists = stat(fileName.c_str(), &replaced) == 0;
-  if (exists) CheckPlainFile(what, fileName, replaced);
-  const QFileInfo info(ToQ(fileName));
-  if (!QDir().mkpath(info.absolutePath())) FileError(what, fileName, "无法创建所在的文件夹");
-  const String target = exists ? info.canonicalFilePath().toStdString() : fileName;
+  const bool exists = ExistingPlainFile(what, fileName, target, replaced);
+  if (!QDir().mkpath(QFileInfo(ToQ(target)).absolutePath())) FileError(what, fileName, "无法创建所在的文件夹");
   if (const int error = ReplaceFile(target, exists ? &replaced : nullptr, content); error != 0)
     FileError(what, fileName, SystemReason(error));
+}
+
+// A hard link: no byte is copied, and the replacement that follows leaves this name on the old file.
+String KeepSettingsFileAside(const String& fileName) {
+  const char* const what = "无法保留";
+  String target;
+  struct stat status {};
+  if (!ExistingPlainFile(what, fileName, target, status)) return String();
+  for (int copy = 1;; ++copy) {
+    const String aside = target + ".bad" + (copy > 1 ? std::to_string(copy) : String());
+    if (link(target.c_str(), aside.c_str()) == 0) return aside;
+    if (errno != EEXIST) FileError(what, fileName, SystemReason(errno));
+  }
+}
+
+TSettingsFolderSync SetSettingsFolderSync(TSettingsFolderSync Sync) {
+  return std::exchange(FolderSync(), std::move(Sync));
 }

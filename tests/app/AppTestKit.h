@@ -17,6 +17,20 @@
 #include "support/GuiHarness.h"
 #include "support/ScriptedDialogs.h"
 
+// Points the settings at another file while it lives.
+class TRegistryFileScope {
+ public:
+  explicit TRegistryFileScope(const std::string& Path) : FPrevious(std::getenv("QUORIN_REGISTRY")) {
+    setenv("QUORIN_REGISTRY", Path.c_str(), 1);
+  }
+  ~TRegistryFileScope() { setenv("QUORIN_REGISTRY", FPrevious.c_str(), 1); }
+  TRegistryFileScope(const TRegistryFileScope&) = delete;
+  TRegistryFileScope& operator=(const TRegistryFileScope&) = delete;
+
+ private:
+  std::string FPrevious;
+};
+
 class TAppTest : public TGuiTest {
  protected:
   void SetUp() override {

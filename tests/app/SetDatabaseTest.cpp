@@ -30,18 +30,6 @@ class SetDatabaseTest : public TAppTest {
   TScriptedDialogsScope Dialogs;
 };
 
-// Points the settings at another file while it lives.
-class TRegistryFileScope {
- public:
-  explicit TRegistryFileScope(const std::string& Path) : FPrevious(std::getenv("QUORIN_REGISTRY")) {
-    setenv("QUORIN_REGISTRY", Path.c_str(), 1);
-  }
-  ~TRegistryFileScope() { setenv("QUORIN_REGISTRY", FPrevious.c_str(), 1); }
-
- private:
-  std::string FPrevious;
-};
-
 TEST_F(SetDatabaseTest, ADamagedFileIsRefusedWithTheReasonAndAPathWithSeparatorsIsStored) {
   SetDatabaseFile(Db.Path());
   const std::string damaged = DamagedDatabase(Db);
@@ -65,6 +53,36 @@ TEST_F(SetDatabaseTest, AChoiceThatCannotBeStoredKeepsTheDialogOpen) {
   EXPECT_EQ(MessageBoxes().Shown[0].Text.rfind("无法保存设置文件", 0), 0u) << MessageBoxes().Shown[0].Text;
   EXPECT_TRUE(Dialogs->Messages.empty());
   EXPECT_EQ(Module->adcConnect->DatabaseFile(), Db.Path());
+}
+
+// A settings file that cannot be read names no file, and is replaced only when the user agrees
+// to it, knowing that it is kept beside the new one.
+TEST_F(SetDatabaseTest, AnUnreadableSettingsFileIsReplacedOnlyWhenTheUserAgreesAndKeptBeside) {
+  const std::string settings = Db.Dir().File("registry.ini");
+  const std::string bytes = "[Software\\Tolvik\\Database]\nDataFile=str:/srv/学校.db\n\x01\n";
+  WriteFileText(settings, bytes);
+  const TRegistryFileScope unreadable(settings);
+  const std::string question = "设置文件“" + settings + "”第 3 行格式不正确：含有控制字符。\n"
+                               "保存数据库路径需要新建设置文件，原来的文件将改名（名称后加“.bad”）保留在同一文件夹中。\n"
+                               "是否新建设置文件？";
+  String shown = "not shown";
+  TestClock().OnWait([&] { shown = fmSetDatabase->edtFile->Text(); });
+  Dialogs->MessageAnswers.push_back(mrNo);
+  EXPECT_EQ(Choose(Db.Path()), mrCancel);
+  EXPECT_EQ(shown, "");
+  ASSERT_EQ(Dialogs->Messages.size(), 1u);
+  EXPECT_EQ(Dialogs->Messages[0].Msg, question);
+  EXPECT_EQ(Dialogs->Messages[0].Buttons, MsgDlgBit(mbYes) | MsgDlgBit(mbNo));
+  EXPECT_EQ(FileText(settings), bytes);
+  EXPECT_FALSE(std::filesystem::exists(settings + ".bad"));
+
+  Dialogs->MessageAnswers.push_back(mrYes);
+  EXPECT_EQ(Choose(Db.Path()), mrOk);
+  ASSERT_EQ(Dialogs->Messages.size(), 2u);
+  EXPECT_EQ(Dialogs->Messages[1].Msg, question);
+  EXPECT_EQ(FileText(settings + ".bad"), bytes);
+  EXPECT_EQ(GetDatabaseFile(), Db.Path());
+  EXPECT_TRUE(MessageBoxes().Shown.empty());
 }
 
 }  // namespace

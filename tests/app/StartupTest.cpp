@@ -210,6 +210,52 @@ TEST_F(StartupTest, TheLogOnDialogsDatabaseCommandConnectsAChosenFileAndTheLogOn
   ASSERT_EQ(MessageBoxes().Shown.size(), 1u);  // the start-up message only
 }
 
+// A settings file that cannot be read names no database, and the default beside the program may be
+// another school's: the start-up says so before the log-on, opens no file, and leaves the settings
+// file as it was.
+struct TUnreadableSettings {
+  const char* Name;
+  std::string Tail;  // what follows the stored path in the file
+  // How the file's fault is told: the words before the file's name and after it.
+  std::string Lead;
+  std::string Reason;
+};
+
+void PrintTo(const TUnreadableSettings& Settings, std::ostream* Out) { *Out << Settings.Name; }
+
+class UnreadableSettingsTest : public StartupTest, public testing::WithParamInterface<TUnreadableSettings> {};
+
+TEST_P(UnreadableSettingsTest, IsToldBeforeTheLogOnOpensNoDatabaseAndIsKeptAsItWas) {
+  const std::string settings = Db.Dir().File("registry.ini");
+  const std::string bytes = "[Software\\Tolvik\\Database]\nDataFile=str:" + Db.Path() + "\n" + GetParam().Tail;
+  WriteFileText(settings, bytes);
+  const TRegistryFileScope unreadable(settings);
+  StartApplication();
+  ASSERT_EQ(MessageBoxes().Shown.size(), 1u);
+  EXPECT_EQ(MessageBoxes().Shown[0].Text,
+            GetParam().Lead + settings + GetParam().Reason +
+                "。\n因此不知道该用哪个数据库，程序没有打开任何数据库。请在登录窗口中点击“设置数据库”选择数据库文件。");
+  EXPECT_FALSE(dmGym->Connected());
+  EXPECT_EQ(dmGym->adcConnect->DatabaseFile(), "");
+  TestClock().OnWait([this] {
+    ASSERT_NE(ShownLogon(), nullptr);
+    PressKey(VK_ESCAPE);
+  });
+  TestClock().OnWait([] { fmKvMain->Close(); });
+  Application->Run();
+  EXPECT_EQ(MessageBoxes().Shown.size(), 1u);
+  EXPECT_TRUE(FileText(settings) == bytes) << "the settings file was changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, UnreadableSettingsTest,
+    testing::Values(
+        TUnreadableSettings{"Nul", "Note=str:a" + std::string(1, '\0') + "b\n", "设置文件“", "”第 3 行格式不正确：含有控制字符"},
+        TUnreadableSettings{"ControlCharacter", "Note=str:a\x1b[0mb\n", "设置文件“", "”第 3 行格式不正确：含有控制字符"},
+        TUnreadableSettings{"Over16MB", "Note=str:" + std::string(16 * 1024 * 1024, 'x') + "\n", "无法读取设置文件“",
+                            "”：文件大于 16 MB，不是设置文件"}),
+    [](const testing::TestParamInfo<TUnreadableSettings>& Info) { return std::string(Info.param.Name); });
+
 TEST_F(StartupTest, ReportScriptsAskThroughTheProgramsMessageAndInputBoxes) {
   TScriptedDialogsScope dialogs;
   SetDatabaseFile(Db.Path());

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <set>
 
 #include "rtl/StringList.h"
 #include "settings/IniFiles.h"
@@ -251,13 +252,43 @@ TEST_F(RegistryTest, CorruptFileGivesAClearErrorAndStaysAsItWas) {
     try {
       registry.OpenKey("Key", false);
       ADD_FAILURE() << "no error for " << c.text;
-    } catch (const ERegistryException& e) {
+    } catch (const ERegistryFileUnreadable& e) {
       const String expected = "设置文件“" + RegistryPath + "”第 " + std::to_string(c.line) + " 行格式不正确：";
       EXPECT_EQ(e.Message().rfind(expected, 0), 0u) << e.Message();
     }
     EXPECT_THROW(registry.CreateKey("Other"), ERegistryException);
     EXPECT_EQ(FileText(RegistryPath), c.text);  // nothing is written over a file that could not be read
   }
+}
+
+// A file that cannot be read is set aside only when asked: it keeps its bytes under a second name
+// beside it, and the next change writes a new file in its place.
+TEST_F(RegistryTest, AnUnreadableFileIsSetAsideUnderASecondNameAndReplacedByTheNextChange) {
+  const std::string unreadable = "[Software\\Tolvik\\Database]\nDataFile=str:/srv/school.db\n\x01\n";
+  WriteFileText(RegistryPath, unreadable);
+  WriteFileText(RegistryPath + ".bad", "an earlier copy");
+  EXPECT_THROW(TRegistry().WriteString("DataFile", "/srv/other.db"), ERegistryFileUnreadable);
+  EXPECT_EQ(FileText(RegistryPath), unreadable);
+
+  EXPECT_EQ(SetAsideRegistryFile(), RegistryPath + ".bad2");
+  TRegistry registry;
+  EXPECT_FALSE(registry.KeyExists("\\Software"));
+  ASSERT_TRUE(registry.OpenKey("\\Software\\Tolvik\\Database", true));
+  registry.WriteString("DataFile", "/srv/other.db");
+  EXPECT_EQ(FileText(RegistryPath + ".bad2"), unreadable);
+  EXPECT_EQ(FileText(RegistryPath + ".bad"), "an earlier copy");
+  ReopenFromDisk();
+  EXPECT_TRUE(TRegistry().KeyExists("\\Software\\Tolvik\\Database"));
+
+  // A file that reads, or none, is not set aside; what is no plain file cannot be.
+  EXPECT_EQ(SetAsideRegistryFile(), "");
+  UseRegistryFile(Dir.File("missing.ini"));
+  EXPECT_EQ(SetAsideRegistryFile(), "");
+  std::set<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(Dir.Path())) files.insert(entry.path().filename());
+  EXPECT_EQ(files, (std::set<std::string>{"registry.ini", "registry.ini.bad", "registry.ini.bad2", "reopened-1.ini"}));
+  UseRegistryFile(Dir.Path().string());
+  EXPECT_THROW(SetAsideRegistryFile(), ERegistryException);
 }
 
 TEST_F(RegistryTest, KeysNestAsDeepAsTheLimitAndNoDeeper) {
@@ -280,14 +311,19 @@ TEST_F(RegistryTest, UnreadableOrUnwritableFileGivesAClearError) {
   try {
     registry.KeyExists("Software");
     FAIL() << "reading a folder did not raise";
-  } catch (const ERegistryException& e) {
+  } catch (const ERegistryFileUnreadable& e) {
     EXPECT_EQ(e.Message().rfind("无法读取设置文件“" + Dir.Path().string() + "”", 0), 0u) << e.Message();
   }
 
   WriteFileText(Dir.File("plain-file"), "x");
   UseRegistryFile(Dir.File("plain-file/registry.ini"));  // its folder cannot be made
   EXPECT_FALSE(registry.KeyExists("Software"));
-  EXPECT_THROW(registry.OpenKey("Software", true), ERegistryException);
+  try {
+    registry.OpenKey("Software", true);
+    ADD_FAILURE() << "the write did not raise";
+  } catch (const ERegistryException& e) {
+    EXPECT_EQ(dynamic_cast<const ERegistryFileUnreadable*>(&e), nullptr) << "a failed write told as a file that cannot be read";
+  }
   EXPECT_FALSE(registry.KeyExists("Software"));  // the failed write is not kept in memory either
 }
 

@@ -1,25 +1,13 @@
-// Small file helpers shared by the settings tests: whole-file text in and out, and a registry file
-// of the test's own that is restored to the previous one afterwards.
+// The settings tests' registry file of their own, restored to the previous one afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "support/TempDir.h"
-
-inline std::string FileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void WriteFileText(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
 
 // Points the registry at a file in a fresh folder for the duration of a test.
 class RegistryFileTest : public testing::Test {
