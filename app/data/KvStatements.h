@@ -114,11 +114,20 @@ inline constexpr const char* UntestedStudentsSql =
 inline constexpr const char* ClassSumsSql = "Select * from Tb_ClassesSum";
 inline constexpr const char* GradeSumsSql = "Select * from Tb_GradeSum";
 inline constexpr const char* SchoolSumsSql = "Select * from Tb_SchoolSum";
+// A score column of a card (a quoted name; the card is "a") as the card reports select it: as
+// text, so that the score of an item or part never entered, which is empty, prints empty; the
+// engine prints an empty number as 0, the score of one failed.
+inline String CardScoreAsText(const String& Column) { return "cast(a." + Column + " as text) as " + Column; }
 // The cards of the class (the examination cards of the school for an empty class): a card table
 // rebuilt for the report holds no others, one last stored on a file that can only be read may.
-inline constexpr const char* ExamCardPrintSql =
-    "select a.*,b.Fd_Name from Tb_ExamCard a, tb_Students b where a.Fd_StuNo = b.Fd_StuNo"
-    " and b.Fd_Class is coalesce(nullif(:AClass, ''), b.Fd_Class)";
+inline String ExamCardPrintSql() {
+  String parts;
+  for (const char* part : {"Fd_TestFen", "Fd_TechFen", "Fd_ClassFen", "Fd_BasicFen"})
+    parts += CardScoreAsText(part) + ",";
+  return "select a.Fd_StuNo," + parts +
+         "a.Fd_GernalFen,b.Fd_Name from Tb_ExamCard a, tb_Students b where a.Fd_StuNo = b.Fd_StuNo"
+         " and b.Fd_Class is coalesce(nullif(:AClass, ''), b.Fd_Class)";
+}
 // Columns: the card's item columns to print, each followed by a comma.
 inline String UptoCardPrintSql(const String& Columns) {
   return "select " + Columns +

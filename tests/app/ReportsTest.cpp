@@ -2,7 +2,9 @@
 // preview window with the header memos filled, and page 1 of each is drawn to a PNG to be looked
 // at; a missing template is reported after the statistics were rebuilt; a class of exempt students
 // only still gets its statistics report; the item slots of the fitness cards and the performances
-// of both card reports; what the templates hold and never print.
+// of both card reports, an examination part never entered apart from one scored 0; what the
+// templates hold and never print.
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -328,6 +330,29 @@ TEST_F(TReportsTest, TheExaminationCardsListEachStudentsResults) {
             (std::vector<String>{"13\"40", "2.31", "\u3000", "\u3000", "\u3000"}));
   EXPECT_TRUE(shown.Has("篮球"));
   EXPECT_TRUE(shown.Has("出勤成绩"));
+}
+
+// A part never entered prints empty on the examination card, a part scored 0 prints 0: 2025102
+// has no sport skill, 2025103 no attendance score and no basic knowledge, and 0 in sport skill.
+TEST_F(TReportsTest, TheExaminationCardsTellAPartScored0FromOneNeverEntered) {
+  Module->adcConnect->Execute(
+      "DELETE FROM Tb_ExamProcess WHERE (Fd_StuNo = 2025102 AND Fd_TestPart = 3)"
+      " OR (Fd_StuNo = 2025103 AND Fd_TestPart IN (0, 1));"
+      "UPDATE Tb_ExamProcess SET Fd_FenVal = 0 WHERE Fd_StuNo = 2025103 AND Fd_TestPart = 3");
+  const TShownReport shown = RunReport([] { RunStudentExamReport(kClass); });
+  ASSERT_TRUE(shown.Shown);
+  // By student: the cells of the four parts, as the card's header shows them.
+  const std::vector<String> parts = {"mmStudent8", "mmStudent10", "mmStudent12", "mmStudent14"};
+  std::map<String, std::vector<String>> cards;
+  String student;
+  for (const TPrinted& object : shown.FirstPage) {
+    if (object.Name == "mmStudent2") student = object.Text;
+    if (std::find(parts.begin(), parts.end(), object.Name) != parts.end()) cards[student].push_back(object.Text);
+  }
+  const std::map<String, std::vector<String>> expected = {{"2025101", {"92", "87", "99", "84"}},
+                                                          {"2025102", {"90", "", "98", "83"}},
+                                                          {"2025103", {"90", "0", "", ""}}};
+  EXPECT_EQ(cards, expected);
 }
 
 // 2025102's card of 30 results does not fit under the first card: it starts the next page whole,

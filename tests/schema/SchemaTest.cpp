@@ -186,7 +186,7 @@ TEST_F(SchoolCopy, EveryStatementOfTheProgramRuns) {
       ArchiveExamSql, DeleteExamSql, ArchiveUptoSql, DeleteUptoSql, UptoItemsSql, ExamItemsSql, TechItemsSql, TermsSql,
       UptoStandardsSql, ExamStandardsSql, UptoPrintItemsSql, ExamPrintItemsSql, UptoItemsByNumberSql, ClearUptoCardSql,
       ClearExamCardSql, ExemptStudentsSql, UntestedStudentsSql, ClassSumsSql, GradeSumsSql, SchoolSumsSql,
-      ExamCardPrintSql, DutySearchSql, UptoCardPrintSql("a.U11,a.F_U11,a.U21,a.F_U21,")};
+      ExamCardPrintSql(), DutySearchSql, UptoCardPrintSql("a.U11,a.F_U11,a.U21,a.F_U21,")};
   for (const String family : StandardFamilies) {
     for (String (*make)(const String&) : {StandardRowSql, GradeItemsSql, ResultsToAppendSql, StudentResultsSql,
                                           ResultsByProcSql})
