@@ -22,9 +22,9 @@ struct TListReportInfo {
 };
 // By action tag. The class is bound, never written into the statement.
 constexpr TListReportInfo kListReports[] = {
-    {"RptBlankStudent.frf", ClassStudentsSql},       {"FreeStudentInfo.frf", ExemptStudentsSql},
+    {"RptBlankStudent.frf", ClassStudentListSql},   {"FreeStudentInfo.frf", ExemptStudentsSql},
     {"NoTestStudentInfo.frf", UntestedStudentsSql}, {"RptTeacherInfo.frf", TeachersSql},
-    {"RptStudentInfo.frf", ClassStudentsSql},
+    {"RptStudentInfo.frf", ClassStudentListSql},
 };
 
 struct TStatisticsReportInfo {
