@@ -46,16 +46,13 @@ String CardStudents(bool OneClass) {
 }
 
 // One card per student of the range with a result of a listed item (the end of r, an empty
-// number, has none), with the grade of the student's first result of a listed item. A class's
-// cards are printed in the order they are stored, which is that of the student numbers; the
-// school's, only counted, come in that order from r.
+// number, has none), with the grade of the student's first result of a listed item.
 String CardKeysSql(bool OneClass) {
   return CardStudents(OneClass) +
          "insert into Tb_UptoCard (Fd_StuNo, Fd_Grade)\n"
          "select r.Fd_StuNo, f.Fd_Grade from r\n"
          "join Tb_UptoProcess f on f.Fd_ProcID = (select a.Fd_ProcID from Tb_UptoProcess a, Tb_UptoProg p\n"
-         "    where a.Fd_StuNo = r.Fd_StuNo and a.Fd_ProgNo = p.Fd_ProgNo order by a.Fd_ProcID limit 1)" +
-         (OneClass ? "\norder by r.Fd_StuNo" : "");
+         "    where a.Fd_StuNo = r.Fd_StuNo and a.Fd_ProgNo = p.Fd_ProgNo order by a.Fd_ProcID limit 1)";
 }
 
 // The performance and the score of every item on the range's cards, from the item's best result:

@@ -30,7 +30,7 @@ inline constexpr const char* UptoNutricsSql = "select Fd_ProgNo,Fd_Nutric from T
 inline constexpr const char* ExamNutricsSql = "select Fd_ProgNo,Fd_Nutric from Tb_ExamProg";
 
 // --- students and teachers --------------------------------------------------------------------
-inline constexpr const char* ClassStudentsSql = "select * from Tb_Students where Fd_Class=:AClass";
+// Every list and report of students shows them in number order, whatever order they were added in.
 inline constexpr const char* ClassStudentListSql = "select * from Tb_Students where Fd_Class=:AClass order by Fd_StuNo";
 // The student of a number, with the grade of his class.
 inline constexpr const char* StudentNumberSql =
@@ -111,23 +111,33 @@ inline constexpr const char* ClearExamCardSql = "delete from Tb_ExamCard";
 
 // --- reports ------------------------------------------------------------------------------------
 inline constexpr const char* ExemptStudentsSql =
-    "select a.*,b.Fd_Name,b.Fd_Class,b.Fd_Sex from Tb_FreeStudent a,Tb_Students b where a.Fd_StuNo = b.Fd_StuNo";
+    "select a.*,b.Fd_Name,b.Fd_Class,b.Fd_Sex from Tb_FreeStudent a,Tb_Students b where a.Fd_StuNo = b.Fd_StuNo"
+    " order by a.Fd_StuNo";
 inline constexpr const char* UntestedStudentsSql =
     "select a.* from Tb_Students a where not Exists(select b.Fd_StuNo from Tb_UptoProcess b where "
-    "b.Fd_StuNo=a.Fd_StuNo) and Fd_Class=:AClass";
+    "b.Fd_StuNo=a.Fd_StuNo) and Fd_Class=:AClass order by a.Fd_StuNo";
 inline constexpr const char* ClassSumsSql = "Select * from Tb_ClassesSum";
 inline constexpr const char* GradeSumsSql = "Select * from Tb_GradeSum";
 inline constexpr const char* SchoolSumsSql = "Select * from Tb_SchoolSum";
+// A score column of a card (a quoted name; the card is "a") as the card reports select it: as
+// text, so that the score of an item or part never entered, which is empty, prints empty; the
+// engine prints an empty number as 0, the score of one failed.
+inline String CardScoreAsText(const String& Column) { return "cast(a." + Column + " as text) as " + Column; }
 // The cards of the class (the examination cards of the school for an empty class): a card table
 // rebuilt for the report holds no others, one last stored on a file that can only be read may.
-inline constexpr const char* ExamCardPrintSql =
-    "select a.*,b.Fd_Name from Tb_ExamCard a, tb_Students b where a.Fd_StuNo = b.Fd_StuNo"
-    " and b.Fd_Class is coalesce(nullif(:AClass, ''), b.Fd_Class)";
+inline String ExamCardPrintSql() {
+  String parts;
+  for (const char* part : {"Fd_TestFen", "Fd_TechFen", "Fd_ClassFen", "Fd_BasicFen"})
+    parts += CardScoreAsText(part) + ",";
+  return "select a.Fd_StuNo," + parts +
+         "a.Fd_GernalFen,b.Fd_Name from Tb_ExamCard a, tb_Students b where a.Fd_StuNo = b.Fd_StuNo"
+         " and b.Fd_Class is coalesce(nullif(:AClass, ''), b.Fd_Class) order by a.Fd_StuNo";
+}
 // Columns: the card's item columns to print, each followed by a comma.
 inline String UptoCardPrintSql(const String& Columns) {
   return "select " + Columns +
          "a.Fd_StuNo,a.Fd_GernalFen,b.Fd_Name from Tb_UptoCard a,Tb_Students b where a.Fd_StuNo=b.Fd_StuNo"
-         " and b.Fd_Class=:AClass";
+         " and b.Fd_Class=:AClass order by a.Fd_StuNo";
 }
 
 // --- searches: the history and attendance queries before their optional conditions -------------

@@ -106,7 +106,7 @@ const TGradeInfo* TfmMoveStudents::SourceClass() const { return ChosenClass(cbxF
 const TGradeInfo* TfmMoveStudents::TargetClass() const { return ChosenClass(cbxTo); }
 
 void TfmMoveStudents::LoadSourceStudents() {
-  OpenSql(adqStudent, ClassStudentsSql,
+  OpenSql(adqStudent, ClassStudentListSql,
           {{"AClass", SourceClass() ? SourceClass()->Class : String()}});
 }
 

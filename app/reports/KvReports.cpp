@@ -22,9 +22,9 @@ struct TListReportInfo {
 };
 // By action tag. The class is bound, never written into the statement.
 constexpr TListReportInfo kListReports[] = {
-    {"RptBlankStudent.frf", ClassStudentsSql},       {"FreeStudentInfo.frf", ExemptStudentsSql},
+    {"RptBlankStudent.frf", ClassStudentListSql},   {"FreeStudentInfo.frf", ExemptStudentsSql},
     {"NoTestStudentInfo.frf", UntestedStudentsSql}, {"RptTeacherInfo.frf", TeachersSql},
-    {"RptStudentInfo.frf", ClassStudentsSql},
+    {"RptStudentInfo.frf", ClassStudentListSql},
 };
 
 struct TStatisticsReportInfo {
@@ -99,13 +99,6 @@ String ItemCaption(const String& ProgName) {
   return ProgName.substr(0, slash + 1) + "\n" + ProgName.substr(slash + 1);
 }
 
-// A card's score column as the fitness cards print it: as text, so that the score of an item never
-// tested, which is empty, prints empty; the engine prints an empty number as 0, the score of an
-// item failed.
-String ScoreAsText(const String& FenField) {
-  return "cast(a." + QuotedColumn(FenField) + " as text) as " + QuotedColumn(FenField);
-}
-
 }  // namespace
 
 String ReportTemplatePath(const String& FileName) { return AppPath + "Report/" + FileName; }
@@ -170,7 +163,7 @@ void PrintStudentExamReport(TReportViewer& Viewer, TTaskProgress& Progress, cons
   const String templatePath = ReportTemplatePath("RptStudentExam.frf");
   CheckTemplate(templatePath);
   Viewer.Preview();
-  OpenPrintQuery(ExamCardPrintSql, ClassName);
+  OpenPrintQuery(ExamCardPrintSql(), ClassName);
   if (!LoadTemplate(Viewer, templatePath,
                     [](const String& Name, Variant& Value) { dmGym->GetExamCardValue(Name, Value); }))
     return;
@@ -187,7 +180,7 @@ String FillItemSlots(TfrReport& Report, const std::vector<TPrintConfig>& Items) 
     SetMemoText(Report, "Prog" + number, item ? ItemCaption(item->ProgName) : String());
     SetMemoText(Report, "mmCj" + number, item ? "[" + item->ProgNo + "]" : String());
     SetMemoText(Report, "mmFen" + number, item ? "[adqPrint.\"" + item->FenField + "\"]" : String());
-    if (item) columns += "a." + QuotedColumn(item->ProgNo) + "," + ScoreAsText(item->FenField) + ",";
+    if (item) columns += "a." + QuotedColumn(item->ProgNo) + "," + CardScoreAsText(QuotedColumn(item->FenField)) + ",";
   }
   return columns;
 }

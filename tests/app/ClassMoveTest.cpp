@@ -1,6 +1,6 @@
-// The class-move and promotion dialogs: choosing students by injected clicks and keys, the grade
-// rules, and what a move or a promotion stores, a promotion one student at a time in one
-// transaction each.
+// The class-move and promotion dialogs: choosing students by injected clicks and keys, the lists in
+// number order, the grade rules, and what a move or a promotion stores, a promotion one student at
+// a time in one transaction each.
 #include "app/windows/SeperateClass.h"
 #include "app/windows/UpGrade.h"
 #include "fixtures/SchoolFixture.h"
@@ -72,6 +72,26 @@ TEST_F(ClassMoveTest, ChosenStudentsGoToAClassOfTheSameGradeAndTheirResultsStay)
             (std::vector<std::vector<String>>{{"1001", "高一(2)"}, {"1002", "高一(1)"}, {"1003", "高一(2)"}}));
   EXPECT_EQ(Value("SELECT count(*) FROM Tb_UptoProcess"), resultsBefore);
   EXPECT_EQ(Value("SELECT count(*) FROM Tb_UptoHistory"), "2") << "a class move archives nothing";
+}
+
+// 李二 taken out and added again, and 999 added last: both dialogs list the class by number.
+TEST_F(ClassMoveTest, BothDialogsListTheStudentsOfAClassInNumberOrder) {
+  Db.Connection()->Execute(
+      "DELETE FROM Tb_Students WHERE Fd_StuNo = 1002;"
+      "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class) VALUES"
+      " (1002, '李二', '女', '高一(1)'), (999, '孙零', '男', '高一(1)')");
+  const std::pair<TModalResult (*)(), std::function<TfmMoveStudents*()>> dialogs[] = {
+      {ShowSeperatorClass, [] { return fmSeperatorClass; }}, {ShowUpGrade, [] { return fmUpGrade; }}};
+  for (const auto& dialog : dialogs) {
+    RunModal(dialog.first, {[&] {
+      TfmMoveStudents* window = dialog.second();
+      ChooseInBox(window->cbxFrom, "高一(1)");
+      EXPECT_EQ(Lines(window->lbFromStudent->Items()),
+                (std::vector<String>{"999 孙零", "1001 张一", "1002 李二", "1003 王三"}))
+          << window->Caption();
+      ClickButton(window, "btnCancel");
+    }});
+  }
 }
 
 TEST_F(ClassMoveTest, AMoveAcrossGradesIsRefusedAndAClassNamedWithAQuoteWorks) {

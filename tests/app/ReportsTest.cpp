@@ -2,7 +2,9 @@
 // preview window with the header memos filled, and page 1 of each is drawn to a PNG to be looked
 // at; a missing template is reported after the statistics were rebuilt; a class of exempt students
 // only still gets its statistics report; the item slots of the fitness cards and the performances
-// of both card reports; what the templates hold and never print.
+// of both card reports, an examination part never entered apart from one scored 0; the students
+// of every report in number order; what the templates hold and never print.
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -244,7 +246,7 @@ TEST_F(TReportsTest, TheFitnessCardsFillEightSlotsAndSelectOnlyTheirColumns) {
   EXPECT_EQ(Module->adqprint->SQL()->Text(),
             "select a.\"U31\",cast(a.\"F_U31\" as text) as \"F_U31\",a.\"U21\",cast(a.\"F_U21\" as text) as \"F_U21\","
             "a.\"U42\",cast(a.\"F_U42\" as text) as \"F_U42\",a.Fd_StuNo,a.Fd_GernalFen,b.Fd_Name from Tb_UptoCard a,"
-            "Tb_Students b where a.Fd_StuNo=b.Fd_StuNo and b.Fd_Class=:AClass\r\n");
+            "Tb_Students b where a.Fd_StuNo=b.Fd_StuNo and b.Fd_Class=:AClass order by a.Fd_StuNo\r\n");
 }
 
 // A result scored 0 (2025107's time and distance) is on the card with its score 0; an item never
@@ -330,6 +332,29 @@ TEST_F(TReportsTest, TheExaminationCardsListEachStudentsResults) {
   EXPECT_TRUE(shown.Has("出勤成绩"));
 }
 
+// A part never entered prints empty on the examination card, a part scored 0 prints 0: 2025102
+// has no sport skill, 2025103 no attendance score and no basic knowledge, and 0 in sport skill.
+TEST_F(TReportsTest, TheExaminationCardsTellAPartScored0FromOneNeverEntered) {
+  Module->adcConnect->Execute(
+      "DELETE FROM Tb_ExamProcess WHERE (Fd_StuNo = 2025102 AND Fd_TestPart = 3)"
+      " OR (Fd_StuNo = 2025103 AND Fd_TestPart IN (0, 1));"
+      "UPDATE Tb_ExamProcess SET Fd_FenVal = 0 WHERE Fd_StuNo = 2025103 AND Fd_TestPart = 3");
+  const TShownReport shown = RunReport([] { RunStudentExamReport(kClass); });
+  ASSERT_TRUE(shown.Shown);
+  // By student: the cells of the four parts, as the card's header shows them.
+  const std::vector<String> parts = {"mmStudent8", "mmStudent10", "mmStudent12", "mmStudent14"};
+  std::map<String, std::vector<String>> cards;
+  String student;
+  for (const TPrinted& object : shown.FirstPage) {
+    if (object.Name == "mmStudent2") student = object.Text;
+    if (std::find(parts.begin(), parts.end(), object.Name) != parts.end()) cards[student].push_back(object.Text);
+  }
+  const std::map<String, std::vector<String>> expected = {{"2025101", {"92", "87", "99", "84"}},
+                                                          {"2025102", {"90", "", "98", "83"}},
+                                                          {"2025103", {"90", "0", "", ""}}};
+  EXPECT_EQ(cards, expected);
+}
+
 // 2025102's card of 30 results does not fit under the first card: it starts the next page whole,
 // so that every result row prints on the page of its student's header.
 TEST_F(TReportsTest, AnExaminationCardThatDoesNotFitTheRestOfAPageStartsTheNextWhole) {
@@ -354,6 +379,39 @@ TEST_F(TReportsTest, AnExaminationCardThatDoesNotFitTheRestOfAPageStartsTheNextW
   EXPECT_EQ(headers, (std::map<String, int>{{"2025101", 1}, {"2025102", 1}, {"2025103", 1}}));
   EXPECT_EQ(rows, (std::map<String, int>{{"2025101", 5}, {"2025102", 30}, {"2025103", 5}}));
   EXPECT_TRUE(Dialogs->Messages.empty());
+}
+
+// The school's students and exemptions written again from the last number to the first, so that
+// the order they were added in is the reverse of their numbers: every report of students prints
+// them in number order.
+TEST_F(TReportsTest, EveryReportOfStudentsPrintsThemInNumberOrder) {
+  ConfigureUptoItems({"U11"});
+  Module->adcConnect->Execute(
+      "CREATE TEMP TABLE Added AS SELECT * FROM Tb_Students; DELETE FROM Tb_Students;"
+      "INSERT INTO Tb_Students SELECT * FROM Added ORDER BY Fd_StuNo DESC; DROP TABLE Added;"
+      "CREATE TEMP TABLE Added AS SELECT * FROM Tb_FreeStudent; DELETE FROM Tb_FreeStudent;"
+      "INSERT INTO Tb_FreeStudent SELECT * FROM Added ORDER BY Fd_StuNo DESC; DROP TABLE Added");
+  std::set<String> numbers;
+  TComponentPtr<TADOQuery> query = MakeComponent<TADOQuery>();
+  query->SetConnection(Module->adcConnect);
+  query->SQL()->SetText("select Fd_StuNo from Tb_Students");
+  for (query->Open(); !query->Eof(); query->Next()) numbers.insert(query->Fields()[0]->AsString());
+  const std::set<String> ofStudents = {"RptBlankStudent", "FreeStudentInfo", "NoTestStudentInfo", "RptStudentInfo",
+                                       "RptStudentUpto",  "RptStudentExam"};
+  for (const TCommand& command : Commands()) {
+    if (!ofStudents.contains(command.Template)) continue;
+    SCOPED_TRACE(command.Template);
+    TShownReport shown = RunReport(command.Run);
+    ASSERT_TRUE(shown.Shown);
+    std::stable_sort(shown.FirstPage.begin(), shown.FirstPage.end(), [](const TPrinted& A, const TPrinted& B) {
+      return A.Bounds.Top < B.Bounds.Top;
+    });
+    std::vector<long long> printed;
+    for (const TPrinted& object : shown.FirstPage)
+      if (numbers.contains(object.Text)) printed.push_back(std::stoll(object.Text));
+    ASSERT_GE(printed.size(), 3u) << shown.AllTexts();
+    EXPECT_TRUE(std::is_sorted(printed.begin(), printed.end())) << testing::PrintToString(printed);
+  }
 }
 
 TEST_F(TReportsTest, TheTemplatesHoldTheNamesTheCommandsFill) {

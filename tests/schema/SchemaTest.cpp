@@ -182,11 +182,11 @@ TEST_F(SchoolCopy, ExamProcessViewNamesEveryPartAndKeepsUnknownItems) {
 TEST_F(SchoolCopy, EveryStatementOfTheProgramRuns) {
   std::vector<String> statements = {
       ViewCountSql, LoginTeacherSql, SchoolInfoSql, AllClassesSql, TeacherClassesSql, UptoNutricsSql, ExamNutricsSql,
-      ClassStudentsSql, ClassStudentListSql, StudentNumberSql, TeachersSql, ClassOrderSql, TeacherTasksSql, RenameTeacherTasksSql,
+      ClassStudentListSql, StudentNumberSql, TeachersSql, ClassOrderSql, TeacherTasksSql, RenameTeacherTasksSql,
       ArchiveExamSql, DeleteExamSql, ArchiveUptoSql, DeleteUptoSql, UptoItemsSql, ExamItemsSql, TechItemsSql, TermsSql,
       UptoStandardsSql, ExamStandardsSql, UptoPrintItemsSql, ExamPrintItemsSql, UptoItemsByNumberSql, ClearUptoCardSql,
       ClearExamCardSql, ExemptStudentsSql, UntestedStudentsSql, ClassSumsSql, GradeSumsSql, SchoolSumsSql,
-      ExamCardPrintSql, DutySearchSql, UptoCardPrintSql("a.U11,a.F_U11,a.U21,a.F_U21,")};
+      ExamCardPrintSql(), DutySearchSql, UptoCardPrintSql("a.U11,a.F_U11,a.U21,a.F_U21,")};
   for (const String family : StandardFamilies) {
     for (String (*make)(const String&) : {StandardRowSql, GradeItemsSql, ResultsToAppendSql, ArchivedToAppendSql,
                                           StudentResultsSql, ResultsByProcSql})
