@@ -59,7 +59,7 @@ TStudentQuery TfmMultCondition::BuildStudentQuery() const {
   }
   if (rbIn->Checked()) cond += " and Fd_FreeSign=true";
   if (rbOut->Checked()) cond += " and Fd_FreeSign=false";
-  if (!cond.empty()) query.Sql = "select * from Tb_Students where " + cond;
+  if (!cond.empty()) query.Sql = "select * from Tb_Students where " + cond + " order by Fd_StuNo";
   return query;
 }
 

@@ -193,6 +193,13 @@ TEST_F(StudentFilterTest, TheQueryBindsTheClassAndTheSexAndStatesTheExemption) {
   EXPECT_EQ(FilteredStudents(filter->BuildStudentQuery()), std::vector<String>{"2002"}) << "a quote is only a character";
 }
 
+// A student added later with a lower number is listed first, as in every list of students.
+TEST_F(StudentFilterTest, TheFilteredStudentsAreInNumberOrder) {
+  Db.Connection()->Execute("insert into Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class) values (999, '后加', '男', '高一(1)')");
+  TComponentPtr<TfmMultCondition> filter(TCustomForm::Create<TfmMultCondition>(Application));
+  EXPECT_EQ(FilteredStudents(filter->BuildStudentQuery()), (std::vector<String>{"999", "1001", "1002", "1003"}));
+}
+
 TEST_F(StudentFilterTest, OnlyTheButtonsCloseTheFilterAndOkNeedsAClass) {
   TStudentQuery query;
   EXPECT_FALSE(RunFilter(query, {[&] {
