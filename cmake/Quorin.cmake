@@ -152,15 +152,26 @@ set(QUORIN_TEST_ENVIRONMENT
     LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1)
 
-# quorin_test(<name> [ONE_TEST] [ENVIRONMENT <VAR=value> ...] LIBS ... [EXTRA_SOURCES ...])
+# Every test has a time limit, in seconds, so that a program that hangs or spins fails the run in
+# place of stalling it. The limits are four times or more what the tests took in the sanitized
+# test tree on a machine loaded beyond its cores, so that a fresh machine never meets them: a test
+# program, a benchmark's smoke run or a fuzz target's run (a program that takes longer names its
+# own), and one case of a test program run alone (the longest took 20 seconds).
+set(QUORIN_TEST_TIMEOUT 300)
+set(QUORIN_CASE_TIMEOUT 120)
+
+# quorin_test(<name> [ONE_TEST] [TIMEOUT <seconds>] [ENVIRONMENT <VAR=value> ...] LIBS ... [EXTRA_SOURCES ...])
 # One test program per folder, made of every *Test.cpp in it, registered as one CTest test under its
 # own name, and each of its cases also as a test of its own, named <Suite>.<Case> and labelled
 # "case" and with the program's name: ctest lists the cases the program holds when it starts
 # (GoogleTest's discovery, run with the program as built) and `ctest -R` reruns one. ONE_TEST
-# leaves the cases unlisted, for cases that share a costly setup. ENVIRONMENT adds to or overrides
-# QUORIN_TEST_ENVIRONMENT.
+# leaves the cases unlisted, for cases that share a costly setup. TIMEOUT replaces the program's
+# limit, QUORIN_TEST_TIMEOUT. ENVIRONMENT adds to or overrides QUORIN_TEST_ENVIRONMENT.
 function(quorin_test name)
-  cmake_parse_arguments(ARG "ONE_TEST" "" "LIBS;EXTRA_SOURCES;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "ONE_TEST" "TIMEOUT" "LIBS;EXTRA_SOURCES;ENVIRONMENT" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT ${QUORIN_TEST_TIMEOUT})
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
   add_executable(${name} ${sources} ${ARG_EXTRA_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} quorin_test_support)
@@ -169,7 +180,7 @@ function(quorin_test name)
   # fixtures for all its cases. Its cases are also listed one by one, labelled "case", so that ctest
   # names and reruns a single one; `make test` leaves those out (ctest -LE case).
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES LABELS ${name} ENVIRONMENT "${environment}")
+  set_tests_properties(${name} PROPERTIES LABELS ${name} ENVIRONMENT "${environment}" TIMEOUT ${ARG_TIMEOUT})
   if(ARG_ONE_TEST)
     return()
   endif()
@@ -181,7 +192,7 @@ function(quorin_test name)
   string(CONCAT content
     "if(${name}_cases)\n"
     "  set_tests_properties(\${${name}_cases} PROPERTIES LABELS \"case;${name}\"\n"
-    "                       ENVIRONMENT [==[${environment}]==])\n"
+    "                       TIMEOUT ${QUORIN_CASE_TIMEOUT} ENVIRONMENT [==[${environment}]==])\n"
     "endif()\n")
   file(CONFIGURE OUTPUT ${properties} CONTENT "${content}" @ONLY)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties})
@@ -194,13 +205,17 @@ function(quorin_harness_includes target)
   target_include_directories(${target} PRIVATE ${view})
 endfunction()
 
-# quorin_bench(<name> LIBS ...)
+# quorin_bench(<name> [TIMEOUT <seconds>] LIBS ...)
 # One benchmark program per folder of bench/, made of every .cpp in it. In a tree with tests it is
 # also a test, labelled "bench": the whole program once, each benchmark one repetition of the least
 # time, so that a benchmark that crashes or reports an error fails `make test`. Its figures are
 # only shown there (QUORIN_BENCH_SMOKE): timings of a debug build beside other tests say nothing.
+# TIMEOUT replaces the run's limit, QUORIN_TEST_TIMEOUT.
 function(quorin_bench name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT ${QUORIN_TEST_TIMEOUT})
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
@@ -208,7 +223,7 @@ function(quorin_bench name)
   quorin_harness_includes(${name})
   if(QUORIN_TESTS)
     add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.000001 --benchmark_repetitions=1)
-    set_tests_properties(${name} PROPERTIES LABELS bench FAIL_REGULAR_EXPRESSION "ERROR OCCURRED"
+    set_tests_properties(${name} PROPERTIES LABELS bench FAIL_REGULAR_EXPRESSION "ERROR OCCURRED" TIMEOUT ${ARG_TIMEOUT}
                          ENVIRONMENT "${QUORIN_TEST_ENVIRONMENT};QUORIN_BENCH_SMOKE=1")
   endif()
 endfunction()

@@ -57,6 +57,8 @@ class TQtFontEngine final : public TFontEngine {
     FMetrics.tmStruckOut = lf.StrikeOut;
     FMetrics.tmCharSet = lf.CharSet;
   }
+  // Its texts would hold its Qt engine for as long as they are kept.
+  ~TQtFontEngine() override { TShapedTexts::Shared().ForgetFont(FId); }
 
   const TTextMetric& Metrics() const override { return FMetrics; }
 

@@ -4,14 +4,19 @@
 
 namespace {
 
-// The heap a kept text holds beside its characters and glyphs: its list node, its index entry and
-// the index's bucket, and what a glyph run keeps apart from its glyphs (its font and its data).
-constexpr size_t ItemOverhead = 96;
-constexpr size_t GlyphRunOverhead = 160;
-// A layout's engine and line apart from its text, and what it holds for each character: the
-// character, its glyph with advance, offset and attributes, and its cluster.
-constexpr size_t LayoutOverhead = 1024;
-constexpr size_t LayoutBytesPerChar = 48;
+// The allocator's own header of each block it hands out.
+constexpr size_t BlockHeader = 16;
+// What Qt 6 does not tell of the size of its objects, measured and rounded up: a glyph run's
+// private data with the raw font made for it, and a laid-out layout's engine and line. The
+// layout's glyphs are not among them: a layout lets them go once laid out.
+constexpr size_t GlyphRunPrivateBytes = 224 + 2 * BlockHeader;
+constexpr size_t LayoutEngineBytes = 384 + 4 * BlockHeader;
+
+// The block of a Qt list or text of Capacity elements.
+template <typename T>
+size_t QtArrayBytes(qsizetype Capacity) {
+  return BlockHeader + sizeof(QArrayData) + size_t(Capacity) * sizeof(T);
+}
 
 }  // namespace
 
@@ -28,10 +33,20 @@ uint64_t TShapedTexts::NewFontId() {
 }
 
 size_t TShapedTexts::BytesOf(const TItem& Item) {
-  size_t bytes = sizeof(TItem) + ItemOverhead + Item.Text.capacity() * sizeof(char32_t);
-  for (const QGlyphRun& run : Item.Shape.Glyphs)
-    bytes += GlyphRunOverhead + size_t(run.glyphIndexes().size()) * (sizeof(quint32) + sizeof(QPointF));
-  if (Item.Shape.Layout) bytes += LayoutOverhead + Item.Text.size() * LayoutBytesPerChar;
+  // The item in its list node, its node in the index with the bucket that points at it, its text.
+  size_t bytes = BlockHeader + 2 * sizeof(void*) + sizeof(TItem) + BlockHeader + 3 * sizeof(void*) +
+                 sizeof(TKey) + sizeof(TItems::iterator) + sizeof(void*);
+  if (Item.Text.capacity() > std::u32string().capacity())
+    bytes += BlockHeader + (Item.Text.capacity() + 1) * sizeof(char32_t);
+  const TShape& shape = Item.Shape;
+  if (shape.Glyphs.capacity() > 0) bytes += QtArrayBytes<QGlyphRun>(shape.Glyphs.capacity());
+  for (const QGlyphRun& run : shape.Glyphs)
+    bytes += GlyphRunPrivateBytes + QtArrayBytes<quint32>(run.glyphIndexes().capacity()) +
+             QtArrayBytes<QPointF>(run.positions().capacity());
+  if (shape.Layout) {
+    bytes += BlockHeader + sizeof(QTextLayout) + LayoutEngineBytes +
+             QtArrayBytes<QChar>(shape.Layout->text().capacity() + 1);  // and its closing zero
+  }
   return bytes;
 }
 
@@ -73,11 +88,17 @@ void TShapedTexts::RecountLatest() {
   Trim();
 }
 
+void TShapedTexts::ForgetFont(uint64_t Font) {
+  for (auto item = FItems.begin(); item != FItems.end();)
+    item = item->Font == Font ? Erase(item) : std::next(item);
+}
+
 void TShapedTexts::Trim() {
-  while (FBytes > FBudget && FItems.size() > 1) {
-    const TItem& last = FItems.back();
-    FBytes -= last.Bytes;
-    FIndex.erase(TKey{last.Font, last.Text});
-    FItems.pop_back();
-  }
+  while (FBytes > FBudget && FItems.size() > 1) Erase(std::prev(FItems.end()));
+}
+
+TShapedTexts::TItems::iterator TShapedTexts::Erase(TItems::iterator Item) {
+  FBytes -= Item->Bytes;
+  FIndex.erase(TKey{Item->Font, Item->Text});
+  return FItems.erase(Item);
 }

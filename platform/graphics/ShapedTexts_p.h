@@ -52,9 +52,15 @@ class TShapedTexts {
   void KeepGlyphs(TShape& Shape, QList<QGlyphRun> Glyphs, qreal Ascent);
   // Keeps a layout in the shape Find answered last, or lets it go (Layout null).
   void KeepLayout(TShape& Shape, std::unique_ptr<QTextLayout> Layout, qreal Ascent);
+  // Gives up the texts of a font that went: nothing finds them again, and their glyph runs and
+  // layouts would keep the font's Qt engine, with the glyph images it rendered, alive.
+  void ForgetFont(uint64_t Font);
 
-  // An estimate of the heap the kept texts hold; at most the budget.
+  // The heap the kept texts hold: what Qt tells of its objects (texts, lists) counted as they are,
+  // and what it does not (a layout's engine, a glyph run's private data and raw font) by figures
+  // measured once; at most the budget.
   size_t Bytes() const { return FBytes; }
+  size_t Budget() const { return FBudget; }
 
  private:
   struct TItem {
@@ -81,6 +87,7 @@ class TShapedTexts {
   void RecountLatest();
   // Gives up the least recently used texts until the rest fit the budget; the latest stays.
   void Trim();
+  TItems::iterator Erase(TItems::iterator Item);
 
   size_t FBudget;
   size_t FBytes = 0;

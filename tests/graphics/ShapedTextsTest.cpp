@@ -1,11 +1,18 @@
-// The store of shaped texts the fonts share: its budget of bytes, the least recently used text
-// given up first, long texts and other fonts' texts kept apart.
+// The store of shaped texts the fonts share: its budget of bytes, in its own count and in the
+// heap, the least recently used text given up first, long texts and other fonts' texts kept
+// apart, a font's texts gone with the font.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "graphics/FontEngine_p.h"
 #include "graphics/ShapedTexts_p.h"
+#include "support/HeapInUse.h"
 
 namespace {
 
@@ -42,7 +49,7 @@ TEST(ShapedTexts, KeepsTheRecentlyUsedWithinItsBudget) {
   for (int n = 0; n < 20000; ++n) {
     Shape(store, 1, Text(n));
     ASSERT_LE(store.Bytes(), budget) << n;
-    if (n % 100 == 0) {
+    if (n % 50 == 0) {
       ASSERT_EQ(store.Find(1, U"男")->Width, 1) << "the text in use was given up at " << n;
     }
   }
@@ -64,22 +71,71 @@ TEST(ShapedTexts, KeepsEachFontsTextsApartAndNoLongTexts) {
   EXPECT_EQ(store.Find(1, U"立定跳远")->Width, 4);
 }
 
-// A layout kept for a text measured and not drawn yet counts in the budget, however many such
-// texts come, and letting it go gives its bytes back.
-TEST(ShapedTexts, KeptLayoutsCountInTheBudget) {
-  const size_t budget = 64 * 1024;
-  TShapedTexts store(budget);
-  const auto keepLayout = [&](TShapedTexts::TShape* Shape, const std::u32string& Text) {
-    store.KeepLayout(*Shape, std::make_unique<QTextLayout>(QString::fromStdU32String(Text)), 10);
-  };
+// A layout kept for a text measured and not drawn yet counts in the store, and letting it go
+// gives its bytes back; the texts of a font that went go with it, and only its.
+TEST(ShapedTexts, LayoutsCountAndAFontsTextsGoWithIt) {
+  TShapedTexts store(64 * 1024);
+  Shape(store, 2, U"男");
+  const size_t otherFont = store.Bytes();
   TShapedTexts::TShape* shape = store.Find(1, U"学生");
   const size_t blank = store.Bytes();
-  keepLayout(shape, U"学生");
-  EXPECT_GT(store.Bytes(), blank + 1000);
+  store.KeepLayout(*shape, std::make_unique<QTextLayout>(QStringLiteral("学生")), 10);
+  EXPECT_GT(store.Bytes(), blank);
   store.KeepLayout(*shape, nullptr, 10);
   EXPECT_EQ(store.Bytes(), blank) << "the layout's bytes were not given back";
-  for (int n = 0; n < 2000; ++n) {
-    keepLayout(store.Find(1, Text(n)), Text(n));
-    ASSERT_LE(store.Bytes(), budget) << n;
+  for (int n = 0; n < 10; ++n) Shape(store, 1, Text(n));
+  store.ForgetFont(1);
+  EXPECT_EQ(store.Bytes(), otherFont);
+  EXPECT_EQ(store.Find(1, Text(3))->Width, -1);
+  EXPECT_EQ(store.Find(2, U"男")->Width, 1) << "another font's text";
+}
+
+// What the fonts keep of the texts they shaped takes no more heap than the store's budget, as the
+// heap itself counts it: many more texts than fit, measured as a cell's text is (its layout kept
+// until it is drawn) or drawn again (its glyphs kept).
+TEST(ShapedTexts, TheFontsKeepTheirTextsWithinTheBudgetInTheHeap) {
+  const std::shared_ptr<const TFontEngine> font = FontEngineFor(TLogFont());
+  QImage image(200, 20, QImage::Format_RGB32);
+  QPainter painter(&image);
+  const auto measure = [&](const std::u32string& Text) { font->Width(Text, 0); };
+  const auto drawTwice = [&](const std::u32string& Text) {
+    for (int time = 0; time < 2; ++time) font->Draw(painter, Text, 0, Qt::black, -1);
+  };
+  const struct {
+    const char* Name;
+    std::function<void(const std::u32string&)> Keep;
+  } cases[] = {{"measured", measure}, {"drawn again", drawTwice}};
+  // The font's engine has met every character of the texts before the heap is read.
+  for (const auto& c : cases) c.Keep(U"学生0123456789");
+  const size_t budget = TShapedTexts::Shared().Budget();
+  for (const auto& c : cases) {
+    const long long before = static_cast<long long>(HeapInUse());
+    for (int n = 0; n < 6000; ++n) {
+      c.Keep(Text(n));
+      if (n % 100 == 0) {
+        ASSERT_LE(static_cast<long long>(HeapInUse()) - before, static_cast<long long>(budget)) << c.Name << " " << n;
+      }
+    }
   }
+}
+
+// A font that leaves the fonts kept for reuse takes its texts with it, and with them the glyphs
+// and layouts that would keep its Qt engine alive.
+TEST(ShapedTexts, AFontThatGoesTakesItsTexts) {
+  const auto makeFonts = [](int From) {
+    TLogFont font;
+    for (int height = From; height < From + 64; ++height) {
+      font.Height = -height;
+      FontEngineFor(font);
+    }
+  };
+  // Every font made before goes, and its texts with it, unless a handle still holds it.
+  makeFonts(100);
+  const size_t before = TShapedTexts::Shared().Bytes();
+  TLogFont gone;
+  gone.Height = -99;
+  for (int n = 0; n < 50; ++n) FontEngineFor(gone)->Width(Text(n), 0);
+  ASSERT_GT(TShapedTexts::Shared().Bytes(), before);
+  makeFonts(200);
+  EXPECT_EQ(TShapedTexts::Shared().Bytes(), before);
 }
