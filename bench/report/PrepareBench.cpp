@@ -92,7 +92,7 @@ void BM_PrepareGroupedList(benchmark::State& state) {
     pages = list.Report->EMFPages().Count();
     if (measure) perPage[rows] = (PeakResidentMiB() - before) / std::max(1, pages);
     streamBytes = 0;
-    for (int i = 0; i < pages; ++i) streamBytes += double(list.Report->EMFPages().Pages(i).Stream.Size());
+    for (int i = 0; i < pages; ++i) streamBytes += double(list.Report->EMFPages().Pages(i).Stream().Size());
     state.ResumeTiming();
   }
   state.counters["pages"] = pages;
