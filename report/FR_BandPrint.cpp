@@ -16,7 +16,7 @@
 
 TStream& frPreparedStream() {
   const TfrEngineState& state = frState();
-  return state.RootReport->EMFPages().Pages(state.PageNo).Stream;
+  return state.RootReport->EMFPages().Pages(state.PageNo).Stream();
 }
 
 bool TfrBand::CheckNewPage(int Y, int AHeight, bool CheckOnly) {

@@ -156,7 +156,7 @@ void TfrReport::DoPrintReport(const String& PageNumbers, int Copies, bool Collat
   // held another paper, and later pages are compared with what the first one set.
   TfrPreparedPage& first = FEMFPages->Pages(order.front());
   printer.SetPrinterInfo(first.Size, first.Width, first.Height, first.Orientation, first.PaperBin, true);
-  printer.FillPrnInfo(first.PrnInfo);
+  FEMFPages->FillPrnInfo(first);
   platform->SetTitle(FTitle.empty() ? frLoadStr(55209) : FTitle);
   if (OnPrintReport) OnPrintReport();
   platform->SetCopies(printerCopies ? Copies : 1);
@@ -181,8 +181,8 @@ void TfrReport::PrintPage(int Index, bool First) {
   if (!printer.IsEqual(page.Size, page.Width, page.Height, page.Orientation, page.PaperBin))
     printer.SetPrinterInfo(page.Size, page.Width, page.Height, page.Orientation, page.PaperBin, true);
   if (!First) platform->NewPage();
-  printer.FillPrnInfo(page.PrnInfo);
-  const TfrPrnInfo& info = page.PrnInfo;
+  FEMFPages->FillPrnInfo(page);
+  const TfrPrnInfo& info = *page.PrnInfo;
   TRect place;
   if (page.StretchToPrintable) {
     place = {-info.OffsetXDevice, -info.OffsetYDevice, info.PageWidthDevice - info.OffsetXDevice,

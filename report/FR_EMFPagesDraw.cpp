@@ -37,8 +37,8 @@ void TfrEMFPages::Draw(int Index, TCanvas* Canvas, const TRect& Rect) {
   }
   if (!record.Page) RebuildPage(Index);
   state.ActivePage = record.Page.get();
-  const double scaleX = double(Rect.Width()) / record.PrnInfo.PageWidth;
-  const double scaleY = double(Rect.Height()) / record.PrnInfo.PageHeight;
+  const double scaleX = double(Rect.Width()) / record.PrnInfo->PageWidth;
+  const double scaleY = double(Rect.Height()) / record.PrnInfo->PageHeight;
   // Printers and recordings take every object: their clip region says nothing of what is seen.
   const bool cull = !toPrinter && !dynamic_cast<TMetafileCanvas*>(Canvas);
   for (const auto& view : record.Page->Objects) {
@@ -58,7 +58,7 @@ bool TfrEMFPages::ObjectAt(int Index, TPoint Point, bool Click, TCursor& Cursor)
   double scaleX = 1, scaleY = 1;
   int offsetX = 0, offsetY = 0;
   if (!record.StretchToPrintable) {
-    const TfrPrnInfo& info = record.PrnInfo;
+    const TfrPrnInfo& info = *record.PrnInfo;
     scaleX = double(info.PrintableWidth - record.Margins[0] - record.Margins[2]) / info.PageWidth;
     scaleY = double(info.PrintableHeight - record.Margins[1] - record.Margins[3]) / info.PageHeight;
     offsetX = info.OffsetX + record.Margins[0];

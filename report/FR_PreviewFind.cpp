@@ -56,7 +56,7 @@ bool TfrPreviewForm::FindNext() {
 // The page is recorded as the page box draws it at 100 %, so the match's place is the text's.
 bool TfrPreviewForm::SearchPage(int Index) {
   TfrPreparedPage& page = FPages->Pages(Index);
-  const TRect whole{0, 0, page.PrnInfo.PageWidth, page.PrnInfo.PageHeight};
+  const TRect whole{0, 0, page.PrnInfo->PageWidth, page.PrnInfo->PageHeight};
   TMetafile recording;
   {
     TMetafileCanvas canvas(&recording, whole.Right, whole.Bottom);

@@ -37,7 +37,7 @@ int TfrPreviewForm::PagesPerRow(double ScaleNow, int BoxWidth) const {
   if (FZoomMode == zmTwoPages) return 2;
   int best = 0, count = 0, x = PageGap;
   for (int i = 0; i < PageCount(); ++i) {
-    const int right = x + RoundInt(FPages->Pages(i).PrnInfo.PageWidth * ScaleNow) + PageGap;
+    const int right = x + RoundInt(FPages->Pages(i).PrnInfo->PageWidth * ScaleNow) + PageGap;
     if (right <= BoxWidth) {
       ++count;
       x = right;
@@ -57,7 +57,7 @@ void TfrPreviewForm::PlacePages(int PerRow, int BoxWidth) {
     int x = PageGap, tallest = 0;
     for (int i = first; i < std::min(first + PerRow, PageCount()); ++i) {
       TfrPreparedPage& page = FPages->Pages(i);
-      const int w = RoundInt(page.PrnInfo.PageWidth * FScale), h = RoundInt(page.PrnInfo.PageHeight * FScale);
+      const int w = RoundInt(page.PrnInfo->PageWidth * FScale), h = RoundInt(page.PrnInfo->PageHeight * FScale);
       const int left = PerRow == 1 && w < BoxWidth ? (BoxWidth - w) / 2 : x;
       page.PreviewRect = Bounds(left, y, w, h);
       x += w + PageGap;
@@ -95,7 +95,7 @@ void TfrPreviewForm::LayoutPages() {
   // Bars clamped to their new ranges keep the current page.
   const TValueScope<bool> scrolling(FScrollingToPage, true);
   const int boxWidth = PBox->ClientWidth(), boxHeight = PBox->ClientHeight();
-  const TfrPrnInfo& info = FPages->Pages(FCurPage - 1).PrnInfo;
+  const TfrPrnInfo& info = *FPages->Pages(FCurPage - 1).PrnInfo;
   FScale = FitScale(info.PageWidth, info.PageHeight, boxWidth, boxHeight);
   CheckZoomItem();
   ZoomBtn->SetCaption(IntToStr(RoundInt(FScale * 100)) + "%");
@@ -159,7 +159,7 @@ int TfrPreviewForm::PageAt(TPoint Point) const {
 
 TRect TfrPreviewForm::ContentRect(const TfrPreparedPage& Page, const TRect& Place, double Scale) {
   if (Page.StretchToPrintable) return Place;
-  const TfrPrnInfo& info = Page.PrnInfo;
+  const TfrPrnInfo& info = *Page.PrnInfo;
   const int left = RoundInt((info.OffsetX + Page.Margins[0]) * Scale) + Place.Left;
   const int top = RoundInt((info.OffsetY + Page.Margins[1]) * Scale) + Place.Top;
   return {left, top, left + RoundInt((info.PrintableWidth - Page.Margins[0] - Page.Margins[2]) * Scale),

@@ -26,6 +26,8 @@ struct TfrPrnInfo {
   int OffsetX = 0, OffsetY = 0;
   int PrintableWidthDevice = 0, PrintableHeightDevice = 0;
   int PrintableWidth = 0, PrintableHeight = 0;
+
+  bool operator==(const TfrPrnInfo&) const = default;
 };
 
 struct TfrPaperSize {

@@ -8,12 +8,10 @@
 // min / median / max of three).
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 
@@ -21,6 +19,7 @@
 #include "report/FR_State.h"
 #include "support/BenchDatabase.h"
 #include "support/GroupedListReport.h"
+#include "support/PeakResident.h"
 
 namespace {
 
@@ -47,20 +46,6 @@ class BenchDatabases {
 BenchDatabases& Databases() {
   static BenchDatabases databases;
   return databases;
-}
-
-// The resident memory's peak (from /proc/self/status, "VmHWM"), in MiB.
-double PeakResidentMiB() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-  return 0;
-}
-
-// The peak brought down to what is resident now, the freed heap handed back first.
-void ResetPeakResident() {
-  malloc_trim(0);
-  std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 // Per row count, the peak's growth per page over the first preparation of that size.
@@ -92,7 +77,7 @@ void BM_PrepareGroupedList(benchmark::State& state) {
     pages = list.Report->EMFPages().Count();
     if (measure) perPage[rows] = (PeakResidentMiB() - before) / std::max(1, pages);
     streamBytes = 0;
-    for (int i = 0; i < pages; ++i) streamBytes += double(list.Report->EMFPages().Pages(i).Stream.Size());
+    for (int i = 0; i < pages; ++i) streamBytes += double(list.Report->EMFPages().Pages(i).Stream().Size());
     state.ResumeTiming();
   }
   state.counters["pages"] = pages;

@@ -133,6 +133,40 @@ void TMemoryStream::LoadFromFile(const String& fileName) {
   LoadFromStream(file);
 }
 
+// --- buffered reading ---------------------------------------------------------------------------
+
+TBufferedReadStream::TBufferedReadStream(TStream& source)
+    : FSource(source), FStart(source.Position()), FSize(std::max<int64_t>(source.Size() - FStart, 0)),
+      FBuffer(kCopyChunk) {}
+
+int TBufferedReadStream::Read(void* buffer, int count) {
+  int done = 0;
+  while (done < count && FPosition >= 0 && FPosition < FSize) {
+    const int64_t offset = FPosition - FBufferPosition;
+    if (offset < 0 || offset >= FBuffered) {
+      if (!Fill()) break;
+      continue;
+    }
+    const int n = int(std::min<int64_t>(count - done, FBuffered - offset));
+    std::memcpy(static_cast<uint8_t*>(buffer) + done, FBuffer.data() + offset, size_t(n));
+    done += n;
+    FPosition += n;
+  }
+  return done;
+}
+
+int64_t TBufferedReadStream::Seek(int64_t offset, TSeekOrigin origin) {
+  FPosition = SeekTarget(offset, origin, FPosition, FSize);
+  return FPosition;
+}
+
+bool TBufferedReadStream::Fill() {
+  FSource.SetPosition(FStart + FPosition);
+  FBufferPosition = FPosition;
+  FBuffered = std::max(FSource.Read(FBuffer.data(), int(std::min<int64_t>(kCopyChunk, FSize - FPosition))), 0);
+  return FBuffered > 0;
+}
+
 // --- file stream --------------------------------------------------------------------------------
 
 TFileStream::TFileStream(const String& fileName, uint16_t mode) : FFileName(fileName) {

@@ -1,5 +1,6 @@
 // Byte streams: the abstract TStream with its buffer routines that raise at the end of the data,
-// memory streams (owning their bytes or laid over someone else's) and file streams.
+// memory streams (owning their bytes or laid over someone else's), file streams, and a buffered
+// reader over another stream.
 #pragma once
 
 #include <cstdint>
@@ -69,6 +70,32 @@ class TMemoryStream : public TCustomMemoryStream {
 
  private:
   std::vector<uint8_t> FData;
+};
+
+// Reads another stream through a buffer of 64 KB, so that many small reads cost few reads of that
+// stream (a file of many small records, say). Positions count from where the other stream stood
+// when this one was made, and its size is taken then; it is read only from there on. Writes
+// nothing.
+class TBufferedReadStream : public TStream {
+ public:
+  explicit TBufferedReadStream(TStream& source);
+
+  int Read(void* buffer, int count) override;
+  int Write(const void* /*buffer*/, int /*count*/) override { return 0; }
+  int64_t Seek(int64_t offset, TSeekOrigin origin) override;
+  int64_t Size() override { return FSize; }
+
+ private:
+  // The buffer filled from the position; answers whether it holds a byte.
+  bool Fill();
+
+  TStream& FSource;
+  const int64_t FStart;
+  const int64_t FSize;
+  std::vector<uint8_t> FBuffer;
+  int64_t FBufferPosition = 0;  // of the buffer's first byte
+  int FBuffered = 0;
+  int64_t FPosition = 0;
 };
 
 // Open modes of TFileStream: fmCreate makes or empties the file for reading and writing; the

@@ -128,13 +128,13 @@ TEST_F(CraftedFilesTest, APreparedPageWithHugeFramesAndPaperOpensAndDraws) {
     frame.FrameWidth = 1e6;
     frame.FrameStyle = style;
     frame.FrameColor = clRed;
-    frame.WriteToPreparedPage(record.Stream);
-    ExtremeMemo("mmExtreme", INT32_MIN).WriteToPreparedPage(record.Stream);
+    frame.WriteToPreparedPage(record.Stream());
+    ExtremeMemo("mmExtreme", INT32_MIN).WriteToPreparedPage(record.Stream());
     // A second page of a custom paper without size.
     pages.Insert(1, Page());
     pages.Pages(1).Size = frCustomPaper;
     pages.Pages(1).Width = pages.Pages(1).Height = 0;
-    frame.WriteToPreparedPage(pages.Pages(1).Stream);
+    frame.WriteToPreparedPage(pages.Pages(1).Stream());
     TMemoryStream file;
     pages.PreparedSaveToStream(file);
     TBytes bytes = StreamBytes(file);
@@ -156,18 +156,18 @@ TEST_F(CraftedFilesTest, APreparedPageWithHugeFramesAndPaperOpensAndDraws) {
     ExpectBounded(*objects[1], INT32_MIN);
 
     TPixelCanvas canvas(100, 100);
-    other->EMFPages().Draw(0, canvas.Canvas(), Bounds(0, 0, read.PrnInfo.PageWidth, read.PrnInfo.PageHeight));
+    other->EMFPages().Draw(0, canvas.Canvas(), Bounds(0, 0, read.PrnInfo->PageWidth, read.PrnInfo->PageHeight));
     EXPECT_EQ(canvas.At(c.Painted.X, c.Painted.Y), ColorToRGB(clRed)) << canvas.Picture();
     TMetafile metafile;
     {
-      TMetafileCanvas recording(&metafile, read.PrnInfo.PageWidth, read.PrnInfo.PageHeight);
-      other->EMFPages().Draw(0, &recording, Bounds(0, 0, read.PrnInfo.PageWidth, read.PrnInfo.PageHeight));
+      TMetafileCanvas recording(&metafile, read.PrnInfo->PageWidth, read.PrnInfo->PageHeight);
+      other->EMFPages().Draw(0, &recording, Bounds(0, 0, read.PrnInfo->PageWidth, read.PrnInfo->PageHeight));
     }
     DrawEverywhere(objects);
 
     const TfrPreparedPage& unsized = other->EMFPages().Pages(1);
     EXPECT_EQ(unsized.Width, frMinPaperTenths);
-    ASSERT_GT(unsized.PrnInfo.PageWidth, 0);
+    ASSERT_GT(unsized.PrnInfo->PageWidth, 0);
     canvas.Clear();
     other->EMFPages().Draw(1, canvas.Canvas(), Bounds(0, 0, 100, 100));
   }
@@ -211,7 +211,7 @@ TEST_F(CraftedFilesTest, AFolderOpenedAsAPreparedReportIsReportedInChinese) {
     Report->LoadPreparedFile(dir.Path().string());
     FAIL() << "a folder opened";
   } catch (const EStreamError& e) {
-    EXPECT_EQ(e.Message(), "报表文件已损坏，无法打开。");
+    EXPECT_EQ(e.Message(), "无法打开“" + dir.Path().string() + "”：报表文件已损坏。");
   }
 }
 

@@ -1,5 +1,6 @@
 // Prepared-report files: written and read back whole, the block positions, the older formats,
-// and damaged or compressed files refused with the pages left as they were.
+// and garbage, impossible counts, damaged or compressed files refused with the pages left as they
+// were.
 #include "BuildTestKit.h"
 #include "ReportTestKit.h"
 #include "support/TempDir.h"
@@ -38,7 +39,9 @@ int32_t IntAt(const TBytes& bytes, size_t at) {
   return int32_t(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | uint32_t(bytes[at + 3]) << 24);
 }
 
-TEST_F(PreparedFileTest, AFileReadBackKeepsPagesPaperMarginsAndObjects) {
+// With a third page of a paper of its own and no objects, which keeps no stream once read.
+TEST_F(PreparedFileTest, AFileReadBackKeepsPagesPaperMarginsAndObjectsAndWritesTheSameBytes) {
+  Report->EMFPages().Insert(2, TfrPage(11, 0, 0, frDefaultBin, 0));
   const String before = AllTexts();
   const TfrPreparedPage first = [&] {
     TfrPreparedPage copy;
@@ -47,6 +50,7 @@ TEST_F(PreparedFileTest, AFileReadBackKeepsPagesPaperMarginsAndObjects) {
     std::copy(std::begin(page.Margins), std::end(page.Margins), copy.Margins);
     return copy;
   }();
+  const TBytes saved = Saved();
   TempDir dir;
   const String file = dir.File("report.frp");
   Report->SavePreparedFile(file);
@@ -54,7 +58,7 @@ TEST_F(PreparedFileTest, AFileReadBackKeepsPagesPaperMarginsAndObjects) {
   Report->SetCanRebuild(true);
   Report->LoadPreparedFile(file);
 
-  ASSERT_EQ(Pages(), 2);
+  ASSERT_EQ(Pages(), 3);
   EXPECT_FALSE(Report->CanRebuild());
   EXPECT_EQ(AllTexts(), before);
   const TfrPreparedPage& page = Report->EMFPages().Pages(0);
@@ -62,10 +66,15 @@ TEST_F(PreparedFileTest, AFileReadBackKeepsPagesPaperMarginsAndObjects) {
   EXPECT_EQ(page.Width, first.Width);
   EXPECT_EQ(page.Height, first.Height);
   EXPECT_TRUE(std::equal(std::begin(page.Margins), std::end(page.Margins), first.Margins));
-  EXPECT_EQ(page.PrnInfo.PageWidth, 758);
+  EXPECT_EQ(page.PrnInfo->PageWidth, 758);
   EXPECT_EQ(Report->EMFPages().Pages(1).Orientation, 1);
-  EXPECT_EQ(Report->EMFPages().Pages(1).PrnInfo.PageWidth, 1071);
+  EXPECT_EQ(Report->EMFPages().Pages(1).PrnInfo->PageWidth, 1071);
+  const TfrPreparedPage& empty = Report->EMFPages().Pages(2);
+  EXPECT_EQ(empty.Size, 11);
+  EXPECT_EQ(empty.PrnInfo->PageWidth, 534);
+  EXPECT_FALSE(empty.HasStream());
   EXPECT_EQ(Printed(0)[1].Bounds, Bounds(20, 40, 200, 20));
+  EXPECT_EQ(Saved(), saved);
 }
 
 TEST_F(PreparedFileTest, EachBlockStartsWithThePositionOfTheNext) {
@@ -116,7 +125,8 @@ TEST_F(PreparedFileTest, AFileWhoseFirstByteIsTwoToTwentyThreeIsAMetafileFile) {
   }
 }
 
-TEST_F(PreparedFileTest, DamagedOrCompressedFilesAreRefusedAndThePagesKept) {
+// Each refusal says why; read from a stream, the file has no name to give.
+TEST_F(PreparedFileTest, GarbageImpossibleCountsAndDamagedFilesAreRefusedAndThePagesKept) {
   const TBytes good = Saved();
   const size_t name = 2 + 2 + size_t(good[2] | good[3] << 8) + 1;
   auto with = [&](size_t at, int32_t value) {
@@ -126,22 +136,59 @@ TEST_F(PreparedFileTest, DamagedOrCompressedFilesAreRefusedAndThePagesKept) {
   };
   TBytes compressed = good;
   compressed[1] = 1;
+  TBytes trailing = good;
+  trailing.push_back(0);
+  TMemoryStream templateFile;
+  Report->SaveToStream(templateFile);
+  const String notAReport = "它不是报表文件。", damaged = "报表文件已损坏。";
   const struct {
     const char* What;
     TBytes Bytes;
+    String Reason;
   } cases[] = {
-      {"a block pointing back at itself", with(name + 4, int32_t(name + 4))},
-      {"a block pointing past the end", with(name + 4, int32_t(good.size() + 100))},
-      {"a huge page count", with(name, 0x7FFFFFFF)},
-      {"a negative page count", with(name, -1)},
-      {"a file cut short", TBytes(good.begin(), good.end() - 7)},
-      {"a compressed file", compressed},
+      {"an empty file", TBytes(), notAReport},
+      // No version byte, not compressed, no printer, no page: and then more.
+      {"zeros", TBytes(300, 0), notAReport},
+      {"a header text that never ends", TBytes(5000, 'A'), notAReport},
+      {"a template", StreamBytes(templateFile), damaged},
+      {"more pages than the file can hold", with(name, 1000),
+       "它记载有 1000 页，文件的长度容不下这么多页，报表文件已损坏。"},
+      {"a huge page count", with(name, 0x7FFFFFFF),
+       "它记载有 2147483647 页，文件的长度容不下这么多页，报表文件已损坏。"},
+      {"a negative page count", with(name, -1), damaged},
+      {"a block pointing back at itself", with(name + 4, int32_t(name + 4)), damaged},
+      {"a block pointing past the end", with(name + 4, int32_t(good.size() + 100)), damaged},
+      {"a file cut short", TBytes(good.begin(), good.end() - 7), damaged},
+      {"bytes after the last page", trailing, damaged},
+      {"a compressed file", compressed, "报表文件是压缩保存的。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
-    EXPECT_THROW(Load(c.Bytes), EReadError);
+    try {
+      Load(c.Bytes);
+      ADD_FAILURE() << "read";
+    } catch (const EReadError& e) {
+      EXPECT_EQ(e.Message(), "无法打开报表文件：" + c.Reason);
+    }
     EXPECT_EQ(Pages(), 2);
   }
+}
+
+// Ten megabytes of zeros are refused from the first bytes, without reading the rest.
+TEST_F(PreparedFileTest, GarbageIsRefusedBeforeItIsRead) {
+  class CountedStream : public TMemoryStream {
+   public:
+    int Read(void* buffer, int count) override {
+      const int read = TMemoryStream::Read(buffer, count);
+      BytesRead += read;
+      return read;
+    }
+    int64_t BytesRead = 0;
+  } zeros;
+  zeros.SetSize(10 << 20);
+  zeros.SetPosition(0);
+  EXPECT_THROW(Report->EMFPages().PreparedLoadFromStream(zeros), EReadError);
+  EXPECT_LE(zeros.BytesRead, 64 << 10);
 }
 
 TEST_F(PreparedFileTest, AMissingFileRaisesAnOpenError) {

@@ -36,13 +36,13 @@ TEST_F(PreparedPagesTest, PagesTakeThePaperOfTheirTemplatePageAndCanBeInsertedAn
   EXPECT_EQ(page.Height, 2970);
   EXPECT_EQ(page.Margins[1], 20);
   EXPECT_EQ(page.StretchToPrintable, 1);
-  EXPECT_EQ(page.PrnInfo.PageWidth, 758);
+  EXPECT_EQ(page.PrnInfo->PageWidth, 758);
 
   TfrPage landscape(9, 0, 0, frDefaultBin, 1);
   Report->EMFPages().Insert(0, landscape);
   ASSERT_EQ(Pages(), 2);
   EXPECT_EQ(Report->EMFPages().Pages(0).Orientation, 1);
-  EXPECT_EQ(Report->EMFPages().Pages(0).Stream.Size(), 1);  // the version byte alone
+  EXPECT_FALSE(Report->EMFPages().Pages(0).HasStream());  // no object, no stream
   Report->EMFPages().Delete(0);
   EXPECT_EQ(Texts(0), (std::vector<String>{"甲", "乙", "丙"}));
 }

@@ -28,7 +28,7 @@ class PreviewTest : public TBuildTestOf<TControlsTest> {
     }
     Report->SetShowProgress(false);
     ASSERT_TRUE(Report->PrepareReport());
-    ASSERT_EQ(Report->EMFPages().Pages(0).PrnInfo.PageWidth, 794);
+    ASSERT_EQ(Report->EMFPages().Pages(0).PrnInfo->PageWidth, 794);
     Form->SetBounds(0, 0, 1000, 700);
     Form->SetBorderStyle(bsNone);
     Preview = Add<TfrPreview>("frpPreview", TRect{0, 0, 1000, 700});
@@ -231,14 +231,15 @@ TEST_F(PreviewTest, SavingOpeningAndPrintingKeepThePagesInThePreview) {
   EXPECT_EQ(Preview->Page(), 1);
   EXPECT_FALSE(Report->CanRebuild());
 
-  // A damaged file is reported and the pages shown stay.
+  // A damaged file is reported, named, and the pages shown stay.
   {
     TFileStream damaged(dir.File("saved.frp"), fmCreate);
     damaged.WriteBuffer("\x18\x00\x00\x00\x00\x05\x00\x00\x00", 9);
   }
   Preview->OpenFile();
   ASSERT_EQ(Dialogs->Messages.size(), 1u);
-  EXPECT_EQ(Dialogs->Messages[0].Msg, "报表文件已损坏，无法打开。");
+  EXPECT_EQ(Dialogs->Messages[0].Msg,
+            "无法打开“" + dir.File("saved.frp") + "”：它记载有 5 页，文件的长度容不下这么多页，报表文件已损坏。");
   EXPECT_EQ(Preview->AllPages(), 3);
 
   Report->SetShowPrintDialog(false);

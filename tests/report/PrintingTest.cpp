@@ -204,7 +204,7 @@ TEST_F(PrintingTest, ObjectsLandWhereTheirPageGeometryPutsThem) {
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     const TfrPreparedPage& page = Report->EMFPages().Pages(i);
-    const TfrPrnInfo& info = page.PrnInfo;
+    const TfrPrnInfo& info = *page.PrnInfo;
     const TRect object = Printed(i)[0].Bounds;
     double left = object.Left, top = object.Top;
     if (!page.StretchToPrintable) {

@@ -1,5 +1,5 @@
 // Streams: positions and sizes, reading past the end, CopyFrom, memory laid over foreign bytes,
-// and the open modes of file streams with their errors.
+// the open modes of file streams with their errors, and reading through a buffer.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -162,6 +162,46 @@ TEST(StreamsTest, FileStreamErrorsNameTheFile) {
   loaded.LoadFromFile(dir.File("saved.bin"));
   EXPECT_EQ(loaded.Position(), 0);
   EXPECT_EQ(ReadAll(loaded), "saved");
+}
+
+// A source read a few kilobytes at a time whatever the reader asks: the buffer covers the rest,
+// and the source's reads are counted.
+class CountedSource : public TMemoryStream {
+ public:
+  int Read(void* buffer, int count) override {
+    ++Reads;
+    return TMemoryStream::Read(buffer, count);
+  }
+  int Reads = 0;
+};
+
+TEST(StreamsTest, ABufferedStreamReadsFromWhereTheSourceStoodInFewReads) {
+  CountedSource source;
+  String bytes(200'000, '\0');
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = char(i * 7 % 251);
+  WriteText(source, bytes);
+  source.SetPosition(3);
+  TBufferedReadStream stream(source);
+  EXPECT_EQ(stream.Size(), 200'000 - 3);
+  EXPECT_EQ(stream.Position(), 0);
+
+  String oneByOne;
+  for (char c; stream.Read(&c, 1) == 1;) oneByOne += c;
+  EXPECT_EQ(oneByOne, bytes.substr(3));
+  EXPECT_LE(source.Reads, 4);  // 64 KB at a time, not a read per byte
+
+  // Back before the buffer, then one read across two of its fillings, then past the end.
+  stream.SetPosition(10);
+  String across(100'000, '\0');
+  stream.ReadBuffer(across.data(), int(across.size()));
+  EXPECT_EQ(across, bytes.substr(13, 100'000));
+  EXPECT_EQ(stream.Seek(-2, soEnd), 200'000 - 5);
+  char tail[4];
+  EXPECT_EQ(stream.Read(tail, 4), 2);
+  EXPECT_EQ(String(tail, 2), bytes.substr(200'000 - 2));
+  stream.SetPosition(300'000);
+  EXPECT_THROW(stream.ReadBuffer(tail, 1), EReadError);
+  EXPECT_THROW(stream.WriteBuffer("x", 1), EWriteError);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ inline std::vector<TDrawnLine> DrawnLines(TfrEMFPages& Pages, int Index) {
   for (const auto& view : record.Page->Objects) {
     TMetafile recording;
     {
-      TMetafileCanvas canvas(&recording, record.PrnInfo.PageWidth, record.PrnInfo.PageHeight);
+      TMetafileCanvas canvas(&recording, record.PrnInfo->PageWidth, record.PrnInfo->PageHeight);
       view->ScaleX = view->ScaleY = 1;
       view->OffsetX = view->OffsetY = 0;
       view->DrawingToPrinter = false;
@@ -79,7 +79,7 @@ inline std::vector<TDrawnLine> DrawnLines(TfrEMFPages& Pages, int Index) {
 
 // The page at Scale times its size in page pixels, on white.
 inline std::unique_ptr<TBitmap> DrawPreparedPage(TfrEMFPages& Pages, int Index, int Scale) {
-  const TfrPrnInfo& info = Pages.Pages(Index).PrnInfo;
+  const TfrPrnInfo& info = *Pages.Pages(Index).PrnInfo;
   auto bitmap = std::make_unique<TBitmap>(Scale * info.PageWidth, Scale * info.PageHeight);
   TCanvas* canvas = bitmap->Canvas();
   canvas->Brush()->SetColor(clWhite);
