@@ -47,6 +47,10 @@ inline constexpr const char* RenumberedStudentTables[] = {"Tb_UptoProcess", "Tb_
                                                           "Tb_ExamHistory", "Tb_DutyProcess", "Tb_UptoCard",
                                                           "Tb_ExamCard"};
 inline constexpr const char* TeacherTables[] = {"Tb_TeacherTask", "Tb_Teachers"};
+// The name the file holds under a list's key, as a deletion checks it against the list.
+inline String ListedNameSql(const String& Table, const String& KeyField) {
+  return "select Fd_Name from " + Table + " where " + KeyField + "=:AKey";
+}
 inline String DeleteStudentRowsSql(const String& Table) { return "delete from " + Table + " where Fd_StuNo=:AStuNo"; }
 inline String DeleteTeacherRowsSql(const String& Table) { return "delete from " + Table + " where Fd_LogID=:ALogID"; }
 inline String RenumberStudentRowsSql(const String& Table) {

@@ -647,6 +647,54 @@ TEST_F(MainWindowTest, ATeacherDeletionWhoseCommitIsRefusedChangesNoViewAndTheRe
   });
 }
 
+// While the lists show them, a colleague on the same file deletes 李四's row, then gives 20240101
+// to 王五 and 20240103 to 张三, and exchanges the log-in names of 张老师 and 李老师. Deleting 李四,
+// 张三 or 张老师 as the lists still show them deletes nothing of whoever has the key now: the
+// teacher is told which and why, and the list shows the file again.
+TEST_F(MainWindowTest, ADeletionByAKeyThatChangedHandsMeanwhileDeletesNothing) {
+  TScriptedDialogsScope dialogs;
+  RunLoggedOn(Db.Path(), "admin", "quorin", [&] {
+    TADOConnection* colleague = Db.Connection();
+    const auto deleteStudent = [&] {
+      dialogs->MessageAnswers.push_back(mrYes);
+      ChooseByKeyboard({"bsStudents", "bbDeleteStudent"});
+    };
+    const String lead = "删除学生记录出错。\n";
+    const String unchanged = "没有删除任何记录，列表已按数据库重新读取。";
+
+    dmGym->adqStudents->Next();  // 李四
+    colleague->Execute("DELETE FROM Tb_Students WHERE Fd_StuNo = 20240102");
+    deleteStudent();
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(Errors()[0], lead + "“李四”（学生编号 20240102）已不在数据库中，可能已被其他老师删除或改了学生编号。" + unchanged);
+    EXPECT_EQ(RowsOfStudent(20240102), 8) << "the rows under the number are not the listed student's to delete";
+    EXPECT_EQ(ColumnTexts(fmKvMain->dgStudents, 1), (std::vector<String>{"张三", "王五"}));
+
+    dmGym->adqStudents->First();  // 张三
+    colleague->Execute(
+        "UPDATE Tb_Students SET Fd_StuNo = -1 WHERE Fd_StuNo = 20240101;"
+        "UPDATE Tb_Students SET Fd_StuNo = 20240101 WHERE Fd_StuNo = 20240103;"
+        "UPDATE Tb_Students SET Fd_StuNo = 20240103 WHERE Fd_StuNo = -1");
+    deleteStudent();
+    ASSERT_EQ(Errors().size(), 2u);
+    EXPECT_EQ(Errors()[1], lead + "学生编号 20240101 现在属于“王五”，不再是列表中的“张三”，可能已被其他老师修改。" + unchanged);
+    EXPECT_EQ(Rows("Tb_Students"), 3);
+    EXPECT_EQ(RowsOfStudent(20240101), 8);
+    EXPECT_EQ(ColumnTexts(fmKvMain->dgStudents, 1), (std::vector<String>{"王五", "张三"}));
+
+    ClickPage(1);
+    ASSERT_TRUE(dmGym->adqTeachers->Locate("Fd_LogID", "zhang"));
+    colleague->Execute("UPDATE Tb_Teachers SET Fd_Name = CASE Fd_LogID WHEN 'zhang' THEN '李老师' ELSE '张老师' END"
+                       " WHERE Fd_LogID IN ('zhang', 'li')");
+    dialogs->MessageAnswers.push_back(mrOk);
+    ChooseByKeyboard({"bsTeachers", "bbDelTeacher"});
+    ASSERT_EQ(Errors().size(), 3u);
+    EXPECT_EQ(Errors()[2], "登录号 zhang 现在属于“李老师”，不再是列表中的“张老师”，可能已被其他老师修改。" + unchanged);
+    EXPECT_EQ(Rows("Tb_Teachers where Fd_LogID = 'zhang'"), 1);
+    EXPECT_EQ(Rows("Tb_TeacherTask where Fd_LogID = 'zhang'"), 2);
+  });
+}
+
 // An address typed in the teacher dialog shows in the grid once it is in the row; cancelled, the
 // grid shows the row as the file holds it again, in its nodes and on screen.
 TEST_F(MainWindowTest, ACancelledTeacherEditLeavesTheGridShowingTheStoredRow) {
