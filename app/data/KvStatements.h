@@ -32,6 +32,7 @@ inline constexpr const char* ExamNutricsSql = "select Fd_ProgNo,Fd_Nutric from T
 // --- students and teachers --------------------------------------------------------------------
 inline constexpr const char* ClassStudentsSql = "select * from Tb_Students where Fd_Class=:AClass";
 inline constexpr const char* ClassStudentListSql = "select * from Tb_Students where Fd_Class=:AClass order by Fd_StuNo";
+inline constexpr const char* ClassStudentCountSql = "select count(*) from Tb_Students where Fd_Class=:AClass";
 inline constexpr const char* StudentNumberSql = "select Fd_StuNo from Tb_Students where Fd_StuNo=:AStuNo";
 inline constexpr const char* TeachersSql = "select * from Tb_Teachers";
 inline constexpr const char* ClassOrderSql = "select Fd_OrderNo,Fd_Class from Tb_Classes order by Fd_OrderNo";

@@ -182,7 +182,8 @@ TEST_F(SchoolCopy, ExamProcessViewNamesEveryPartAndKeepsUnknownItems) {
 TEST_F(SchoolCopy, EveryStatementOfTheProgramRuns) {
   std::vector<String> statements = {
       ViewCountSql, LoginTeacherSql, SchoolInfoSql, AllClassesSql, TeacherClassesSql, UptoNutricsSql, ExamNutricsSql,
-      ClassStudentsSql, ClassStudentListSql, StudentNumberSql, TeachersSql, ClassOrderSql, TeacherTasksSql, RenameTeacherTasksSql,
+      ClassStudentsSql, ClassStudentListSql, ClassStudentCountSql, StudentNumberSql, TeachersSql, ClassOrderSql,
+      TeacherTasksSql, RenameTeacherTasksSql,
       ArchiveExamSql, DeleteExamSql, ArchiveUptoSql, DeleteUptoSql, UptoItemsSql, ExamItemsSql, TechItemsSql, TermsSql,
       UptoStandardsSql, ExamStandardsSql, UptoPrintItemsSql, ExamPrintItemsSql, UptoItemsByNumberSql, ClearUptoCardSql,
       ClearExamCardSql, ExemptStudentsSql, UntestedStudentsSql, ClassSumsSql, GradeSumsSql, SchoolSumsSql,
