@@ -47,7 +47,6 @@ TfmMoveStudents::~TfmMoveStudents() = default;
 void TfmMoveStudents::Publish(TClassBuilder<TfmMoveStudents>& c) {
   c.Method("FormCreate", &TfmMoveStudents::FormCreate);
   c.Method("FormShow", &TfmMoveStudents::FormShow);
-  c.Method("FormCloseQuery", &TfmMoveStudents::FormCloseQuery);
   c.Method("FormClose", &TfmMoveStudents::FormClose);
   c.Method("FormDestroy", &TfmMoveStudents::FormDestroy);
   c.Method("cbxFromChange", &TfmMoveStudents::cbxFromChange);
@@ -94,13 +93,11 @@ void TfmMoveStudents::FormShow(TObject*) {
   lbToStudent->Clear();
 }
 
-void TfmMoveStudents::FormCloseQuery(TObject*, bool& CanClose) {
-  CanClose = true;
+void TfmMoveStudents::FormClose(TObject*, TCloseAction& Action) {
   TScreenCursorScope cursor(crHourGlass);
   adqStudent->Close();
+  Action = caFree;
 }
-
-void TfmMoveStudents::FormClose(TObject*, TCloseAction& Action) { Action = caFree; }
 
 void TfmMoveStudents::FormDestroy(TObject*) {
   FreeClassGradeList(cbxFrom->Items());

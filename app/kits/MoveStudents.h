@@ -62,7 +62,6 @@ class TfmMoveStudents : public TForm {
  private:
   void FormCreate(TObject* Sender);
   void FormShow(TObject* Sender);
-  void FormCloseQuery(TObject* Sender, bool& CanClose);
   void FormClose(TObject* Sender, TCloseAction& Action);
   void FormDestroy(TObject* Sender);
   void cbxFromChange(TObject* Sender);

@@ -20,7 +20,6 @@ TfmNewStudents::~TfmNewStudents() {
 void TfmNewStudents::Publish(TClassBuilder<TfmNewStudents>& c) {
   c.Method("FormCreate", &TfmNewStudents::FormCreate);
   c.Method("FormShow", &TfmNewStudents::FormShow);
-  c.Method("FormCloseQuery", &TfmNewStudents::FormCloseQuery);
   c.Method("FormClose", &TfmNewStudents::FormClose);
   c.Method("cbSignClick", &TfmNewStudents::cbSignClick);
   c.Method("DigitKeyPress", &TfmNewStudents::DigitKeyPress);
@@ -62,13 +61,11 @@ void TfmNewStudents::FormShow(TObject*) {
   ShowExemptionGroup(this, gbFreeGymBox, false);
 }
 
-void TfmNewStudents::FormCloseQuery(TObject*, bool& CanClose) {
-  CanClose = true;
+void TfmNewStudents::FormClose(TObject*, TCloseAction& Action) {
   TScreenCursorScope cursor(crHourGlass);
   adtFreeGym->Close();
+  Action = caFree;
 }
-
-void TfmNewStudents::FormClose(TObject*, TCloseAction& Action) { Action = caFree; }
 
 void TfmNewStudents::ClearInput() {
   for (TEdit* edit : {edtNo, edtName, edtInSchool, edtYear, edtMonth, edtDay, edtFreeTime}) edit->Clear();

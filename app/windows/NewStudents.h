@@ -49,7 +49,6 @@ class TfmNewStudents : public TForm {
  private:
   void FormCreate(TObject* Sender);
   void FormShow(TObject* Sender);
-  void FormCloseQuery(TObject* Sender, bool& CanClose);
   void FormClose(TObject* Sender, TCloseAction& Action);
   void cbSignClick(TObject* Sender);
   void DigitKeyPress(TObject* Sender, TKeyChar& Key);

@@ -26,7 +26,7 @@ TfmSetClass::~TfmSetClass() {
 void TfmSetClass::Publish(TClassBuilder<TfmSetClass>& c) {
   c.Method("FormCreate", &TfmSetClass::FormCreate);
   c.Method("FormShow", &TfmSetClass::FormShow);
-  c.Method("FormCloseQuery", &TfmSetClass::FormCloseQuery);
+  c.Method("FormClose", &TfmSetClass::FormClose);
   c.Method("FormDestroy", &TfmSetClass::FormDestroy);
   c.Method("cbxClassSelect", &TfmSetClass::cbxClassSelect);
   c.Method("ActInsertUpdate", &TfmSetClass::ActInsertUpdate);
@@ -59,8 +59,7 @@ void TfmSetClass::FormShow(TObject*) {
 }
 
 // Added classes that were not stored are dropped with the list.
-void TfmSetClass::FormCloseQuery(TObject*, bool& CanClose) {
-  CanClose = true;
+void TfmSetClass::FormClose(TObject*, TCloseAction&) {
   adtClass->Close();
   FreeItemObjects(lbClassList->Items());
 }

@@ -44,7 +44,7 @@ class TfmSetClass : public TForm {
  private:
   void FormCreate(TObject* Sender);
   void FormShow(TObject* Sender);
-  void FormCloseQuery(TObject* Sender, bool& CanClose);
+  void FormClose(TObject* Sender, TCloseAction& Action);
   void FormDestroy(TObject* Sender);
   void cbxClassSelect(TObject* Sender);
   void ActInsertUpdate(TObject* Sender);

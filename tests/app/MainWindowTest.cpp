@@ -7,14 +7,19 @@
 
 #include "AppTestKit.h"
 #include "app/data/KvConst.h"
+#include "app/kits/FormKit.h"
 #include "app/windows/About.h"
 #include "app/windows/ChgPwd.h"
 #include "app/windows/EditTeacher.h"
+#include "app/windows/ProgRelation.h"
 #include "app/windows/RptPreview.h"
 #include "app/windows/SeperateClass.h"
 #include "app/windows/SetClass.h"
+#include "app/windows/SetClassOrder.h"
 #include "app/windows/SetDatabase.h"
 #include "app/windows/SetPrintOption.h"
+#include "app/windows/SetTermType.h"
+#include "app/windows/SetUptoProg.h"
 #include "app/windows/UptoInput.h"
 #include "bars/dxBarControl.h"
 #include "bars/dxBarItemControl.h"
@@ -22,9 +27,11 @@
 #include "bars/dxBarItems.h"
 #include "bars/dxBarSubMenu.h"
 #include "bars/dxBarToolbar.h"
+#include "controls/Button.h"
 #include "controls/CheckBox.h"
 #include "controls/SpeedButton.h"
 #include "grid/dxGrClms.h"
+#include "rtl/ScopeExit.h"
 #include "support/FormFixture.h"
 
 namespace {
@@ -147,6 +154,24 @@ class MainWindowTest : public TAppTest {
         if (!button->Action()) button->OnClick = [&Ran, name](TObject*) { Ran.push_back(name); };
       }
     }
+  }
+
+  // Opens 达标成绩录入 from the menu and types one result, left pending.
+  void EnterPendingResult() {
+    ChooseByKeyboard({"bsStudents", "bbUptoInput"});
+    ASSERT_NE(fmUptoInput, nullptr);
+    TStrings* items = fmUptoInput->lbProgType->Items();
+    int line = 0;
+    while (line < items->Count() && items->Strings(line).rfind("U31  ", 0) != 0) ++line;
+    ASSERT_LT(line, items->Count());
+    Click(fmUptoInput->lbProgType, {20, line * fmUptoInput->lbProgType->ItemHeight() + 5});
+    Pump();
+    fmUptoInput->edtNumeric->SetFocus();
+    Pump();
+    TypeText("2.2");
+    PressKey(VK_RETURN);
+    Pump();
+    ASSERT_EQ(fmUptoInput->Pending().Count(), 1);
   }
 
   DataFixture Db{DataFixture::Default};
@@ -965,20 +990,7 @@ TEST_F(FollowingTest, ClassesAddedAfterALogOnWithoutClassesFillTheBoxAndShowThei
 TEST_F(MainWindowTest, EndingTheProgramAsksAnEntryWindowWithPendingResultsFirst) {
   TScriptedDialogsScope dialogs;
   RunLoggedOn(Db.Path(), "admin", "quorin", [&] {
-    ChooseByKeyboard({"bsStudents", "bbUptoInput"});
-    ASSERT_NE(fmUptoInput, nullptr);
-    TStrings* items = fmUptoInput->lbProgType->Items();
-    int line = 0;
-    while (line < items->Count() && items->Strings(line).rfind("U31  ", 0) != 0) ++line;
-    ASSERT_LT(line, items->Count());
-    Click(fmUptoInput->lbProgType, {20, line * fmUptoInput->lbProgType->ItemHeight() + 5});
-    Pump();
-    fmUptoInput->edtNumeric->SetFocus();
-    Pump();
-    TypeText("2.2");
-    PressKey(VK_RETURN);
-    Pump();
-    ASSERT_EQ(fmUptoInput->Pending().Count(), 1);
+    EnterPendingResult();
     const size_t asked = dialogs->Messages.size();
     const int stored = Rows("Tb_UptoProcess");
 
@@ -993,5 +1005,87 @@ TEST_F(MainWindowTest, EndingTheProgramAsksAnEntryWindowWithPendingResultsFirst)
     EXPECT_EQ(Rows("Tb_UptoProcess"), stored);
   });
   EXPECT_EQ(dialogs->Messages.back().Msg, "数据已更改，需要保存吗？");
+  EXPECT_TRUE(Application->Terminated());
+}
+
+// Ending the program asks each window shown whether it may close, and one that keeps the program
+// open (the password dialog, its change not yet stored) leaves every window asked before it as it
+// was: the entry window answered "否" keeps its pending result, the others their lists and open
+// data sets, and they go on working.
+TEST_F(MainWindowTest, WindowsAskedBeforeOneThatKeepsTheProgramOpenStayAsTheyWere) {
+  TScriptedDialogsScope dialogs;
+  RunLoggedOn(Db.Path(), "admin", "quorin", [&] {
+    HeldForm(fmChgPwd)->Show();  // shown first, so asked last
+    Pump();
+    // However the checks end, the password dialog and the entry window let the run end.
+    const auto letGo = ScopeExit([&] {
+      Child<TButton>(fmChgPwd, "btnCancel")->Click();
+      fmChgPwd->Close();
+      dialogs->MessageAnswers = {mrNo};
+    });
+    fmKvMain->SetFocus();
+    Pump();
+    EnterPendingResult();
+    HeldForm(fmSetClass)->Show();
+    HeldForm(fmSeperatorClass)->Show();
+    Pump();
+    ChooseInBox(fmSeperatorClass->cbxFrom, "高一(1)班");
+    HeldForm(fmSetPrintOption)->Show();
+    Pump();
+    fmSetPrintOption->FillUptoItems();
+    fmSetPrintOption->LoadPrintOptions(UptoConfigNames);
+    HeldForm(fmSetClassOrder)->Show();
+    HeldForm(fmSetTermType)->Show();
+    HeldForm(fmProgRelation)->Show();
+    HeldForm(fmSetUptoProg)->Show();
+    Pump();
+    const std::vector<TCustomForm*> asked = {fmUptoInput,     fmSetClass,    fmSeperatorClass, fmSetPrintOption,
+                                             fmSetClassOrder, fmSetTermType, fmProgRelation,   fmSetUptoProg};
+    const auto askedBefore = [](const TCustomForm* Form) {
+      int form = -1, keeper = -1;
+      for (int i = 0; i < Screen->FormCount(); ++i) {
+        if (Screen->Forms(i) == Form) form = i;
+        if (Screen->Forms(i) == fmChgPwd) keeper = i;
+      }
+      return form >= 0 && form < keeper;
+    };
+    // The names of the data sets of each window that are open.
+    const auto openDataSets = [&asked] {
+      std::vector<std::vector<String>> open;
+      for (const TCustomForm* form : asked) {
+        open.emplace_back();
+        for (int i = 0; i < form->ComponentCount(); ++i)
+          if (const auto* dataSet = dynamic_cast<const TDataSet*>(form->Components(i)); dataSet && dataSet->Active())
+            open.back().push_back(form->Name() + "." + dataSet->Name());
+      }
+      return open;
+    };
+    for (const TCustomForm* form : asked) ASSERT_TRUE(askedBefore(form)) << form->Name();
+    const auto openBefore = openDataSets();
+    for (const auto& open : openBefore) EXPECT_FALSE(open.empty());
+    const std::vector<String> classLines = Lines(fmSetClass->lbClassList->Items());
+    const std::vector<String> studentLines = Lines(fmSeperatorClass->lbFromStudent->Items());
+    const std::vector<String> itemLines = Lines(fmSetPrintOption->UnSelectLists[0]->Items());
+
+    dialogs->MessageAnswers = {mrNo};  // the entry window may drop its result
+    fmKvMain->Close();
+    Pump();
+    ASSERT_FALSE(Application->Terminated());
+    EXPECT_EQ(fmUptoInput->Pending().Count(), 1);
+    EXPECT_EQ(Lines(fmSetClass->lbClassList->Items()), classLines);
+    EXPECT_EQ(Lines(fmSeperatorClass->lbFromStudent->Items()), studentLines);
+    EXPECT_EQ(Lines(fmSetPrintOption->UnSelectLists[0]->Items()), itemLines);
+    EXPECT_EQ(openDataSets(), openBefore);
+
+    // Still working: a class without students leaves the list and the file. (The windows lie over
+    // each other, so the command is run rather than clicked.)
+    const int empty = fmSetClass->lbClassList->Items()->IndexOf("高二(1)班班");
+    ASSERT_GE(empty, 0);
+    fmSetClass->lbClassList->SetItemIndex(empty);
+    fmSetClass->ActDelete->Execute();
+    Pump();
+    EXPECT_EQ(Rows("Tb_Classes where Fd_Class = '高二(1)班'"), 0);
+    EXPECT_EQ(fmSetClass->lbClassList->Items()->IndexOf("高二(1)班班"), -1);
+  });
   EXPECT_TRUE(Application->Terminated());
 }
