@@ -982,6 +982,24 @@ TEST_F(FollowingTest, ClassesAddedAfterALogOnWithoutClassesFillTheBoxAndShowThei
   });
 }
 
+// A command that stores a row and then fails: the lists show what it stored all the same. (The
+// student deletion's question stands in for the command's work: the user's answer stores 孙七
+// through the program's connection and then fails.)
+TEST_F(FollowingTest, ACommandThatStoredPartOfItsWorkBeforeFailingLeavesTheListsShowingIt) {
+  TScriptedDialogsScope dialogs;
+  RunLoggedOn(Db.Path(), "admin", "quorin", [&] {
+    dialogs->OnMessage = [](const TMessageDialogRequest&) {
+      dmGym->adcConnect->Execute(
+          "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Class) VALUES (20240104, '孙七', '高一(1)班')");
+      throw Exception("命令半途失败。");
+    };
+    ChooseByKeyboard({"bsStudents", "bbDeleteStudent"});
+    dialogs->OnMessage = nullptr;
+    EXPECT_EQ(Errors(), std::vector<String>{"命令半途失败。"});
+    EXPECT_EQ(Students(), (std::vector<String>{"20240101", "20240102", "20240103", "20240104"}));
+  });
+}
+
 }  // namespace
 
 // Closing the main window ends the program; an entry window with pending results is asked first, as
