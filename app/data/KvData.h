@@ -102,11 +102,22 @@ class TdmGym : public TComponent {
   // them.
   void DeleteCurrentStudent();
   void DeleteCurrentTeacher();
+
+  // A list's rows as the user knows them: a key (the student number, the log-in name) with the
+  // name beside it, Fd_Name. KeyCaption names the key in messages.
+  struct TListedRows {
+    const char* Table;
+    const char* KeyField;
+    const char* KeyCaption;
+  };
   // Deletes the current row of List: Work deletes it and what belongs to it from the file by its
-  // KeyField value, in one transaction, and only once that is committed does List let the row go
-  // (the next row becoming current). A refused deletion, a refused commit included, raises and
-  // leaves List, its current row and every window that shows it as they were.
-  void DeleteListRow(TADOQuery* List, const String& KeyField, const std::function<void(const Variant& Key)>& Work);
+  // key, in one transaction, and only once that is committed does List let the row go (the next
+  // row becoming current). A colleague may have deleted the row or given its key to someone else
+  // since List read it, so inside the transaction the key must still name what List shows;
+  // otherwise nothing is deleted, List is read again and the Exception raised says which row and
+  // why. A refused deletion, a refused commit included, raises and leaves List, its current row
+  // and every window that shows it as they were.
+  void DeleteListRow(TADOQuery* List, const TListedRows& Rows, const std::function<void(const Variant& Key)>& Work);
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnDestroy;

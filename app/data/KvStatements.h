@@ -32,6 +32,7 @@ inline constexpr const char* ExamNutricsSql = "select Fd_ProgNo,Fd_Nutric from T
 // --- students and teachers --------------------------------------------------------------------
 // Every list and report of students shows them in number order, whatever order they were added in.
 inline constexpr const char* ClassStudentListSql = "select * from Tb_Students where Fd_Class=:AClass order by Fd_StuNo";
+inline constexpr const char* ClassStudentCountSql = "select count(*) from Tb_Students where Fd_Class=:AClass";
 // The student of a number, with the grade of his class.
 inline constexpr const char* StudentNumberSql =
     "select Fd_StuNo,Fd_Name,Fd_Class,Fd_Grade from Vw_Students where Fd_StuNo=:AStuNo";
@@ -49,6 +50,10 @@ inline constexpr const char* RenumberedStudentTables[] = {"Tb_UptoProcess", "Tb_
                                                           "Tb_ExamHistory", "Tb_DutyProcess", "Tb_UptoCard",
                                                           "Tb_ExamCard"};
 inline constexpr const char* TeacherTables[] = {"Tb_TeacherTask", "Tb_Teachers"};
+// The name the file holds under a list's key, as a deletion checks it against the list.
+inline String ListedNameSql(const String& Table, const String& KeyField) {
+  return "select Fd_Name from " + Table + " where " + KeyField + "=:AKey";
+}
 inline String DeleteStudentRowsSql(const String& Table) { return "delete from " + Table + " where Fd_StuNo=:AStuNo"; }
 inline String DeleteTeacherRowsSql(const String& Table) { return "delete from " + Table + " where Fd_LogID=:ALogID"; }
 inline String RenumberStudentRowsSql(const String& Table) {

@@ -254,10 +254,10 @@ void CommitPending(TPendingList<TRecord>& Pending,
 // Answers whether a window may drop its non-empty pending list: the question "数据已更改，需要保存吗？"
 // (Yes, the default, keeps the list and the window, so that "确定" can still store it; No drops it).
 bool MayDropPendingList();
-// The close query of a window with a pending list: an empty list closes; otherwise the list is
-// dropped and the window closes only when MayDropPendingList allows it.
+// The close query of a window with a pending list: an empty list closes; otherwise the window
+// closes only when MayDropPendingList allows it. The list itself goes with the window: asking
+// drops nothing, since another window asked after this one may still keep the program open.
 template <class TRecord>
-void QueryClosePending(TPendingList<TRecord>& Pending, bool& CanClose) {
-  if (!Pending.Empty() && MayDropPendingList()) Pending.Clear();
-  CanClose = Pending.Empty();
+void QueryClosePending(const TPendingList<TRecord>& Pending, bool& CanClose) {
+  CanClose = Pending.Empty() || MayDropPendingList();
 }

@@ -8,8 +8,8 @@
 #include "windows/SystemServices.h"
 
 TModalResult ShowMsgBox(const String& Message, const String& Caption, TMsgDlgType DialogType,
-                        TMsgDlgButtons Buttons) {
-  return MessageDlg(Message, Caption, DialogType, Buttons);
+                        TMsgDlgButtons Buttons, int DefaultButton) {
+  return MessageDlg(Message, Caption, DialogType, Buttons, DefaultButton);
 }
 
 bool ShownWindowsMayClose(const TCustomForm* Except) {

@@ -11,9 +11,10 @@
 
 // The application message box: the message dialog with its Chinese button captions under the
 // caller's caption ("信息提示" for notices and questions, "警告", "错误提示"); answers the
-// modal result of the button pressed.
+// modal result of the button pressed. DefaultButton (a TMsgDlgBtn) is the one Enter presses, where
+// the dialog's own choice would be the answer that loses data.
 TModalResult ShowMsgBox(const String& Message, const String& Caption, TMsgDlgType DialogType,
-                        TMsgDlgButtons Buttons);
+                        TMsgDlgButtons Buttons, int DefaultButton = -1);
 
 // The window a global variable holds, made with the application as owner when it holds none.
 template <class T>

@@ -6,6 +6,7 @@
 #include "app/data/DataSetKit.h"
 #include "app/data/KvData.h"
 #include "app/data/KvStatements.h"
+#include "app/kits/FormKit.h"
 #include "controls/Application.h"
 #include "rtl/Convert.h"
 
@@ -36,12 +37,16 @@ int EntryStudentNo(const String& Entry) {
   return blank == String::npos ? -1 : StrToIntDef(Entry.substr(0, blank), -1);
 }
 
+String EntryStudentName(const String& Entry) {
+  const size_t blank = Entry.find(' ');
+  return blank == String::npos ? String() : Entry.substr(blank + 1);
+}
+
 TfmMoveStudents::~TfmMoveStudents() = default;
 
 void TfmMoveStudents::Publish(TClassBuilder<TfmMoveStudents>& c) {
   c.Method("FormCreate", &TfmMoveStudents::FormCreate);
   c.Method("FormShow", &TfmMoveStudents::FormShow);
-  c.Method("FormCloseQuery", &TfmMoveStudents::FormCloseQuery);
   c.Method("FormClose", &TfmMoveStudents::FormClose);
   c.Method("FormDestroy", &TfmMoveStudents::FormDestroy);
   c.Method("cbxFromChange", &TfmMoveStudents::cbxFromChange);
@@ -88,13 +93,11 @@ void TfmMoveStudents::FormShow(TObject*) {
   lbToStudent->Clear();
 }
 
-void TfmMoveStudents::FormCloseQuery(TObject*, bool& CanClose) {
-  CanClose = true;
+void TfmMoveStudents::FormClose(TObject*, TCloseAction& Action) {
   TScreenCursorScope cursor(crHourGlass);
   adqStudent->Close();
+  Action = caFree;
 }
-
-void TfmMoveStudents::FormClose(TObject*, TCloseAction& Action) { Action = caFree; }
 
 void TfmMoveStudents::FormDestroy(TObject*) {
   FreeClassGradeList(cbxFrom->Items());
@@ -150,12 +153,37 @@ void TfmMoveStudents::actStartEditUpdate(TObject*) {
 void TfmMoveStudents::actStartEditExecute(TObject*) { MoveChosenStudents(); }
 
 void TfmMoveStudents::ForEachChosenStudent(const std::function<void(int StuNo)>& Move) {
-  TScreenCursorScope cursor(crHourGlass);
-  LoadSourceStudents();
-  for (int i = 0; i < lbToStudent->Items()->Count(); ++i) {
-    const int stuNo = EntryStudentNo(lbToStudent->Items()->Strings(i));
-    if (adqStudent->Locate("Fd_StuNo", Variant(stuNo))) Move(stuNo);
+  std::vector<String> passedOver;
+  {
+    TScreenCursorScope cursor(crHourGlass);
+    try {
+      dmGym->RunInTransaction([&] { passedOver = MoveListedStudents(Move); });
+    } catch (...) {
+      CancelEditing(adqStudent);
+      adqStudent->Close();  // its rows posted before the failure were rolled back in the file
+      throw;
+    }
   }
+  if (passedOver.empty()) return;
+  String lines;
+  for (const String& line : passedOver) lines += "\n" + line;
+  ShowMsgBox("以下学生已不在原班级中或已改了编号（可能已被其他老师调整），没有处理：" + lines, "信息提示", mtWarning,
+             MsgDlgBit(mbOK));
+}
+
+std::vector<String> TfmMoveStudents::MoveListedStudents(const std::function<void(int StuNo)>& Move) {
+  LoadSourceStudents();
+  std::vector<String> passedOver;
+  for (int i = 0; i < lbToStudent->Items()->Count(); ++i) {
+    const String line = lbToStudent->Items()->Strings(i);
+    const int stuNo = EntryStudentNo(line);
+    if (adqStudent->Locate("Fd_StuNo", Variant(stuNo)) &&
+        adqStudent->FieldByName("Fd_Name")->AsString() == EntryStudentName(line))
+      Move(stuNo);
+    else
+      passedOver.push_back(line);
+  }
+  return passedOver;
 }
 
 void TfmMoveStudents::SetTargetClass() {

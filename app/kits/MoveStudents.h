@@ -4,6 +4,9 @@
 // does; each frees itself when closed.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "classes/Properties.h"
 #include "controls/ActnList.h"
 #include "controls/ComboBox.h"
@@ -16,6 +19,8 @@ class TGradeInfo;
 // The student number of a list line "number name": the text before the first blank; -1 (no
 // student has it) when the line has no blank or the text is no number.
 int EntryStudentNo(const String& Entry);
+// The name of a list line: the text after the first blank; empty when the line has no blank.
+String EntryStudentName(const String& Entry);
 
 class TfmMoveStudents : public TForm {
  public:
@@ -46,8 +51,10 @@ class TfmMoveStudents : public TForm {
   const TGradeInfo* TargetClass() const;
   // Reads the source class's students into adqStudent again.
   void LoadSourceStudents();
-  // Runs Move on the row of adqStudent of each chosen student, in list order; a student no longer
-  // in the source class is passed over.
+  // Runs Move on the row of adqStudent of each chosen student, in list order, all in one
+  // transaction: every chosen student is moved or, when one fails, none. The source class is read
+  // again inside it, since colleagues share the file: a student no longer in that class under the
+  // number and name of the line is passed over, and the user is told which were.
   void ForEachChosenStudent(const std::function<void(int StuNo)>& Move);
   // Puts the current student of adqStudent into the target class.
   void SetTargetClass();
@@ -55,7 +62,6 @@ class TfmMoveStudents : public TForm {
  private:
   void FormCreate(TObject* Sender);
   void FormShow(TObject* Sender);
-  void FormCloseQuery(TObject* Sender, bool& CanClose);
   void FormClose(TObject* Sender, TCloseAction& Action);
   void FormDestroy(TObject* Sender);
   void cbxFromChange(TObject* Sender);
@@ -69,4 +75,7 @@ class TfmMoveStudents : public TForm {
   void actClearSelectExecute(TObject* Sender);
   void actStartEditUpdate(TObject* Sender);
   void actStartEditExecute(TObject* Sender);
+  // The lines of the chosen students still in the source class have Move run on their rows; the
+  // others are answered.
+  std::vector<String> MoveListedStudents(const std::function<void(int StuNo)>& Move);
 };

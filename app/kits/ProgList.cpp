@@ -17,7 +17,6 @@ String ProgTypeText(int ProgType) {
 void TfmSetProgList::Publish(TClassBuilder<TfmSetProgList>& c) {
   c.Method("FormCreate", &TfmSetProgList::FormCreate);
   c.Method("FormShow", &TfmSetProgList::FormShow);
-  c.Method("FormCloseQuery", &TfmSetProgList::FormCloseQuery);
   c.Method("FormClose", &TfmSetProgList::FormClose);
   c.Method("btnOkClick", &TfmSetProgList::btnOkClick);
   c.Method("btnCancelClick", &TfmSetProgList::btnCancelClick);
@@ -40,13 +39,11 @@ void TfmSetProgList::FormShow(TObject*) {
   dxDBGrid1->ExpandAll();
 }
 
-void TfmSetProgList::FormCloseQuery(TObject*, bool& CanClose) {
-  CanClose = true;
+void TfmSetProgList::FormClose(TObject*, TCloseAction& Action) {
   TScreenCursorScope cursor(crHourGlass);
   adqProgType->Close();
+  Action = caFree;
 }
-
-void TfmSetProgList::FormClose(TObject*, TCloseAction& Action) { Action = caFree; }
 
 void TfmSetProgList::btnOkClick(TObject*) {
   TScreenCursorScope cursor(crHourGlass);

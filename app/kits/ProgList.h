@@ -29,7 +29,6 @@ class TfmSetProgList : public TForm {
  private:
   void FormCreate(TObject* Sender);
   void FormShow(TObject* Sender);
-  void FormCloseQuery(TObject* Sender, bool& CanClose);
   void FormClose(TObject* Sender, TCloseAction& Action);
   void btnOkClick(TObject* Sender);
   void btnCancelClick(TObject* Sender);

@@ -36,14 +36,13 @@ void TfmChgPwd::FormCreate(TObject*) { ConnectDataSets(this); }
 
 void TfmChgPwd::FormShow(TObject*) { FCanClose = false; }
 
-void TfmChgPwd::FormCloseQuery(TObject*, bool& CanClose) {
-  CanClose = FCanClose;
-  if (!CanClose) return;
+void TfmChgPwd::FormCloseQuery(TObject*, bool& CanClose) { CanClose = FCanClose; }
+
+void TfmChgPwd::FormClose(TObject*, TCloseAction& Action) {
   TScreenCursorScope cursor(crHourGlass);
   adtTeacher->Close();
+  Action = caFree;
 }
-
-void TfmChgPwd::FormClose(TObject*, TCloseAction& Action) { Action = caFree; }
 
 void TfmChgPwd::btnCancelClick(TObject*) { FCanClose = true; }
 

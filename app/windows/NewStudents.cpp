@@ -20,7 +20,6 @@ TfmNewStudents::~TfmNewStudents() {
 void TfmNewStudents::Publish(TClassBuilder<TfmNewStudents>& c) {
   c.Method("FormCreate", &TfmNewStudents::FormCreate);
   c.Method("FormShow", &TfmNewStudents::FormShow);
-  c.Method("FormCloseQuery", &TfmNewStudents::FormCloseQuery);
   c.Method("FormClose", &TfmNewStudents::FormClose);
   c.Method("cbSignClick", &TfmNewStudents::cbSignClick);
   c.Method("DigitKeyPress", &TfmNewStudents::DigitKeyPress);
@@ -62,13 +61,11 @@ void TfmNewStudents::FormShow(TObject*) {
   ShowExemptionGroup(this, gbFreeGymBox, false);
 }
 
-void TfmNewStudents::FormCloseQuery(TObject*, bool& CanClose) {
-  CanClose = true;
+void TfmNewStudents::FormClose(TObject*, TCloseAction& Action) {
   TScreenCursorScope cursor(crHourGlass);
   adtFreeGym->Close();
+  Action = caFree;
 }
-
-void TfmNewStudents::FormClose(TObject*, TCloseAction& Action) { Action = caFree; }
 
 void TfmNewStudents::ClearInput() {
   for (TEdit* edit : {edtNo, edtName, edtInSchool, edtYear, edtMonth, edtDay, edtFreeTime}) edit->Clear();
@@ -118,31 +115,39 @@ void TfmNewStudents::AppendStudent() {
   TADOQuery* students = dmGym->adqStudents;
   const int stuNo = StrToInt(edtNo->Text());
   if (dmGym->StudentNumberTaken(stuNo)) throw Exception("添加学生资料出错，可能是学生编号重复。");
-  bool studentStored = false;
+  bool studentPosted = false;
   try {
     if (IsEditing(students)) students->Post();
-    TDateTime birthday = 0;
-    ReadBirthday(edtYear->Text(), edtMonth->Text(), edtDay->Text(), String(), birthday);
-    students->Append();
-    students->FieldByName("Fd_StuNo")->SetAsInteger(stuNo);
-    students->FieldByName("Fd_Name")->SetAsString(edtName->Text());
-    students->FieldByName("Fd_Sex")->SetAsString(cbbSex->Text());
-    if (!edtInSchool->Text().empty()) students->FieldByName("Fd_InSchool")->SetAsString(edtInSchool->Text());
-    students->FieldByName("Fd_Birthday")->SetAsDateTime(birthday);
-    students->FieldByName("Fd_Class")->SetAsString(edtClass->Text());
-    students->FieldByName("Fd_FreeSign")->SetAsBoolean(cbSign->Checked());
-    students->Post();
-    studentStored = true;
-    if (cbSign->Checked())
-      WriteExemption(adtFreeGym, stuNo, stuNo, {memFreeReason->Text(), edtFreeTime->Text(), memFreeRemark->Text()});
+    dmGym->RunInTransaction([&] {
+      PostNewStudent(stuNo);
+      studentPosted = true;
+      if (cbSign->Checked())
+        WriteExemption(adtFreeGym, stuNo, stuNo, {memFreeReason->Text(), edtFreeTime->Text(), memFreeRemark->Text()});
+    });
   } catch (const std::exception& e) {
     CancelEditing(students);
-    if (studentStored) {
+    adtFreeGym->Close();  // read again at the next use, as the rolled-back file has it
+    if (studentPosted) {
       TScreenCursorScope cursor(crHourGlass);
-      if (students->Locate("Fd_StuNo", Variant(stuNo))) students->Delete();
+      students->Refresh();  // the list lets the rolled-back student go
     }
     throw StoreFailure("添加学生资料出错。", e);
   }
+}
+
+void TfmNewStudents::PostNewStudent(int StuNo) {
+  TADOQuery* students = dmGym->adqStudents;
+  TDateTime birthday = 0;
+  ReadBirthday(edtYear->Text(), edtMonth->Text(), edtDay->Text(), String(), birthday);
+  students->Append();
+  students->FieldByName("Fd_StuNo")->SetAsInteger(StuNo);
+  students->FieldByName("Fd_Name")->SetAsString(edtName->Text());
+  students->FieldByName("Fd_Sex")->SetAsString(cbbSex->Text());
+  if (!edtInSchool->Text().empty()) students->FieldByName("Fd_InSchool")->SetAsString(edtInSchool->Text());
+  students->FieldByName("Fd_Birthday")->SetAsDateTime(birthday);
+  students->FieldByName("Fd_Class")->SetAsString(edtClass->Text());
+  students->FieldByName("Fd_FreeSign")->SetAsBoolean(cbSign->Checked());
+  students->Post();
 }
 
 void TfmNewStudents::actCancelUpdate(TObject*) { actCancel->SetCaption(actAppend->Enabled() ? "取消" : "关闭"); }

@@ -49,7 +49,6 @@ class TfmNewStudents : public TForm {
  private:
   void FormCreate(TObject* Sender);
   void FormShow(TObject* Sender);
-  void FormCloseQuery(TObject* Sender, bool& CanClose);
   void FormClose(TObject* Sender, TCloseAction& Action);
   void cbSignClick(TObject* Sender);
   void DigitKeyPress(TObject* Sender, TKeyChar& Key);
@@ -59,11 +58,12 @@ class TfmNewStudents : public TForm {
   void actCancelUpdate(TObject* Sender);
   void actCancelExecute(TObject* Sender);
   void actHelpExecute(TObject* Sender);
-  // Appends the student and, when exempt, the exemption row; a student whose exemption row is
-  // refused is deleted again. A number already taken is found out before anything is written, so
-  // that a refused row is told as what refused it (a full disk, a file moved away), never guessed
-  // to be a duplicate.
+  // Appends the student and, when exempt, the exemption row, in one transaction: a student whose
+  // exemption row is refused is not stored either. A number already taken is found out before
+  // anything is written, so that a refused row is told as what refused it (a full disk, a file
+  // moved away), never guessed to be a duplicate.
   void AppendStudent();
+  void PostNewStudent(int StuNo);
 };
 
 // The window while it is open.

@@ -27,7 +27,6 @@ TfmProgRelation::~TfmProgRelation() {
 
 void TfmProgRelation::Publish(TClassBuilder<TfmProgRelation>& c) {
   c.Method("FormCreate", &TfmProgRelation::FormCreate);
-  c.Method("FormCloseQuery", &TfmProgRelation::FormCloseQuery);
   c.Method("FormClose", &TfmProgRelation::FormClose);
   c.Method("actAddUpdate", &TfmProgRelation::actAddUpdate);
   c.Method("actDeleteUpdate", &TfmProgRelation::actDeleteUpdate);
@@ -53,15 +52,11 @@ void TfmProgRelation::FormCreate(TObject*) {
   for (TADOTable* table : Tables()) Reopen(table);
 }
 
-void TfmProgRelation::FormCloseQuery(TObject*, bool& CanClose) {
-  CanClose = true;
-  for (TADOTable* table : Tables()) {
-    TScreenCursorScope cursor(crHourGlass);
-    table->Close();
-  }
+void TfmProgRelation::FormClose(TObject*, TCloseAction& Action) {
+  TScreenCursorScope cursor(crHourGlass);
+  for (TADOTable* table : Tables()) table->Close();
+  Action = caFree;
 }
-
-void TfmProgRelation::FormClose(TObject*, TCloseAction& Action) { Action = caFree; }
 
 void TfmProgRelation::actAddUpdate(TObject*) {
   actAdd->SetEnabled(HasRows(adtExam) && HasRows(adtUpto) && adtRelation->Active());

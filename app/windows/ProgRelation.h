@@ -30,7 +30,6 @@ class TfmProgRelation : public TForm {
 
  private:
   void FormCreate(TObject* Sender);
-  void FormCloseQuery(TObject* Sender, bool& CanClose);
   void FormClose(TObject* Sender, TCloseAction& Action);
   void actAddUpdate(TObject* Sender);
   void actDeleteUpdate(TObject* Sender);

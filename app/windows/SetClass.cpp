@@ -6,6 +6,8 @@
 #include "app/data/DataSetKit.h"
 #include "app/kits/FormKit.h"
 #include "app/data/KvData.h"
+#include "app/data/KvStatements.h"
+#include "rtl/Convert.h"
 #include "rtl/Text.h"
 
 TfmSetClass* fmSetClass = nullptr;
@@ -24,7 +26,7 @@ TfmSetClass::~TfmSetClass() {
 void TfmSetClass::Publish(TClassBuilder<TfmSetClass>& c) {
   c.Method("FormCreate", &TfmSetClass::FormCreate);
   c.Method("FormShow", &TfmSetClass::FormShow);
-  c.Method("FormCloseQuery", &TfmSetClass::FormCloseQuery);
+  c.Method("FormClose", &TfmSetClass::FormClose);
   c.Method("FormDestroy", &TfmSetClass::FormDestroy);
   c.Method("cbxClassSelect", &TfmSetClass::cbxClassSelect);
   c.Method("ActInsertUpdate", &TfmSetClass::ActInsertUpdate);
@@ -57,8 +59,7 @@ void TfmSetClass::FormShow(TObject*) {
 }
 
 // Added classes that were not stored are dropped with the list.
-void TfmSetClass::FormCloseQuery(TObject*, bool& CanClose) {
-  CanClose = true;
+void TfmSetClass::FormClose(TObject*, TCloseAction&) {
   adtClass->Close();
   FreeItemObjects(lbClassList->Items());
 }
@@ -115,13 +116,43 @@ void TfmSetClass::ActDeleteExecute(TObject*) {
   const int index = lbClassList->ItemIndex();
   if (index < 0) return;
   const auto* entry = static_cast<TTab_Class*>(lbClassList->Items()->Objects(index));
-  if (!entry->IsNew) {
-    TScreenCursorScope cursor(crHourGlass);
-    if (!adtClass->Active()) adtClass->Open();
-    if (adtClass->Locate("Fd_Class", Variant(entry->Class))) adtClass->Delete();
-  }
+  if (!entry->IsNew && !DeleteStoredClass(entry->Class)) return;
   delete entry;
   lbClassList->Items()->Delete(index);
+}
+
+// The students of a deleted class stay in the file but show in no class list, so a class is
+// deleted only with at most as many students as the user agreed to leave so: none at first, then
+// the number asked about. A colleague may add students while the question waits, so they are
+// counted again inside the deletion's transaction, and a larger number is asked about again.
+bool TfmSetClass::DeleteStoredClass(const String& ClassName) {
+  int agreed = 0;
+  for (;;) {
+    int found = 0;
+    {
+      TScreenCursorScope cursor(crHourGlass);
+      dmGym->RunInTransaction([&] {
+        found = CountClassStudents(ClassName);
+        if (found <= agreed) DeleteClassRow(ClassName);
+      });
+    }
+    if (found <= agreed) return true;
+    const String question = Format("该班还有 %d 名学生，删除后他们不会出现在任何班级列表中。确定删除吗？", {found});
+    if (ShowMsgBox(question, "信息提示", mtConfirmation, mbYesNo, mbNo) != mrYes) return false;
+    agreed = found;
+  }
+}
+
+int TfmSetClass::CountClassStudents(const String& ClassName) {
+  TADOQuery* query = dmGym->adqExecSql;
+  TCloseAfter closer(query);
+  OpenSql(query, ClassStudentCountSql, {{"AClass", ClassName}});
+  return query->Fields()[0]->AsInteger();
+}
+
+void TfmSetClass::DeleteClassRow(const String& ClassName) {
+  if (!adtClass->Active()) adtClass->Open();
+  if (adtClass->Locate("Fd_Class", Variant(ClassName))) adtClass->Delete();
 }
 
 void TfmSetClass::actUpdateUpdate(TObject*) { actUpdate->SetEnabled(lbClassList->Items()->Count() > 0); }

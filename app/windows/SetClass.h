@@ -1,6 +1,6 @@
 // The classes dialog: the administrator adds classes (a grade and a numeral, "高一" and "三" giving
-// the class 高一三) and removes them. Removing a stored class deletes its row at once; added
-// classes are stored by OK. The dialog is kept for the next use and reloads the list when shown.
+// the class 高一三) and removes them. Removing a stored class deletes its row at once, after a
+// question when students are still in it; added classes are stored by OK. The dialog is kept for the next use and reloads the list when shown.
 #pragma once
 
 #include "classes/Properties.h"
@@ -44,7 +44,7 @@ class TfmSetClass : public TForm {
  private:
   void FormCreate(TObject* Sender);
   void FormShow(TObject* Sender);
-  void FormCloseQuery(TObject* Sender, bool& CanClose);
+  void FormClose(TObject* Sender, TCloseAction& Action);
   void FormDestroy(TObject* Sender);
   void cbxClassSelect(TObject* Sender);
   void ActInsertUpdate(TObject* Sender);
@@ -58,6 +58,11 @@ class TfmSetClass : public TForm {
   // Adds the class of the chosen grade and the numeral's text, unless the list has it already.
   void AddClass();
   void StoreNewClasses();
+  // Deletes a stored class's row, asking first when students are still in it; false when the
+  // user kept it.
+  bool DeleteStoredClass(const String& ClassName);
+  int CountClassStudents(const String& ClassName);
+  void DeleteClassRow(const String& ClassName);
 };
 
 // Made on first use, owned by the application, kept for the next use.

@@ -16,7 +16,7 @@ TfmSetClassOrder::~TfmSetClassOrder() {
 void TfmSetClassOrder::Publish(TClassBuilder<TfmSetClassOrder>& c) {
   c.Method("FormCreate", &TfmSetClassOrder::FormCreate);
   c.Method("FormShow", &TfmSetClassOrder::FormShow);
-  c.Method("FormCloseQuery", &TfmSetClassOrder::FormCloseQuery);
+  c.Method("FormClose", &TfmSetClassOrder::FormClose);
   c.Method("actMoveUpdate", &TfmSetClassOrder::actMoveUpdate);
   c.Method("actMoveUpExecute", &TfmSetClassOrder::actMoveUpExecute);
   c.Method("actMovedownExecute", &TfmSetClassOrder::actMovedownExecute);
@@ -45,8 +45,7 @@ void TfmSetClassOrder::FormShow(TObject*) {
     lbClass->Items()->Add(adqClass->FieldByName("Fd_Class")->AsString());
 }
 
-void TfmSetClassOrder::FormCloseQuery(TObject*, bool& CanClose) {
-  CanClose = true;
+void TfmSetClassOrder::FormClose(TObject*, TCloseAction&) {
   TScreenCursorScope cursor(crHourGlass);
   adqClass->Close();
 }

@@ -28,7 +28,7 @@ class TfmSetClassOrder : public TForm {
  private:
   void FormCreate(TObject* Sender);
   void FormShow(TObject* Sender);
-  void FormCloseQuery(TObject* Sender, bool& CanClose);
+  void FormClose(TObject* Sender, TCloseAction& Action);
   void actMoveUpdate(TObject* Sender);
   void actMoveUpExecute(TObject* Sender);
   void actMovedownExecute(TObject* Sender);

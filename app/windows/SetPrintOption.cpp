@@ -38,7 +38,6 @@ TfmSetPrintOption::~TfmSetPrintOption() {
 
 void TfmSetPrintOption::Publish(TClassBuilder<TfmSetPrintOption>& c) {
   c.Method("FormCreate", &TfmSetPrintOption::FormCreate);
-  c.Method("FormCloseQuery", &TfmSetPrintOption::FormCloseQuery);
   c.Method("FormClose", &TfmSetPrintOption::FormClose);
   c.Method("FormDestroy", &TfmSetPrintOption::FormDestroy);
   c.Method("rbUptoProgClick", &TfmSetPrintOption::rbUptoProgClick);
@@ -73,9 +72,8 @@ void TfmSetPrintOption::FormCreate(TObject*) {
   ConnectDataSets(this);
 }
 
-void TfmSetPrintOption::FormCloseQuery(TObject*, bool&) { adqStarnd->Close(); }
-
 void TfmSetPrintOption::FormClose(TObject*, TCloseAction& Action) {
+  adqStarnd->Close();
   Action = caFree;
   if (fmSetPrintOption == this) fmSetPrintOption = nullptr;
 }

@@ -50,7 +50,6 @@ class TfmSetPrintOption : public TForm {
 
  private:
   void FormCreate(TObject* Sender);
-  void FormCloseQuery(TObject* Sender, bool& CanClose);
   void FormClose(TObject* Sender, TCloseAction& Action);
   void FormDestroy(TObject* Sender);
   void rbUptoProgClick(TObject* Sender);

@@ -17,6 +17,7 @@ void TfmSetSchoolInfo::Publish(TClassBuilder<TfmSetSchoolInfo>& c) {
   c.Method("FormCreate", &TfmSetSchoolInfo::FormCreate);
   c.Method("FormShow", &TfmSetSchoolInfo::FormShow);
   c.Method("FormCloseQuery", &TfmSetSchoolInfo::FormCloseQuery);
+  c.Method("FormClose", &TfmSetSchoolInfo::FormClose);
   c.Method("EditKeyPress", &TfmSetSchoolInfo::EditKeyPress);
   c.Method("ActOkUpdate", &TfmSetSchoolInfo::ActOkUpdate);
   c.Method("ActOkExecute", &TfmSetSchoolInfo::ActOkExecute);
@@ -65,9 +66,9 @@ void TfmSetSchoolInfo::LoadSchool() {
   memIntroduce->Lines()->Add(adtSchool->FieldByName("Fd_Introduce")->AsString());
 }
 
-void TfmSetSchoolInfo::FormCloseQuery(TObject*, bool& CanClose) {
-  CanClose = FCanClose;
-  if (!CanClose) return;
+void TfmSetSchoolInfo::FormCloseQuery(TObject*, bool& CanClose) { CanClose = FCanClose; }
+
+void TfmSetSchoolInfo::FormClose(TObject*, TCloseAction&) {
   TScreenCursorScope cursor(crHourGlass);
   adtSchool->Close();
 }

@@ -38,6 +38,7 @@ class TfmSetSchoolInfo : public TForm {
   void FormCreate(TObject* Sender);
   void FormShow(TObject* Sender);
   void FormCloseQuery(TObject* Sender, bool& CanClose);
+  void FormClose(TObject* Sender, TCloseAction& Action);
   void EditKeyPress(TObject* Sender, TKeyChar& Key);
   void ActOkUpdate(TObject* Sender);
   void ActOkExecute(TObject* Sender);

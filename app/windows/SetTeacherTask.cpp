@@ -26,7 +26,6 @@ TfmSetTeacherTask::~TfmSetTeacherTask() {
 void TfmSetTeacherTask::Publish(TClassBuilder<TfmSetTeacherTask>& c) {
   c.Method("FormCreate", &TfmSetTeacherTask::FormCreate);
   c.Method("FormShow", &TfmSetTeacherTask::FormShow);
-  c.Method("FormCloseQuery", &TfmSetTeacherTask::FormCloseQuery);
   c.Method("FormClose", &TfmSetTeacherTask::FormClose);
   c.Method("FormDestroy", &TfmSetTeacherTask::FormDestroy);
   c.Method("sbAppendClick", &TfmSetTeacherTask::sbAppendClick);
@@ -62,13 +61,11 @@ void TfmSetTeacherTask::OpenTeacherTasks() {
   OpenSql(adqTask, TeacherTasksSql, {{"ALogID", FLogID}});
 }
 
-void TfmSetTeacherTask::FormCloseQuery(TObject*, bool& CanClose) {
-  CanClose = true;
+void TfmSetTeacherTask::FormClose(TObject*, TCloseAction& Action) {
   TScreenCursorScope cursor(crHourGlass);
   adqTask->Close();
+  Action = caFree;
 }
-
-void TfmSetTeacherTask::FormClose(TObject*, TCloseAction& Action) { Action = caFree; }
 
 void TfmSetTeacherTask::FormDestroy(TObject*) { FreeItemObjects(lbTask->Items()); }
 

@@ -18,7 +18,6 @@ TfmSetTermType::~TfmSetTermType() {
 void TfmSetTermType::Publish(TClassBuilder<TfmSetTermType>& c) {
   c.Method("FormCreate", &TfmSetTermType::FormCreate);
   c.Method("FormShow", &TfmSetTermType::FormShow);
-  c.Method("FormCloseQuery", &TfmSetTermType::FormCloseQuery);
   c.Method("FormClose", &TfmSetTermType::FormClose);
   c.Method("actAppendUpdate", &TfmSetTermType::actAppendUpdate);
   c.Method("actEditUpdate", &TfmSetTermType::actEditUpdate);
@@ -63,13 +62,11 @@ void TfmSetTermType::FormShow(TObject*) {
 }
 
 // Closing while a term is being edited drops it with the query.
-void TfmSetTermType::FormCloseQuery(TObject*, bool& CanClose) {
-  CanClose = true;
+void TfmSetTermType::FormClose(TObject*, TCloseAction& Action) {
   TScreenCursorScope cursor(crHourGlass);
   adqSumtype->Close();
+  Action = caFree;
 }
-
-void TfmSetTermType::FormClose(TObject*, TCloseAction& Action) { Action = caFree; }
 
 void TfmSetTermType::actAppendUpdate(TObject*) { actAppend->SetEnabled(adqSumtype->Active() && Browsing()); }
 

@@ -45,7 +45,6 @@ class TfmSetTermType : public TForm {
  private:
   void FormCreate(TObject* Sender);
   void FormShow(TObject* Sender);
-  void FormCloseQuery(TObject* Sender, bool& CanClose);
   void FormClose(TObject* Sender, TCloseAction& Action);
   void actAppendUpdate(TObject* Sender);
   void actEditUpdate(TObject* Sender);

@@ -1,9 +1,9 @@
 // The promotion dialog: the grade order, and per student the results copied into the history
-// tables and removed from the result tables, and the new class, all in one transaction.
+// tables and removed from the result tables, and the new class; the whole promotion is one
+// transaction.
 #include "app/windows/UpGrade.h"
 
 #include "app/data/ComponentKit.h"
-#include "app/data/DataSetKit.h"
 #include "app/kits/FormKit.h"
 #include "app/data/KvConst.h"
 #include "app/data/KvData.h"
@@ -29,18 +29,11 @@ void TfmUpGrade::MoveChosenStudents() {
 }
 
 void TfmUpGrade::PromoteStudent(int StuNo) {
-  try {
-    dmGym->RunInTransaction([&] {
-      RunStatement(ArchiveExamSql, StuNo);
-      RunStatement(DeleteExamSql, StuNo);
-      RunStatement(ArchiveUptoSql, StuNo);
-      RunStatement(DeleteUptoSql, StuNo);
-      SetTargetClass();
-    });
-  } catch (...) {
-    CancelEditing(adqStudent);
-    throw;
-  }
+  RunStatement(ArchiveExamSql, StuNo);
+  RunStatement(DeleteExamSql, StuNo);
+  RunStatement(ArchiveUptoSql, StuNo);
+  RunStatement(DeleteUptoSql, StuNo);
+  SetTargetClass();
 }
 
 void TfmUpGrade::RunStatement(const String& Sql, int StuNo) {

@@ -20,8 +20,8 @@ class TfmUpGrade : public TfmMoveStudents {
   void MoveChosenStudents() override;
 
  private:
-  // Archives the student's results and sets the class, in one transaction: a failure leaves the
-  // student as they were, their results unmoved.
+  // Archives the student's results and sets the class, inside the transaction of the whole
+  // promotion.
   void PromoteStudent(int StuNo);
   void RunStatement(const String& Sql, int StuNo);
 };

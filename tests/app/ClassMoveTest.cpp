@@ -1,6 +1,6 @@
 // The class-move and promotion dialogs: choosing students by injected clicks and keys, the lists in
-// number order, the grade rules, and what a move or a promotion stores, a promotion one student at
-// a time in one transaction each.
+// number order, the grade rules, and what a move or a promotion stores: the whole move in one
+// transaction, passing over students a colleague has moved or renumbered meanwhile.
 #include "app/windows/SeperateClass.h"
 #include "app/windows/UpGrade.h"
 #include "fixtures/SchoolFixture.h"
@@ -163,27 +163,94 @@ TEST_F(ClassMoveTest, PromotionToTheSameOrAnEarlierGradeChangesNothing) {
   EXPECT_EQ(Value("SELECT count(*) FROM Tb_UptoProcess WHERE Fd_StuNo = 2001"), "2");
 }
 
-// The database refuses to move 1001: the students before him stay promoted, and he keeps his class
-// and his current results, none of which reach the history tables.
-TEST_F(ClassMoveTest, AStudentWhosePromotionFailsKeepsHisClassAndHisResultsWhole) {
+// The two commands that move students, each with a target class it allows from 高一(1).
+struct TMoveCommand {
+  const char* Name;
+  TModalResult (*Show)();
+  TfmMoveStudents* (*Window)();
+  const char* Target;
+};
+const TMoveCommand MoveCommands[] = {
+    {"class move", ShowSeperatorClass, []() -> TfmMoveStudents* { return fmSeperatorClass; }, "高一(2)"},
+    {"promotion", ShowUpGrade, []() -> TfmMoveStudents* { return fmUpGrade; }, "高二(1)"}};
+
+class MoveCommandTest : public ClassMoveTest {
+ protected:
+  // Chooses every student of 高一(1) for Command's target; Meanwhile runs before OK, as a colleague
+  // working on the same file.
+  void MoveWholeFirstClass(const TMoveCommand& Command, const std::function<void()>& Meanwhile) {
+    RunModal(Command.Show, {[&] {
+      TfmMoveStudents* window = Command.Window();
+      ChooseInBox(window->cbxFrom, "高一(1)");
+      ChooseInBox(window->cbxTo, Command.Target);
+      for (int line = 0; line < window->lbFromStudent->Items()->Count(); ++line) {
+        KeyDown(VK_CONTROL);
+        ClickLine(window->lbFromStudent, line);
+        KeyUp(VK_CONTROL);
+      }
+      ClickButton(window, "sbMultSelect");
+      Meanwhile();
+      ClickOk(window);
+    }});
+  }
+  // The students with their classes, and how many current and archived results each number has.
+  std::vector<std::vector<String>> Stored() {
+    return Rows(
+        "SELECT s.Fd_StuNo, s.Fd_Name, s.Fd_Class,"
+        " (SELECT count(*) FROM Tb_UptoProcess WHERE Fd_StuNo = s.Fd_StuNo),"
+        " (SELECT count(*) FROM Tb_ExamProcess WHERE Fd_StuNo = s.Fd_StuNo),"
+        " (SELECT count(*) FROM Tb_UptoHistory WHERE Fd_StuNo = s.Fd_StuNo),"
+        " (SELECT count(*) FROM Tb_ExamHistory WHERE Fd_StuNo = s.Fd_StuNo)"
+        " FROM Tb_Students s ORDER BY s.Fd_StuNo");
+  }
+};
+
+// The database refuses to move 1001, the last of the chosen: the whole move is taken back, the
+// students before him and his archived results included.
+TEST_F(MoveCommandTest, AStudentRefusedLeavesTheWholeMoveUndone) {
   Db.Connection()->Execute(
       "CREATE TRIGGER Tr_Refuse BEFORE UPDATE OF Fd_Class ON Tb_Students WHEN new.Fd_StuNo = 1001 "
       "BEGIN SELECT RAISE(ABORT, '不能调整该学生'); END");
-  RunModal(ShowUpGrade, {[&] {
-    ChooseInBox(fmUpGrade->cbxFrom, "高一(1)");
-    ChooseInBox(fmUpGrade->cbxTo, "高二(1)");
-    SelectStudents(fmUpGrade, {0, 2});
-    ClickButton(fmUpGrade, "sbMultSelect");
-    EXPECT_EQ(Lines(fmUpGrade->lbToStudent->Items()), (std::vector<String>{"1003 王三", "1001 张一"}));
-    ClickOk(fmUpGrade);
-  }});
-  ASSERT_EQ(Errors().size(), 1u);
-  EXPECT_EQ(Errors()[0], "数据与已有的记录重复或不符合要求，没有保存，请检查后再试。");
-  EXPECT_EQ(ClassOf("1001, 1003"), (std::vector<std::vector<String>>{{"1001", "高一(1)"}, {"1003", "高二(1)"}}));
-  EXPECT_EQ(Value("SELECT count(*) FROM Tb_UptoProcess WHERE Fd_StuNo = 1001"), "2");
-  EXPECT_EQ(Value("SELECT count(*) FROM Tb_ExamProcess WHERE Fd_StuNo = 1001"), "1");
-  EXPECT_EQ(Value("SELECT count(*) FROM Tb_UptoHistory WHERE Fd_StuNo = 1001"), "0");
-  EXPECT_EQ(Value("SELECT count(*) FROM Tb_ExamHistory WHERE Fd_StuNo = 1001"), "0");
+  for (const TMoveCommand& command : MoveCommands) {
+    SCOPED_TRACE(command.Name);
+    MessageBoxes().Shown.clear();
+    const auto before = Stored();
+    MoveWholeFirstClass(command, [] {});
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(Errors()[0], "数据与已有的记录重复或不符合要求，没有保存，请检查后再试。");
+    EXPECT_EQ(Stored(), before);
+  }
+}
+
+// While the dialog is open a colleague exchanges the numbers of 张一 and 王三 and moves 孙六 to
+// another class: only 李二 goes, the teacher is told which were passed over, and no result of the
+// students passed over is archived.
+TEST_F(MoveCommandTest, StudentsNoLongerAsListedArePassedOverAndNamed) {
+  for (const TMoveCommand& command : MoveCommands) {
+    SCOPED_TRACE(command.Name);
+    Db.Connection()->Execute(
+        "DELETE FROM Tb_Students WHERE Fd_StuNo = 1004;"
+        "UPDATE Tb_Students SET Fd_Class = '高一(1)' WHERE Fd_StuNo IN (1001, 1002, 1003);"
+        "UPDATE Tb_Students SET Fd_Name = CASE Fd_StuNo WHEN 1001 THEN '张一' ELSE '王三' END"
+        " WHERE Fd_StuNo IN (1001, 1003);"
+        "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Class) VALUES (1004, '孙六', '高一(1)')");
+    Dialogs->Messages.clear();
+    auto expected = Stored();
+    MoveWholeFirstClass(command, [&] {
+      Db.Connection()->Execute(
+          "UPDATE Tb_Students SET Fd_Name = CASE Fd_StuNo WHEN 1001 THEN '王三' ELSE '张一' END"
+          " WHERE Fd_StuNo IN (1001, 1003);"
+          "UPDATE Tb_Students SET Fd_Class = '高三(1)' WHERE Fd_StuNo = 1004");
+    });
+    EXPECT_TRUE(Errors().empty());
+    ASSERT_EQ(MessageTexts(*Dialogs), std::vector<String>{"以下学生已不在原班级中或已改了编号（可能已被其他老师调整），"
+                                                          "没有处理：\n1004 孙六\n1003 王三\n1001 张一"});
+    expected[0][1] = "王三";
+    expected[1][2] = command.Target;
+    expected[2][1] = "张一";
+    expected[3][2] = "高三(1)";
+    EXPECT_EQ(Stored(), expected);
+  }
 }
 
 // Another program reading the file refuses the promotion's commit: the user reads that the file is

@@ -7,14 +7,19 @@
 
 #include "AppTestKit.h"
 #include "app/data/KvConst.h"
+#include "app/kits/FormKit.h"
 #include "app/windows/About.h"
 #include "app/windows/ChgPwd.h"
 #include "app/windows/EditTeacher.h"
+#include "app/windows/ProgRelation.h"
 #include "app/windows/RptPreview.h"
 #include "app/windows/SeperateClass.h"
 #include "app/windows/SetClass.h"
+#include "app/windows/SetClassOrder.h"
 #include "app/windows/SetDatabase.h"
 #include "app/windows/SetPrintOption.h"
+#include "app/windows/SetTermType.h"
+#include "app/windows/SetUptoProg.h"
 #include "app/windows/UptoInput.h"
 #include "bars/dxBarControl.h"
 #include "bars/dxBarItemControl.h"
@@ -22,9 +27,11 @@
 #include "bars/dxBarItems.h"
 #include "bars/dxBarSubMenu.h"
 #include "bars/dxBarToolbar.h"
+#include "controls/Button.h"
 #include "controls/CheckBox.h"
 #include "controls/SpeedButton.h"
 #include "grid/dxGrClms.h"
+#include "rtl/ScopeExit.h"
 #include "support/FormFixture.h"
 
 namespace {
@@ -147,6 +154,24 @@ class MainWindowTest : public TAppTest {
         if (!button->Action()) button->OnClick = [&Ran, name](TObject*) { Ran.push_back(name); };
       }
     }
+  }
+
+  // Opens 达标成绩录入 from the menu and types one result, left pending.
+  void EnterPendingResult() {
+    ChooseByKeyboard({"bsStudents", "bbUptoInput"});
+    ASSERT_NE(fmUptoInput, nullptr);
+    TStrings* items = fmUptoInput->lbProgType->Items();
+    int line = 0;
+    while (line < items->Count() && items->Strings(line).rfind("U31  ", 0) != 0) ++line;
+    ASSERT_LT(line, items->Count());
+    Click(fmUptoInput->lbProgType, {20, line * fmUptoInput->lbProgType->ItemHeight() + 5});
+    Pump();
+    fmUptoInput->edtNumeric->SetFocus();
+    Pump();
+    TypeText("2.2");
+    PressKey(VK_RETURN);
+    Pump();
+    ASSERT_EQ(fmUptoInput->Pending().Count(), 1);
   }
 
   DataFixture Db{DataFixture::Default};
@@ -647,6 +672,54 @@ TEST_F(MainWindowTest, ATeacherDeletionWhoseCommitIsRefusedChangesNoViewAndTheRe
   });
 }
 
+// While the lists show them, a colleague on the same file deletes 李四's row, then gives 20240101
+// to 王五 and 20240103 to 张三, and exchanges the log-in names of 张老师 and 李老师. Deleting 李四,
+// 张三 or 张老师 as the lists still show them deletes nothing of whoever has the key now: the
+// teacher is told which and why, and the list shows the file again.
+TEST_F(MainWindowTest, ADeletionByAKeyThatChangedHandsMeanwhileDeletesNothing) {
+  TScriptedDialogsScope dialogs;
+  RunLoggedOn(Db.Path(), "admin", "quorin", [&] {
+    TADOConnection* colleague = Db.Connection();
+    const auto deleteStudent = [&] {
+      dialogs->MessageAnswers.push_back(mrYes);
+      ChooseByKeyboard({"bsStudents", "bbDeleteStudent"});
+    };
+    const String lead = "删除学生记录出错。\n";
+    const String unchanged = "没有删除任何记录，列表已按数据库重新读取。";
+
+    dmGym->adqStudents->Next();  // 李四
+    colleague->Execute("DELETE FROM Tb_Students WHERE Fd_StuNo = 20240102");
+    deleteStudent();
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(Errors()[0], lead + "“李四”（学生编号 20240102）已不在数据库中，可能已被其他老师删除或改了学生编号。" + unchanged);
+    EXPECT_EQ(RowsOfStudent(20240102), 8) << "the rows under the number are not the listed student's to delete";
+    EXPECT_EQ(ColumnTexts(fmKvMain->dgStudents, 1), (std::vector<String>{"张三", "王五"}));
+
+    dmGym->adqStudents->First();  // 张三
+    colleague->Execute(
+        "UPDATE Tb_Students SET Fd_StuNo = -1 WHERE Fd_StuNo = 20240101;"
+        "UPDATE Tb_Students SET Fd_StuNo = 20240101 WHERE Fd_StuNo = 20240103;"
+        "UPDATE Tb_Students SET Fd_StuNo = 20240103 WHERE Fd_StuNo = -1");
+    deleteStudent();
+    ASSERT_EQ(Errors().size(), 2u);
+    EXPECT_EQ(Errors()[1], lead + "学生编号 20240101 现在属于“王五”，不再是列表中的“张三”，可能已被其他老师修改。" + unchanged);
+    EXPECT_EQ(Rows("Tb_Students"), 3);
+    EXPECT_EQ(RowsOfStudent(20240101), 8);
+    EXPECT_EQ(ColumnTexts(fmKvMain->dgStudents, 1), (std::vector<String>{"王五", "张三"}));
+
+    ClickPage(1);
+    ASSERT_TRUE(dmGym->adqTeachers->Locate("Fd_LogID", "zhang"));
+    colleague->Execute("UPDATE Tb_Teachers SET Fd_Name = CASE Fd_LogID WHEN 'zhang' THEN '李老师' ELSE '张老师' END"
+                       " WHERE Fd_LogID IN ('zhang', 'li')");
+    dialogs->MessageAnswers.push_back(mrOk);
+    ChooseByKeyboard({"bsTeachers", "bbDelTeacher"});
+    ASSERT_EQ(Errors().size(), 3u);
+    EXPECT_EQ(Errors()[2], "登录号 zhang 现在属于“李老师”，不再是列表中的“张老师”，可能已被其他老师修改。" + unchanged);
+    EXPECT_EQ(Rows("Tb_Teachers where Fd_LogID = 'zhang'"), 1);
+    EXPECT_EQ(Rows("Tb_TeacherTask where Fd_LogID = 'zhang'"), 2);
+  });
+}
+
 // An address typed in the teacher dialog shows in the grid once it is in the row; cancelled, the
 // grid shows the row as the file holds it again, in its nodes and on screen.
 TEST_F(MainWindowTest, ACancelledTeacherEditLeavesTheGridShowingTheStoredRow) {
@@ -909,6 +982,24 @@ TEST_F(FollowingTest, ClassesAddedAfterALogOnWithoutClassesFillTheBoxAndShowThei
   });
 }
 
+// A command that stores a row and then fails: the lists show what it stored all the same. (The
+// student deletion's question stands in for the command's work: the user's answer stores 孙七
+// through the program's connection and then fails.)
+TEST_F(FollowingTest, ACommandThatStoredPartOfItsWorkBeforeFailingLeavesTheListsShowingIt) {
+  TScriptedDialogsScope dialogs;
+  RunLoggedOn(Db.Path(), "admin", "quorin", [&] {
+    dialogs->OnMessage = [](const TMessageDialogRequest&) {
+      dmGym->adcConnect->Execute(
+          "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Class) VALUES (20240104, '孙七', '高一(1)班')");
+      throw Exception("命令半途失败。");
+    };
+    ChooseByKeyboard({"bsStudents", "bbDeleteStudent"});
+    dialogs->OnMessage = nullptr;
+    EXPECT_EQ(Errors(), std::vector<String>{"命令半途失败。"});
+    EXPECT_EQ(Students(), (std::vector<String>{"20240101", "20240102", "20240103", "20240104"}));
+  });
+}
+
 }  // namespace
 
 // Closing the main window ends the program; an entry window with pending results is asked first, as
@@ -917,20 +1008,7 @@ TEST_F(FollowingTest, ClassesAddedAfterALogOnWithoutClassesFillTheBoxAndShowThei
 TEST_F(MainWindowTest, EndingTheProgramAsksAnEntryWindowWithPendingResultsFirst) {
   TScriptedDialogsScope dialogs;
   RunLoggedOn(Db.Path(), "admin", "quorin", [&] {
-    ChooseByKeyboard({"bsStudents", "bbUptoInput"});
-    ASSERT_NE(fmUptoInput, nullptr);
-    TStrings* items = fmUptoInput->lbProgType->Items();
-    int line = 0;
-    while (line < items->Count() && items->Strings(line).rfind("U31  ", 0) != 0) ++line;
-    ASSERT_LT(line, items->Count());
-    Click(fmUptoInput->lbProgType, {20, line * fmUptoInput->lbProgType->ItemHeight() + 5});
-    Pump();
-    fmUptoInput->edtNumeric->SetFocus();
-    Pump();
-    TypeText("2.2");
-    PressKey(VK_RETURN);
-    Pump();
-    ASSERT_EQ(fmUptoInput->Pending().Count(), 1);
+    EnterPendingResult();
     const size_t asked = dialogs->Messages.size();
     const int stored = Rows("Tb_UptoProcess");
 
@@ -945,5 +1023,87 @@ TEST_F(MainWindowTest, EndingTheProgramAsksAnEntryWindowWithPendingResultsFirst)
     EXPECT_EQ(Rows("Tb_UptoProcess"), stored);
   });
   EXPECT_EQ(dialogs->Messages.back().Msg, "数据已更改，需要保存吗？");
+  EXPECT_TRUE(Application->Terminated());
+}
+
+// Ending the program asks each window shown whether it may close, and one that keeps the program
+// open (the password dialog, its change not yet stored) leaves every window asked before it as it
+// was: the entry window answered "否" keeps its pending result, the others their lists and open
+// data sets, and they go on working.
+TEST_F(MainWindowTest, WindowsAskedBeforeOneThatKeepsTheProgramOpenStayAsTheyWere) {
+  TScriptedDialogsScope dialogs;
+  RunLoggedOn(Db.Path(), "admin", "quorin", [&] {
+    HeldForm(fmChgPwd)->Show();  // shown first, so asked last
+    Pump();
+    // However the checks end, the password dialog and the entry window let the run end.
+    const auto letGo = ScopeExit([&] {
+      Child<TButton>(fmChgPwd, "btnCancel")->Click();
+      fmChgPwd->Close();
+      dialogs->MessageAnswers = {mrNo};
+    });
+    fmKvMain->SetFocus();
+    Pump();
+    EnterPendingResult();
+    HeldForm(fmSetClass)->Show();
+    HeldForm(fmSeperatorClass)->Show();
+    Pump();
+    ChooseInBox(fmSeperatorClass->cbxFrom, "高一(1)班");
+    HeldForm(fmSetPrintOption)->Show();
+    Pump();
+    fmSetPrintOption->FillUptoItems();
+    fmSetPrintOption->LoadPrintOptions(UptoConfigNames);
+    HeldForm(fmSetClassOrder)->Show();
+    HeldForm(fmSetTermType)->Show();
+    HeldForm(fmProgRelation)->Show();
+    HeldForm(fmSetUptoProg)->Show();
+    Pump();
+    const std::vector<TCustomForm*> asked = {fmUptoInput,     fmSetClass,    fmSeperatorClass, fmSetPrintOption,
+                                             fmSetClassOrder, fmSetTermType, fmProgRelation,   fmSetUptoProg};
+    const auto askedBefore = [](const TCustomForm* Form) {
+      int form = -1, keeper = -1;
+      for (int i = 0; i < Screen->FormCount(); ++i) {
+        if (Screen->Forms(i) == Form) form = i;
+        if (Screen->Forms(i) == fmChgPwd) keeper = i;
+      }
+      return form >= 0 && form < keeper;
+    };
+    // The names of the data sets of each window that are open.
+    const auto openDataSets = [&asked] {
+      std::vector<std::vector<String>> open;
+      for (const TCustomForm* form : asked) {
+        open.emplace_back();
+        for (int i = 0; i < form->ComponentCount(); ++i)
+          if (const auto* dataSet = dynamic_cast<const TDataSet*>(form->Components(i)); dataSet && dataSet->Active())
+            open.back().push_back(form->Name() + "." + dataSet->Name());
+      }
+      return open;
+    };
+    for (const TCustomForm* form : asked) ASSERT_TRUE(askedBefore(form)) << form->Name();
+    const auto openBefore = openDataSets();
+    for (const auto& open : openBefore) EXPECT_FALSE(open.empty());
+    const std::vector<String> classLines = Lines(fmSetClass->lbClassList->Items());
+    const std::vector<String> studentLines = Lines(fmSeperatorClass->lbFromStudent->Items());
+    const std::vector<String> itemLines = Lines(fmSetPrintOption->UnSelectLists[0]->Items());
+
+    dialogs->MessageAnswers = {mrNo};  // the entry window may drop its result
+    fmKvMain->Close();
+    Pump();
+    ASSERT_FALSE(Application->Terminated());
+    EXPECT_EQ(fmUptoInput->Pending().Count(), 1);
+    EXPECT_EQ(Lines(fmSetClass->lbClassList->Items()), classLines);
+    EXPECT_EQ(Lines(fmSeperatorClass->lbFromStudent->Items()), studentLines);
+    EXPECT_EQ(Lines(fmSetPrintOption->UnSelectLists[0]->Items()), itemLines);
+    EXPECT_EQ(openDataSets(), openBefore);
+
+    // Still working: a class without students leaves the list and the file. (The windows lie over
+    // each other, so the command is run rather than clicked.)
+    const int empty = fmSetClass->lbClassList->Items()->IndexOf("高二(1)班班");
+    ASSERT_GE(empty, 0);
+    fmSetClass->lbClassList->SetItemIndex(empty);
+    fmSetClass->ActDelete->Execute();
+    Pump();
+    EXPECT_EQ(Rows("Tb_Classes where Fd_Class = '高二(1)班'"), 0);
+    EXPECT_EQ(fmSetClass->lbClassList->Items()->IndexOf("高二(1)班班"), -1);
+  });
   EXPECT_TRUE(Application->Terminated());
 }

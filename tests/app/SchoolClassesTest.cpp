@@ -5,6 +5,7 @@
 #include "app/windows/SetClassOrder.h"
 #include "app/windows/SetSchoolInfo.h"
 #include "fixtures/SchoolFixture.h"
+#include "rtl/Convert.h"
 
 namespace {
 
@@ -147,6 +148,38 @@ TEST_F(ClassesTest, ClassesAreAddedOnceStoredOnOkAndARemovedStoredClassGoesAtOnc
                                               {"高二", "高二'乙", "<null>"},
                                               {"高二", "高二'甲", "4"},
                                               {"高二", "高二(1)", "3"}}));
+}
+
+// 高一(1) still has three students: deleting it asks, naming how many, and keeps the class unless
+// the answer is 是, Enter choosing 否. A student a colleague adds while the question waits is
+// counted inside the deletion and asked about again. The students stay in the file.
+TEST_F(ClassesTest, AClassWithStudentsIsDeletedOnlyWhenTheUserAgreesToLeaveThemClassless) {
+  const String question = "该班还有 %d 名学生，删除后他们不会出现在任何班级列表中。确定删除吗？";
+  RunModal(ShowSetClass, {[&] {
+    SelectLine("高一(1)班");
+    Click(Child<TSpeedButton>(fmSetClass, "sbDelete"), {5, 5});
+    Pump();
+    EXPECT_EQ(Value("SELECT count(*) FROM Tb_Classes WHERE Fd_Class = '高一(1)'"), "1");
+    EXPECT_GE(fmSetClass->lbClassList->Items()->IndexOf("高一(1)班"), 0);
+
+    Dialogs->MessageAnswers = {mrYes, mrYes};
+    Dialogs->OnMessage = [&](const TMessageDialogRequest&) {
+      if (Dialogs->Messages.size() == 2)
+        Db.Connection()->Execute("INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Class) VALUES (1009, '周九', '高一(1)')");
+    };
+    SelectLine("高一(1)班");
+    Click(Child<TSpeedButton>(fmSetClass, "sbDelete"), {5, 5});
+    Pump();
+    Dialogs->OnMessage = nullptr;
+    EXPECT_EQ(Value("SELECT count(*) FROM Tb_Classes WHERE Fd_Class = '高一(1)'"), "0");
+    EXPECT_EQ(fmSetClass->lbClassList->Items()->IndexOf("高一(1)班"), -1);
+    PressKey(VK_ESCAPE);
+  }});
+  ASSERT_EQ(MessageTexts(*Dialogs),
+            (std::vector<String>{Format(question, {3}), Format(question, {3}), Format(question, {4})}));
+  EXPECT_EQ(Dialogs->Messages[0].Caption, "信息提示");
+  EXPECT_EQ(DefaultButtonOf(Dialogs->Messages[0]), mbNo);
+  EXPECT_EQ(Value("SELECT count(*) FROM Tb_Students WHERE Fd_Class = '高一(1)'"), "4");
 }
 
 TEST_F(ClassesTest, ChoosingANumeralAddsTheClassAndAnEmptyListClosesWithClose) {

@@ -179,9 +179,12 @@ TEST_F(StudentsTest, StudentsAreTypedInOneAfterAnotherWithTheirExemptions) {
             (std::vector<std::vector<String>>{{"1005", "asthma", "2026", "<null>"}, {"1006", "手术", "半年", "旧备注"}}));
 }
 
+// The student and the exemption row are stored together or not at all: nothing is deleted
+// afterwards, so a file that refuses deletions too keeps no student without an exemption row.
 TEST_F(StudentsTest, AStudentWhoseExemptionRowIsRefusedIsNotKept) {
   Db.Connection()->Execute(
-      "CREATE TRIGGER Tr_Refuse BEFORE INSERT ON Tb_FreeStudent BEGIN SELECT RAISE(ABORT, '不能免试'); END");
+      "CREATE TRIGGER Tr_Refuse BEFORE INSERT ON Tb_FreeStudent BEGIN SELECT RAISE(ABORT, '不能免试'); END;"
+      "CREATE TRIGGER Tr_KeepStudents BEFORE DELETE ON Tb_Students BEGIN SELECT RAISE(ABORT, '不能删除'); END");
   RunModal([] { return ShowNewStudents("高一(1)"); }, {[&] {
              TfmNewStudents* window = fmNewStudents;
              for (const auto& [box, text] : std::initializer_list<std::pair<TCustomEdit*, const char*>>{

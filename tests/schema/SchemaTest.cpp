@@ -182,7 +182,8 @@ TEST_F(SchoolCopy, ExamProcessViewNamesEveryPartAndKeepsUnknownItems) {
 TEST_F(SchoolCopy, EveryStatementOfTheProgramRuns) {
   std::vector<String> statements = {
       ViewCountSql, LoginTeacherSql, SchoolInfoSql, AllClassesSql, TeacherClassesSql, UptoNutricsSql, ExamNutricsSql,
-      ClassStudentListSql, StudentNumberSql, TeachersSql, ClassOrderSql, TeacherTasksSql, RenameTeacherTasksSql,
+      ClassStudentListSql, ClassStudentCountSql, StudentNumberSql, TeachersSql, ClassOrderSql, TeacherTasksSql,
+      RenameTeacherTasksSql,
       ArchiveExamSql, DeleteExamSql, ArchiveUptoSql, DeleteUptoSql, UptoItemsSql, ExamItemsSql, TechItemsSql, TermsSql,
       UptoStandardsSql, ExamStandardsSql, UptoPrintItemsSql, ExamPrintItemsSql, UptoItemsByNumberSql, ClearUptoCardSql,
       ClearExamCardSql, ExemptStudentsSql, UntestedStudentsSql, ClassSumsSql, GradeSumsSql, SchoolSumsSql,
@@ -197,6 +198,8 @@ TEST_F(SchoolCopy, EveryStatementOfTheProgramRuns) {
   for (const char* table : RenumberedStudentTables) statements.push_back(RenumberStudentRowsSql(table));
   for (const char* table : StudentTables) statements.push_back(DeleteStudentRowsSql(table));
   for (const char* table : TeacherTables) statements.push_back(DeleteTeacherRowsSql(table));
+  statements.push_back(ListedNameSql("Tb_Students", "Fd_StuNo"));
+  statements.push_back(ListedNameSql("Tb_Teachers", "Fd_LogID"));
   for (const String& sql : statements) EXPECT_NO_THROW(FDb->Rows(sql)) << sql;
 }
 
