@@ -152,18 +152,7 @@ TCardBuilder::TCardBuilder(TADOConnection& Connection)
 void TCardBuilder::RebuildInTransaction(const std::function<void()>& Work) {
   FConnection.Execute("PRAGMA cache_size = -65536");
   FConnection.Execute("PRAGMA temp_store = MEMORY");
-  RunInTransaction(FConnection, Work);
-}
-
-void RunInTransaction(TADOConnection& Connection, const std::function<void()>& Work) {
-  Connection.BeginTrans();
-  try {
-    Work();
-    Connection.CommitTrans();
-  } catch (...) {
-    if (Connection.InTransaction()) Connection.RollbackTrans();  // a refused commit has rolled back already
-    throw;
-  }
+  FConnection.RunInTransaction(Work);
 }
 
 void TCardBuilder::ClearUptoCard() { RunSql(FExec.get(), ClearUptoCardSql); }

@@ -5,7 +5,6 @@
 
 #include "app/data/ComponentKit.h"
 #include "app/data/DataSetKit.h"
-#include "app/data/KvCards.h"
 #include "app/data/KvStatements.h"
 #include "classes/Filer.h"
 #include "classes/Layouts.h"
@@ -98,4 +97,4 @@ bool TdmGym::StudentNumberTaken(int StuNo) {
   return !adqExecSql->IsEmpty();
 }
 
-void TdmGym::RunInTransaction(const std::function<void()>& Work) { ::RunInTransaction(*adcConnect, Work); }
+void TdmGym::RunInTransaction(const std::function<void()>& Work) { adcConnect->RunInTransaction(Work); }

@@ -136,6 +136,19 @@ void TADOConnection::RollbackTrans() {
   RunTransactionStatement(FTransactionLevel == 0 ? "ROLLBACK" : "ROLLBACK TO " + name + "; RELEASE " + name);
 }
 
+void TADOConnection::RunInTransaction(const std::function<void()>& Work) {
+  const int outer = FTransactionLevel;
+  BeginTrans();
+  try {
+    Work();
+    CommitTrans();
+  } catch (...) {
+    // A refused commit of the outermost level has rolled back and ended everything already.
+    while (FTransactionLevel > outer) RollbackTrans();
+    throw;
+  }
+}
+
 int TADOConnection::Execute(const String& CommandText) {
   return ExecuteStatements(Database(), CommandText, [](const String& Name) -> Variant {
     throw EDatabaseError("参数“" + Name + "”没有值。");

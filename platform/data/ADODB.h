@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -69,6 +70,10 @@ class TADOConnection : public TComponent {
   void CommitTrans();
   void RollbackTrans();
   bool InTransaction() const { return FTransactionLevel > 0; }
+  // Runs Work in a transaction of its own, or in a savepoint of the open one: whatever Work wrote
+  // is kept when it returns and taken back, every level it left open included, when it raises,
+  // and the error goes on. A refused commit raises as CommitTrans does.
+  void RunInTransaction(const std::function<void()>& Work);
   // Runs every statement of the text; the answer is the number of rows they changed.
   int Execute(const String& CommandText);
 
