@@ -85,9 +85,10 @@ void TdmGym::DataModuleDestroy(TObject*) {
 }
 
 // A student row that cannot be posted is given up, so that the students page never keeps a
-// half-typed row; the database error is shown all the same.
-void TdmGym::adqStudentsPostError(TDataSet* DataSet, EDatabaseError&, TDataAction& Action) {
-  DataSet->Cancel();
+// half-typed row; the database error is shown all the same. A row another teacher changed
+// meanwhile stays as typed: the message says it is still in the window, for the teacher to see.
+void TdmGym::adqStudentsPostError(TDataSet* DataSet, EDatabaseError& E, TDataAction& Action) {
+  if (E.Kind() != dekStale) DataSet->Cancel();
   Action = daFail;
 }
 

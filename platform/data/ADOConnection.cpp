@@ -106,7 +106,10 @@ void TADOConnection::RunTransactionStatement(const String& Sql) { Database().Exe
 
 // The outermost level is a transaction, inner levels are savepoints within it.
 int TADOConnection::BeginTrans() {
-  RunTransactionStatement(FTransactionLevel == 0 ? "BEGIN" : "SAVEPOINT level" + std::to_string(FTransactionLevel + 1));
+  if (FTransactionLevel == 0)
+    Database().BeginTransaction();
+  else
+    RunTransactionStatement("SAVEPOINT level" + std::to_string(FTransactionLevel + 1));
   return ++FTransactionLevel;
 }
 

@@ -43,16 +43,6 @@ class OtherProgram {
   sqlite3* FDb = nullptr;
 };
 
-// The message of the error Action raises; "<no error>" when it raises none.
-std::string ErrorOf(const std::function<void()>& Action) {
-  try {
-    Action();
-  } catch (const EDatabaseError& e) {
-    return e.Message();
-  }
-  return "<no error>";
-}
-
 // The first line of an error: the sentence before the statement it names.
 std::string Reason(const std::string& Message) { return Message.substr(0, Message.find('\n')); }
 
