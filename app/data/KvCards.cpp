@@ -181,23 +181,12 @@ void TCardBuilder::RebuildInTransaction(const std::function<void()>& Work) {
   const TCacheSettings before = ReadCacheSettings(FSource.get());
   ApplyCacheSettings(FConnection, RebuildCache);
   try {
-    RunInTransaction(FConnection, Work);
+    FConnection.RunInTransaction(Work);
   } catch (...) {
     ApplyCacheSettings(FConnection, before);
     throw;
   }
   ApplyCacheSettings(FConnection, before);
-}
-
-void RunInTransaction(TADOConnection& Connection, const std::function<void()>& Work) {
-  Connection.BeginTrans();
-  try {
-    Work();
-    Connection.CommitTrans();
-  } catch (...) {
-    if (Connection.InTransaction()) Connection.RollbackTrans();  // a refused commit has rolled back already
-    throw;
-  }
 }
 
 void TCardBuilder::ClearUptoCard() { RunSql(FExec.get(), ClearUptoCardSql); }

@@ -46,7 +46,3 @@ class TCardBuilder {
   TComponentPtr<TADOQuery> FSource;  // counts read by a build
   TComponentPtr<TADOQuery> FExec;    // the statements that write
 };
-
-// Runs Work in one transaction of Connection: committed when it returns, rolled back when it
-// raises, so that whatever Work wrote is either all stored or not at all.
-void RunInTransaction(TADOConnection& Connection, const std::function<void()>& Work);

@@ -5,7 +5,6 @@
 
 #include "app/data/ComponentKit.h"
 #include "app/data/DataSetKit.h"
-#include "app/data/KvCards.h"
 #include "app/data/KvStatements.h"
 #include "classes/Filer.h"
 #include "classes/Layouts.h"
@@ -86,9 +85,10 @@ void TdmGym::DataModuleDestroy(TObject*) {
 }
 
 // A student row that cannot be posted is given up, so that the students page never keeps a
-// half-typed row; the database error is shown all the same.
-void TdmGym::adqStudentsPostError(TDataSet* DataSet, EDatabaseError&, TDataAction& Action) {
-  DataSet->Cancel();
+// half-typed row; the database error is shown all the same. A row another teacher changed
+// meanwhile stays as typed: the message says it is still in the window, for the teacher to see.
+void TdmGym::adqStudentsPostError(TDataSet* DataSet, EDatabaseError& E, TDataAction& Action) {
+  if (E.Kind() != dekStale) DataSet->Cancel();
   Action = daFail;
 }
 
@@ -102,4 +102,4 @@ TStudentOnFile TdmGym::StudentOnFile(int StuNo) {
 
 bool TdmGym::StudentNumberTaken(int StuNo) { return StudentOnFile(StuNo).Found; }
 
-void TdmGym::RunInTransaction(const std::function<void()>& Work) { ::RunInTransaction(*adcConnect, Work); }
+void TdmGym::RunInTransaction(const std::function<void()>& Work) { adcConnect->RunInTransaction(Work); }

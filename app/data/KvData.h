@@ -77,8 +77,8 @@ class TdmGym : public TComponent {
   // The grade of a class of the logged-in user's class list; empty when the class is not there.
   String GradeOfClass(const String& ClassName) const;
 
-  // Runs Work in one transaction of the connection (RunInTransaction of KvCards.h): whatever Work
-  // wrote is either all stored or not at all. The cards and statistics are TCardBuilder's.
+  // Runs Work in one transaction of the connection (TADOConnection::RunInTransaction): whatever
+  // Work wrote is either all stored or not at all. The cards and statistics are TCardBuilder's.
   void RunInTransaction(const std::function<void()>& Work);
 
   // The value handlers of the card reports (KvDataPrint.cpp), given to rptPrint's OnGetValue;

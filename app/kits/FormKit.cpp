@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/data/KvCommon.h"
+#include "data/DB.h"
 #include "rtl/ScopeExit.h"
 #include "windows/SystemServices.h"
 
@@ -29,6 +30,15 @@ void KeepOpenOnFailure(TCustomForm* Form, const std::function<void()>& Work) {
   auto keepOpen = ScopeExit([Form] { Form->SetModalResult(mrNone); });
   Work();
   keepOpen.Dismiss();
+}
+
+void KeepOpenOnStaleRecord(TCustomForm* Form, const std::function<void()>& Work) {
+  try {
+    Work();
+  } catch (const EDatabaseError& e) {
+    if (e.Kind() == dekStale) Form->SetModalResult(mrNone);
+    throw;
+  }
 }
 
 void ShowHelpContext(TCustomForm* Form, int Context) {

@@ -36,6 +36,9 @@ void AcceptOnly(TKeyChar& Key, const char* Allowed);
 // Runs Work for a button that closes Form with its modal result: when Work raises, the result is
 // taken back, so that the form stays open with what the user entered, and the error goes on.
 void KeepOpenOnFailure(TCustomForm* Form, const std::function<void()>& Work);
+// The same for one failure alone: a record another teacher changed or deleted since the form read
+// it, whose message says that what was typed is still in the window.
+void KeepOpenOnStaleRecord(TCustomForm* Form, const std::function<void()>& Work);
 
 // Asks the help system for the topic Context of the program's help file (the program's name with
 // ".chm", beside it).

@@ -6,6 +6,7 @@
 #include "app/data/DataSetKit.h"
 #include "app/data/KvConst.h"
 #include "app/data/KvData.h"
+#include "app/kits/FormKit.h"
 #include "controls/Application.h"
 #include "rtl/Convert.h"
 
@@ -47,7 +48,9 @@ void TfmSetProgList::FormClose(TObject*, TCloseAction& Action) {
 
 void TfmSetProgList::btnOkClick(TObject*) {
   TScreenCursorScope cursor(crHourGlass);
-  if (IsEditing(adqProgType)) adqProgType->Post();
+  KeepOpenOnStaleRecord(this, [this] {
+    if (IsEditing(adqProgType)) adqProgType->Post();
+  });
 }
 
 void TfmSetProgList::btnCancelClick(TObject*) {

@@ -92,12 +92,13 @@ void TfmEditStarnd::FillNumberPage() {
 }
 
 // OK closes the window also when the row cannot be written: the error is shown and the row keeps
-// every threshold it had.
+// every threshold it had. A row another teacher changed meanwhile keeps the window open with the
+// thresholds typed, as its message says.
 void TfmEditStarnd::btnSaveClick(TObject*) {
   TADOQuery* standards = Standards();
   if (!standards->Active() || standards->IsEmpty()) return;
   EditRecord(standards);
-  PostRow(standards, [this] { WriteThresholds(); });
+  KeepOpenOnStaleRecord(this, [&] { PostRow(standards, [this] { WriteThresholds(); }); });
 }
 
 void TfmEditStarnd::WriteThresholds() {

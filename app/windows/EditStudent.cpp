@@ -134,8 +134,14 @@ void TfmEditStudent::btnOkClick(TObject*) {
   ReadBirthday(edtYear->Text(), edtMonth->Text(), edtDay->Text(), String(), birthday);
   try {
     dmGym->RunInTransaction([&] { StoreStudent(birthday); });
+  } catch (const EDatabaseError& e) {
+    // Read again at the next use, as the rolled-back file has it; but not after a row another
+    // teacher changed: saving again must compare with what this window read, or the boxes filled
+    // then would be written over the colleague's change.
+    if (e.Kind() != dekStale) adtFreegym->Close();
+    throw;
   } catch (...) {
-    adtFreegym->Close();  // read again at the next use, as the rolled-back file has it
+    adtFreegym->Close();
     throw;
   }
   FOldStuNo = students->FieldByName("Fd_StuNo")->AsInteger();

@@ -79,7 +79,7 @@ void TfmSetClassOrder::actUpdateExecute(TObject*) {
     adqClass->FieldByName("Fd_OrderNo")->SetAsInteger(lbClass->Items()->IndexOf(adqClass->FieldByName("Fd_Class")->AsString()));
     adqClass->Post();
   }
-  adqClass->UpdateBatch();
+  KeepOpenOnStaleRecord(this, [this] { adqClass->UpdateBatch(); });
 }
 
 TModalResult ShowSetClassOrder() {

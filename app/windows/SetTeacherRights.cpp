@@ -56,7 +56,9 @@ void TfmSetTeacherRights::btnOkClick(TObject*) {
   if (!HasTeacher() || cbbPartner->ItemIndex() < 0) return;
   TADOQuery* teachers = dmGym->adqTeachers;
   EditRecord(teachers);
-  PostRow(teachers, [&] { teachers->FieldByName("Fd_Rights")->SetAsInteger(cbbPartner->ItemIndex()); });
+  KeepOpenOnStaleRecord(this, [&] {
+    PostRow(teachers, [&] { teachers->FieldByName("Fd_Rights")->SetAsInteger(cbbPartner->ItemIndex()); });
+  });
 }
 
 void TfmSetTeacherRights::btnCancelClick(TObject*) { CancelEditing(dmGym->adqTeachers); }

@@ -106,7 +106,10 @@ void TADOConnection::RunTransactionStatement(const String& Sql) { Database().Exe
 
 // The outermost level is a transaction, inner levels are savepoints within it.
 int TADOConnection::BeginTrans() {
-  RunTransactionStatement(FTransactionLevel == 0 ? "BEGIN" : "SAVEPOINT level" + std::to_string(FTransactionLevel + 1));
+  if (FTransactionLevel == 0)
+    Database().BeginTransaction();
+  else
+    RunTransactionStatement("SAVEPOINT level" + std::to_string(FTransactionLevel + 1));
   return ++FTransactionLevel;
 }
 
@@ -134,6 +137,19 @@ void TADOConnection::RollbackTrans() {
   // level only counts down.
   if (!Database().InTransaction()) return;
   RunTransactionStatement(FTransactionLevel == 0 ? "ROLLBACK" : "ROLLBACK TO " + name + "; RELEASE " + name);
+}
+
+void TADOConnection::RunInTransaction(const std::function<void()>& Work) {
+  const int outer = FTransactionLevel;
+  BeginTrans();
+  try {
+    Work();
+    CommitTrans();
+  } catch (...) {
+    // A refused commit of the outermost level has rolled back and ended everything already.
+    while (FTransactionLevel > outer) RollbackTrans();
+    throw;
+  }
 }
 
 int TADOConnection::Execute(const String& CommandText) {

@@ -1,6 +1,10 @@
 // Opening and reading an SQLite query for a data set, and writing its posted records back into
-// the update table with bound values only.
+// the update table with bound values only, where the row still holds what the record read.
 #include "data/ADOCursor_p.h"
+
+#include <algorithm>
+
+#include "rtl/ScopeExit.h"
 
 TADOCursor::TADOCursor(TSqliteDatabase& Db, const String& Sql, TParameterSource Parameters)
     : FDb(Db), FSql(ParseParameters(Sql)), FParameters(std::move(Parameters)) {
@@ -131,29 +135,18 @@ bool TADOCursor::Next(TRowValues& Row) {
   return true;
 }
 
-// The row of the update table that a record stands for: by its key when the key is among the
-// columns, else by all its columns of that table (the first such row).
-String TADOCursor::RowCondition(const TRowValues& OldValues, std::vector<Variant>& Arguments) const {
-  const std::vector<int>& fields = FKeyFields.empty() ? FTableFields : FKeyFields;
-  String condition;
-  for (int field : fields) {
-    condition += (condition.empty() ? "" : " AND ") + QuoteName(FColumns[size_t(field)].Origin) + " IS ?";
-    Arguments.push_back(OldValues[size_t(field)]);
-  }
-  if (!FKeyFields.empty()) return condition;
-  const String table = QuoteName(FTable->Name);
-  return "rowid = (SELECT rowid FROM " + table + " WHERE " + condition + " LIMIT 1)";
+void TADOCursor::RequireTable(const char* Refusal) const {
+  if (!FTable) throw EDatabaseError(Refusal);
 }
 
-void TADOCursor::RunWrite(const String& Sql, const std::vector<Variant>& Arguments, bool MustChange) {
+sqlite3_stmt* TADOCursor::BoundWrite(const String& Sql, const std::vector<Variant>& Arguments) {
   sqlite3_stmt* statement = FDb.Cached(Sql);
   for (size_t i = 0; i < Arguments.size(); ++i) BindValue(FDb, statement, int(i + 1), Arguments[i]);
-  if (FDb.Run(statement) == 0 && MustChange)
-    throw EDatabaseError("找不到要更新的记录，它可能已被修改或删除。");
+  return statement;
 }
 
 void TADOCursor::Insert(TRowValues& Values, const std::vector<bool>& Assigned) {
-  if (!FTable) throw EDatabaseError("这些记录来自多个表，不能写入。");
+  RequireTable("这些记录来自多个表，不能写入。");
   String names, marks;
   std::vector<Variant> arguments;
   for (int field : FTableFields) {
@@ -163,47 +156,107 @@ void TADOCursor::Insert(TRowValues& Values, const std::vector<bool>& Assigned) {
     arguments.push_back(Values[size_t(field)]);
   }
   const String table = QuoteName(FTable->Name);
-  RunWrite(names.empty() ? "INSERT INTO " + table + " DEFAULT VALUES"
-                         : "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")",
-           arguments, true);
-  ReadBack(sqlite3_last_insert_rowid(FDb.Handle()), Values);
+  const String sql = names.empty() ? "INSERT INTO " + table + " DEFAULT VALUES"
+                                   : "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")";
+  // A trigger may drop the row; the last row id would then name another one.
+  if (FDb.Run(BoundWrite(sql, arguments)) == 0) throw EDatabaseError("数据库没有接受这条记录，它没有保存。");
+  ReadBack(sqlite3_last_insert_rowid(FDb.Handle()), FTableFields, Values);
 }
 
-// Auto-numbers and column defaults become visible in the record at once.
-void TADOCursor::ReadBack(sqlite3_int64 RowId, TRowValues& Values) {
+// The Fields just written become in the record what the row holds: auto-numbers and column defaults
+// visible at once, and each value as stored (a time to the second), so that the next write finds
+// the row as read. Fields not written keep their values read: a window may show them in boxes of
+// its own, and writes them back unchanged.
+void TADOCursor::ReadBack(sqlite3_int64 RowId, const std::vector<int>& Fields, TRowValues& Values) {
   String names;
-  for (int field : FTableFields) names += (names.empty() ? "" : ", ") + QuoteName(FColumns[size_t(field)].Origin);
+  std::vector<TFieldType> types;
+  for (int field : Fields) {
+    names += (names.empty() ? "" : ", ") + QuoteName(FColumns[size_t(field)].Origin);
+    types.push_back(FTypes[size_t(field)]);
+  }
   sqlite3_stmt* statement = FDb.Cached("SELECT " + names + " FROM " + QuoteName(FTable->Name) + " WHERE rowid = ?1");
   sqlite3_bind_int64(statement, 1, RowId);
   if (FDb.Step(statement)) {
-    std::vector<TFieldType> types;
-    for (int field : FTableFields) types.push_back(FTypes[size_t(field)]);
     TRowValues read;
     ReadRow(read, statement, types);
-    for (size_t i = 0; i < FTableFields.size(); ++i) Values[size_t(FTableFields[i])] = std::move(read[i]);
+    for (size_t i = 0; i < Fields.size(); ++i) Values[size_t(Fields[i])] = std::move(read[i]);
   }
   sqlite3_reset(statement);
 }
 
-void TADOCursor::Update(const TRowValues& OldValues, const TRowValues& Values, const std::vector<bool>& Changed) {
-  if (!FTable) throw EDatabaseError("这些记录来自多个表，不能写入。");
+// The row a record stands for, as it was read: the row of its key whose Compared fields still hold
+// the values read; without a key among the fields, the first row in stored order whose fields all
+// hold them. Values are compared as the data set reads them, not in SQL: a date stored as
+// "YYYY-MM-DD", a Boolean stored as -1 or a text in a number column would not equal its own value
+// bound back.
+sqlite3_int64 TADOCursor::RowAsRead(const TRowValues& OldValues, const std::vector<int>& Compared) {
+  String sql = "SELECT ";
+  std::vector<TFieldType> types;
+  for (int field : Compared) {
+    sql += QuoteName(FColumns[size_t(field)].Origin) + ", ";
+    types.push_back(FTypes[size_t(field)]);
+  }
+  sql += "rowid FROM " + QuoteName(FTable->Name);
+  String key;
+  for (int field : FKeyFields) key += (key.empty() ? " WHERE " : " AND ") + QuoteName(FColumns[size_t(field)].Origin) + " IS ?";
+  sqlite3_stmt* statement = FDb.Cached(sql + (key.empty() ? " ORDER BY rowid" : key));
+  auto reset = ScopeExit([statement] { sqlite3_reset(statement); });
+  for (size_t i = 0; i < FKeyFields.size(); ++i) BindValue(FDb, statement, int(i + 1), OldValues[size_t(FKeyFields[i])]);
+  const auto asRead = [&](const TRowValues& Row) {
+    for (size_t i = 0; i < Compared.size(); ++i)
+      if (ValuesDiffer(Row[i], OldValues[size_t(Compared[i])])) return false;
+    return true;
+  };
+  TRowValues row;
+  while (FDb.Step(statement)) {
+    ReadRow(row, statement, types);
+    if (asRead(row)) return sqlite3_column_int64(statement, int(Compared.size()));
+  }
+  RaiseStale();
+}
+
+void TADOCursor::RaiseStale() {
+  FDb.CountStaleRecord();
+  throw EDatabaseError(RecordChangedText, dekStale);
+}
+
+std::vector<int> TADOCursor::ChangedFields(const TRowValues& OldValues, const TRowValues& Values) const {
+  std::vector<int> changed;
+  for (int field : FTableFields)
+    if (ValuesDiffer(Values[size_t(field)], OldValues[size_t(field)])) changed.push_back(field);
+  return changed;
+}
+
+void TADOCursor::Update(const TRowValues& OldValues, TRowValues& Values, const std::vector<int>& Changed) {
+  RequireTable("这些记录来自多个表，不能写入。");
+  if (Changed.empty()) return;
+  std::vector<int> compared = FKeyFields.empty() ? FTableFields : FKeyFields;
+  if (!FKeyFields.empty())
+    for (int field : Changed)
+      if (std::find(compared.begin(), compared.end(), field) == compared.end()) compared.push_back(field);
+  const sqlite3_int64 rowId = RowAsRead(OldValues, compared);
   String assignments;
   std::vector<Variant> arguments;
-  for (int field : FTableFields) {
-    if (!Changed[size_t(field)]) continue;
+  for (int field : Changed) {
     assignments += (assignments.empty() ? "" : ", ") + QuoteName(FColumns[size_t(field)].Origin) + " = ?";
     arguments.push_back(Values[size_t(field)]);
   }
-  if (assignments.empty()) return;
-  const String condition = RowCondition(OldValues, arguments);
-  RunWrite("UPDATE " + QuoteName(FTable->Name) + " SET " + assignments + " WHERE " + condition, arguments, true);
+  // A changed INTEGER PRIMARY KEY gives the row another row id.
+  sqlite3_stmt* statement = BoundWrite(
+      "UPDATE " + QuoteName(FTable->Name) + " SET " + assignments + " WHERE rowid = ? RETURNING rowid", arguments);
+  sqlite3_bind_int64(statement, int(arguments.size() + 1), rowId);
+  if (!FDb.Step(statement)) RaiseStale();
+  const sqlite3_int64 newRowId = sqlite3_column_int64(statement, 0);
+  FDb.Run(statement);
+  ReadBack(newRowId, Changed, Values);
 }
 
 void TADOCursor::Delete(const TRowValues& OldValues) {
-  if (!FTable) throw EDatabaseError("这些记录来自多个表，不能删除。");
-  std::vector<Variant> arguments;
-  const String condition = RowCondition(OldValues, arguments);
-  RunWrite("DELETE FROM " + QuoteName(FTable->Name) + " WHERE " + condition, arguments, true);
+  RequireTable("这些记录来自多个表，不能删除。");
+  const sqlite3_int64 rowId = RowAsRead(OldValues, FTableFields);
+  sqlite3_stmt* statement = FDb.Cached("DELETE FROM " + QuoteName(FTable->Name) + " WHERE rowid = ?1");
+  sqlite3_bind_int64(statement, 1, rowId);
+  FDb.Run(statement);
 }
 
 int ExecuteStatements(TSqliteDatabase& Db, const String& Sql, const TParameterSource& Parameters) {

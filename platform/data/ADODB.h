@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -49,9 +50,10 @@ class TADOConnection : public TComponent {
   // The open file can only be read (its permissions forbid writing, or its format is one only a
   // later engine may write): every change then fails as read-only. False when not connected.
   bool ReadOnly() const;
-  // How many rows the statements and posts of this connection have inserted, changed or deleted
-  // since it was opened, those of rolled-back work included: a caller compares two readings to
-  // learn whether anything was written in between. 0 when not connected.
+  // How many rows this connection knows to have been written since it was opened: those its
+  // statements and posts inserted, changed or deleted, rolled-back work included, and those a post
+  // or delete found changed by another program meanwhile. A caller compares two readings to learn
+  // whether what it shows may have changed in between. 0 when not connected.
   int64_t ChangeCount() const;
 
   // The longest a statement may run, in seconds, waiting for another program's locks included;
@@ -62,13 +64,20 @@ class TADOConnection : public TComponent {
   // when it is closed.
   void GetTableNames(TStrings* List);
 
-  // Transactions nest; the answer is the new nesting level. A commit of the outermost level that
-  // fails rolls everything back and ends the transaction before it raises, so no later
-  // transaction nests in one that can no longer reach the file.
+  // Transactions nest; the answer is the new nesting level. The outermost level takes the file's
+  // write lock when it begins, waiting its turn while another program writes (as long as any
+  // statement waits for a lock), so that work which reads before it writes is not refused half-way
+  // for a colleague's commit. A commit of the outermost level that fails rolls everything back and
+  // ends the transaction before it raises, so no later transaction nests in one that can no longer
+  // reach the file.
   int BeginTrans();
   void CommitTrans();
   void RollbackTrans();
   bool InTransaction() const { return FTransactionLevel > 0; }
+  // Runs Work in a transaction of its own, or in a savepoint of the open one: whatever Work wrote
+  // is kept when it returns and taken back, every level it left open included, when it raises,
+  // and the error goes on. A refused commit raises as CommitTrans does.
+  void RunInTransaction(const std::function<void()>& Work);
   // Runs every statement of the text; the answer is the number of rows they changed.
   int Execute(const String& CommandText);
 

@@ -78,50 +78,47 @@ std::vector<int> TCustomADODataSet::IdentityColumns() const { return FCursor ? F
 
 void TCustomADODataSet::InternalPost(TPostRequest& Request) {
   if (CachesUpdates()) return;
-  if (Request.Inserting)
+  if (Request.Inserting) {
     FCursor->Insert(Request.Values, Request.Assigned);
-  else
-    FCursor->Update(Request.Record.Stored(), Request.Values, Request.Assigned);
+    return;
+  }
+  // A post that changes nothing writes nothing, and takes no lock.
+  const std::vector<int> changed = FCursor->ChangedFields(Request.Record.Stored(), Request.Values);
+  if (!changed.empty())
+    FConnection->RunInTransaction([&] { FCursor->Update(Request.Record.Stored(), Request.Values, changed); });
 }
 
 void TCustomADODataSet::InternalDelete(TRecordData& Record) {
-  if (!CachesUpdates()) FCursor->Delete(Record.Stored());
+  if (!CachesUpdates()) FConnection->RunInTransaction([&] { FCursor->Delete(Record.Stored()); });
 }
 
-namespace {
-
-bool Differs(const Variant& a, const Variant& b) { return a.VarType() != b.VarType() || !VarSameValue(a, b); }
-
-}  // namespace
-
 // All pending changes are written as a whole, in store order; the records take the written values
-// (auto-numbers of inserted rows) only once every change reached the database.
+// (auto-numbers of inserted rows, the values as stored) only once every change reached the
+// database.
 void TCustomADODataSet::UpdateBatch(TAffectRecords AffectRecords) {
   (void)AffectRecords;
   CheckBrowseMode();
   if (!HasPendingChanges()) return;
-  std::vector<std::pair<TRecordData*, TRowValues>> inserted;
-  Database().Atomically("batch_update", [&] {
+  std::vector<std::pair<TRecordData*, TRowValues>> written;
+  FConnection->RunInTransaction([&] {
     for (TRecordData* record : StoredRecords()) {
-      std::vector<bool> changed(record->Values.size());
-      switch (record->Status) {
-        case usDeleted: FCursor->Delete(record->Stored()); break;
-        case usModified:
-          for (size_t i = 0; i < changed.size(); ++i) changed[i] = Differs(record->Values[i], record->Stored()[i]);
-          FCursor->Update(record->Stored(), record->Values, changed);
-          break;
-        case usInserted: {
-          TRowValues values = record->Values;
-          for (size_t i = 0; i < changed.size(); ++i) changed[i] = !values[i].IsNull();
-          FCursor->Insert(values, changed);
-          inserted.emplace_back(record, std::move(values));
-          break;
-        }
-        case usUnmodified: break;
+      if (record->Status == usUnmodified) continue;
+      if (record->Status == usDeleted) {
+        FCursor->Delete(record->Stored());
+        continue;
       }
+      TRowValues values = record->Values;
+      if (record->Status == usModified) {
+        FCursor->Update(record->Stored(), values, FCursor->ChangedFields(record->Stored(), values));
+      } else {
+        std::vector<bool> assigned(values.size());
+        for (size_t i = 0; i < assigned.size(); ++i) assigned[i] = !values[i].IsNull();
+        FCursor->Insert(values, assigned);
+      }
+      written.emplace_back(record, std::move(values));
     }
   });
-  for (auto& [record, values] : inserted) record->Values = std::move(values);
+  for (auto& [record, values] : written) record->Values = std::move(values);
   AcceptPendingChanges();
   Resync();
 }
@@ -256,7 +253,7 @@ void TADOTable::MasterChanged() {
   for (size_t i = 0; i < SplitNames(FMasterFields).size(); ++i) values.push_back(ParameterValue("MasterValue" + std::to_string(i + 1)));
   const bool same = values.size() == FMasterValues.size() &&
                     std::equal(values.begin(), values.end(), FMasterValues.begin(),
-                               [](const Variant& a, const Variant& b) { return !Differs(a, b); });
+                               [](const Variant& a, const Variant& b) { return !ValuesDiffer(a, b); });
   FMasterValues = std::move(values);
   if (same || !Active()) return;
   CheckBrowseMode();

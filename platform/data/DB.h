@@ -11,8 +11,10 @@
 #include "rtl/Variant.h"
 
 // What a database failure means to the user who meets it: another program holds the file (wait
-// and try again), the file cannot be written (ask for the right to write it), or anything else.
-enum TDatabaseErrorKind { dekOther, dekBusy, dekReadOnly };
+// and try again), the file cannot be written (ask for the right to write it), the record was
+// changed or deleted by someone else since it was read (nothing of the change was written; the
+// window keeps what was typed), or anything else.
+enum TDatabaseErrorKind { dekOther, dekBusy, dekReadOnly, dekStale };
 
 // The message is the sentence a user reads: never a statement or the database engine's own text,
 // which go to the log (rtl/Log.h).
@@ -26,9 +28,11 @@ class EDatabaseError : public Exception {
   TDatabaseErrorKind FKind;
 };
 
-// The sentences of the two failures a user can act on.
+// The sentences of the failures a user can act on.
 inline constexpr const char* DatabaseBusyText = "数据库正被另一个程序使用，请稍后再试。";
 inline constexpr const char* DatabaseReadOnlyText = "数据库文件是只读的，不能保存更改，请取得该文件的写入权限。";
+inline constexpr const char* RecordChangedText =
+    "这条记录在您打开后已被其他老师修改或删除，您的更改没有保存，输入的内容仍在窗口中；请关闭窗口重新打开后再改。";
 
 class TDataSet;
 class TField;

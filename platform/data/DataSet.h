@@ -243,7 +243,11 @@ class TDataSet : public TComponent {
   void ClearStore();
   void RebuildView();
   void Renumber(size_t From);
+  // Reads the rows the store has beyond those read at Open.
   void EnsureComplete();
+  // Reads every row of the store into the records held, found again by their identity; Renew gives
+  // the held records the values read now.
+  void MergeRows(bool Renew);
   class TRowMerge;
   const TRecordData* RecordById(const TBookmark& Bookmark) const;
   TRecordData* BufferRecord(int Row) const;

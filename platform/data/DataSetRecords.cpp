@@ -280,10 +280,14 @@ String Identity(const TRowValues& values, const std::vector<int>& columns) {
 // updates it (keeping its bookmark, and its pending change in a batch); other rows become new
 // records. Records not found again are dropped, except those inserted in a pending batch, which
 // follow.
+// Renew: the records held take the values read now (a refresh); otherwise they keep those read
+// before (the rest of the rows read after the first), since a window may be editing one of them
+// and its save compares the row with what it read.
 class TDataSet::TRowMerge {
  public:
-  explicit TRowMerge(TDataSet& DataSet)
+  TRowMerge(TDataSet& DataSet, bool Renew)
       : FDataSet(DataSet),
+        FRenew(Renew),
         FCurrent(DataSet.CurrentRecord()),
         FCurrentPos(FCurrent ? FCurrent->Pos : -1),
         FColumns(DataSet.IdentityColumns()),
@@ -301,11 +305,7 @@ class TDataSet::TRowMerge {
     }
     TRecordData* record = it->second;
     FHeld.erase(it);
-    if (record->Status == usUnmodified) {
-      record->Values = std::move(Row);
-    } else {
-      record->OldValues = std::move(Row);
-    }
+    if (FRenew) (record->Status == usUnmodified ? record->Values : record->OldValues) = std::move(Row);
     FOrder.push_back(record);
   }
 
@@ -317,6 +317,7 @@ class TDataSet::TRowMerge {
 
  private:
   TDataSet& FDataSet;
+  const bool FRenew;
   TRecordData* FCurrent;
   const int FCurrentPos;  // where the current record stood before the merge
   const std::vector<int> FColumns;
@@ -352,9 +353,12 @@ void TDataSet::TRowMerge::Finish() {
 }
 
 void TDataSet::EnsureComplete() {
-  if (FComplete) return;
+  if (!FComplete) MergeRows(false);
+}
+
+void TDataSet::MergeRows(bool Renew) {
   FComplete = true;
-  TRowMerge merge(*this);
+  TRowMerge merge(*this, Renew);
   // On failure the rows are still to be read: the next need reads them again.
   auto unread = ScopeExit([&] {
     merge.Abandon();
@@ -367,8 +371,7 @@ void TDataSet::EnsureComplete() {
 void TDataSet::Refresh() {
   CheckBrowseMode();
   Fire(BeforeRefresh, this);
-  FComplete = false;
-  EnsureComplete();
+  MergeRows(true);
   Resync();
   Fire(AfterRefresh, this);
 }

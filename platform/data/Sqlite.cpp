@@ -1,5 +1,5 @@
 // The SQLite database behind a connection: opening without creating, the quick check of the
-// file, the time limit of statements, transactions run as a whole, table descriptions,
+// file, the time limit of statements, beginning and abandoning transactions, table descriptions,
 // statements, parameters, and values in and out.
 #include "data/Sqlite_p.h"
 
@@ -188,23 +188,7 @@ void TSqliteDatabase::Exec(const String& Sql) {
   if (sqlite3_exec(FDb, Sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail(Sql);
 }
 
-void TSqliteDatabase::Atomically(const String& Savepoint, const std::function<void()>& Work) {
-  const bool own = !InTransaction();
-  Exec("SAVEPOINT " + Savepoint);
-  try {
-    Work();
-    Exec("RELEASE " + Savepoint);  // the commit, when the savepoint is the transaction
-  } catch (...) {
-    if (own) {
-      AbandonTransaction();
-    } else if (InTransaction()) {
-      // Undoing a savepoint takes no lock and cannot be refused; Work's error is the one to raise.
-      const String undo = "ROLLBACK TO " + Savepoint + "; RELEASE " + Savepoint;
-      sqlite3_exec(FDb, undo.c_str(), nullptr, nullptr, nullptr);
-    }
-    throw;
-  }
-}
+void TSqliteDatabase::BeginTransaction() { Exec("BEGIN IMMEDIATE"); }
 
 void TSqliteDatabase::AbandonTransaction() {
   if (InTransaction()) Exec("ROLLBACK");

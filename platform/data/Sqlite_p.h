@@ -5,7 +5,6 @@
 #include <sqlite3.h>
 
 #include <chrono>
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -71,12 +70,16 @@ class TSqliteDatabase {
   bool InTransaction() const { return sqlite3_get_autocommit(FDb) == 0; }
   // The file can only be read: its permissions, or a format that only a later engine may write.
   bool ReadOnly() const { return sqlite3_db_readonly(FDb, "main") == 1; }
-  // The rows inserted, changed or deleted since the file was opened.
-  int64_t ChangeCount() const { return sqlite3_total_changes64(FDb); }
-  // Runs Work so that its changes are written together or not at all: as a savepoint inside the
-  // open transaction, else as a transaction of its own. A failure, the commit's included, is
-  // raised with nothing of Work written and no transaction or savepoint of Work left open.
-  void Atomically(const String& Savepoint, const std::function<void()>& Work);
+  // The rows inserted, changed or deleted since the file was opened, and those a write found
+  // changed by another program (CountStaleRecord).
+  int64_t ChangeCount() const { return sqlite3_total_changes64(FDb) + FStaleRecords; }
+  // A write found its row changed or deleted by another program since it was read.
+  void CountStaleRecord() { ++FStaleRecords; }
+  // Begins a transaction that takes the write lock at once, waiting its turn while another
+  // program writes: one that took it only at its first change, after reading, would fail at once
+  // if another program began writing meanwhile, since the two could never both go on. On a file
+  // that can only be read it begins all the same: only its changes are refused.
+  void BeginTransaction();
   // Rolls back the open transaction, if any: after a failed commit nothing may stay open.
   void AbandonTransaction();
   // Raises the last error as the sentence its kind gives a user (a busy file, a read-only one, a
@@ -97,6 +100,7 @@ class TSqliteDatabase {
   int FTimeLimit = 0;
   std::chrono::steady_clock::time_point FStatementStart;
   bool FTimedOut = false;
+  int64_t FStaleRecords = 0;
 };
 
 // SQL text whose ":Name" parameters (outside quotes and comments) are written as "?N", N being

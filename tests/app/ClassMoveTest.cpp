@@ -259,8 +259,7 @@ TEST_F(ClassMoveTest, APromotionRefusedByAnotherProgramSaysSoInPlainWords) {
   Module->adcConnect->SetCommandTimeout(1);
   const String archived = Value("SELECT count(*) FROM Tb_UptoHistory");
   TADOConnection* reader = Db.Connection();
-  reader->BeginTrans();
-  reader->Execute("select count(*) from Tb_Students");  // its read lock lasts until its transaction ends
+  reader->Execute("BEGIN; select count(*) from Tb_Students");  // reads only: its read lock lasts until it ends
   RunModal(ShowUpGrade, {[&] {
     ChooseInBox(fmUpGrade->cbxFrom, "高二(1)");
     ChooseInBox(fmUpGrade->cbxTo, "高三(1)");
@@ -268,7 +267,7 @@ TEST_F(ClassMoveTest, APromotionRefusedByAnotherProgramSaysSoInPlainWords) {
     ClickButton(fmUpGrade, "sbSingleSelect");
     ClickOk(fmUpGrade);
   }});
-  reader->RollbackTrans();
+  reader->Execute("ROLLBACK");
   ASSERT_EQ(Errors().size(), 1u);
   EXPECT_EQ(Errors()[0], "数据库正被另一个程序使用，请稍后再试。\n这次的更改已全部撤销。");
   EXPECT_FALSE(HasLatinLetter(Errors()[0]));

@@ -583,8 +583,7 @@ TEST_F(MainWindowTest, ADeletionWhoseCommitIsRefusedChangesNoViewAndTheRetryDele
     dmGym->adqStudents->Next();  // 李四
     dmGym->adcConnect->SetCommandTimeout(1);
     TADOConnection* reader = Db.Connection();
-    reader->BeginTrans();
-    reader->Execute("select count(*) from Tb_Students");  // its read lock lasts until its transaction ends
+    reader->Execute("BEGIN; select count(*) from Tb_Students");  // reads only: its read lock lasts until it ends
     const auto deleteStudent = [&] {
       dialogs->MessageAnswers.push_back(mrYes);
       ChooseByKeyboard({"bsStudents", "bbDeleteStudent"});
@@ -599,7 +598,7 @@ TEST_F(MainWindowTest, ADeletionWhoseCommitIsRefusedChangesNoViewAndTheRetryDele
     EXPECT_EQ(ColumnTexts(fmKvMain->dgStudents, 1), (std::vector<String>{"张三", "李四", "王五"}));
     EXPECT_EQ(dmGym->adqStudents->FieldByName("Fd_StuNo")->AsInteger(), 20240102);
     EXPECT_EQ(fmUptoInput->edtStuNo->Text(), "20240102");
-    reader->RollbackTrans();
+    reader->Execute("ROLLBACK");
     EXPECT_EQ(Rows("Tb_Students"), 4);
     EXPECT_EQ(RowsOfStudent(20240102), 8);
 

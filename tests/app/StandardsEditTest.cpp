@@ -147,6 +147,33 @@ TEST_F(StandardsEditTest, ANumberRowShowsTwoDecimalsStoresAnEmptyBoxAsNoneAndRef
   EXPECT_EQ(Stored("U31", "Fd_Fen20"), "12.5");
 }
 
+// Teacher A sets the 60-point threshold meanwhile, on another connection to the file: this window
+// writes only the 100-point one it changed; when A changed that one too, the save is refused and
+// the window stays open with the threshold typed.
+TEST_F(StandardsEditTest, AColleaguesThresholdIsNeverUndone) {
+  ShowUptoStandard("U31");
+  const String where = " WHERE Fd_ProgID = 'U31' AND Fd_Grade = '高一' AND Fd_Sex = '男'";
+  EXPECT_EQ(RunModal(ShowEditUptoStarnd, {[&] {
+              Db.Connection()->Execute("UPDATE Tb_UptoStarnd SET Fd_Fen60 = 1.99" + where);
+              Box("edtNo100")->SetText("2.77");
+              Save();
+            }}),
+            mrOk);
+  EXPECT_EQ(Stored("U31", "Fd_Fen60") + " " + Stored("U31", "Fd_Fen100"), "1.99 2.77");
+
+  RunModal(ShowEditUptoStarnd, {[&] {
+    Db.Connection()->Execute("UPDATE Tb_UptoStarnd SET Fd_Fen100 = 2.88" + where);
+    Box("edtNo100")->SetText("2.99");
+    Save();
+    Pump();
+    EXPECT_EQ(Errors(), std::vector<String>{RecordChangedText});
+    EXPECT_EQ(fmEditUptoStarnd->ModalResult(), mrNone) << "the window stays open";
+    EXPECT_EQ(Box("edtNo100")->Text(), "2.99");
+    Click(Child<TControl>(fmEditUptoStarnd, "btnCancel"), {5, 5});
+  }});
+  EXPECT_EQ(Stored("U31", "Fd_Fen60") + " " + Stored("U31", "Fd_Fen100"), "1.99 2.88");
+}
+
 TEST_F(StandardsEditTest, TheExaminationEditorWritesTheExaminationRow) {
   TADOQuery* standards = Module->adqExamStarnd;
   standards->SQL()->SetText(

@@ -325,6 +325,47 @@ TEST_F(StudentsTest, TheExemptionFollowsTheFlagAndTheNumber) {
   EXPECT_EQ(Value("SELECT Fd_FreeSign FROM Tb_Students WHERE Fd_StuNo = 1202"), "False");
 }
 
+// Teacher A saves the same student meanwhile, on another connection to the file: a save writes
+// only what this window changed, so A's change of another field stays; a save of a field A changed
+// too is refused and keeps what was typed in the window.
+TEST_F(StudentsTest, AColleaguesChangeMeanwhileIsNeverUndone) {
+  GoToStudent(1001);
+  RunModal(ShowEditStudent, {[&] {
+    TDBEdit* entry = Child<TDBEdit>(fmEditStudent, "DBEdit3");
+    Db.Connection()->Execute("UPDATE Tb_Students SET Fd_Birthday = '2010-08-08 00:00:00' WHERE Fd_StuNo = 1001");
+    Retype(entry, "2026.10");
+    ClickNamed(fmEditStudent, "btnOk");
+    EXPECT_EQ(Errors(), std::vector<String>{});
+    Db.Connection()->Execute("UPDATE Tb_Students SET Fd_InSchool = '2026.08' WHERE Fd_StuNo = 1001");
+    Retype(entry, "2026.11");
+    ClickNamed(fmEditStudent, "btnOk");
+    EXPECT_EQ(Errors(), std::vector<String>{RecordChangedText});
+    EXPECT_EQ(entry->Text(), "2026.11");
+    EXPECT_EQ(fmEditStudent->btnClose->Caption(), "取消") << "still editing";
+    fmEditStudent->Close();
+  }});
+  EXPECT_EQ(Rows("SELECT Fd_InSchool, Fd_Birthday FROM Tb_Students WHERE Fd_StuNo = 1001"),
+            (std::vector<std::vector<String>>{{"2026.08", "2010-8-8"}}));
+
+  // The exemption: A rewrites the reason while this window adds to the remark.
+  GoToStudent(1002);
+  RunModal(ShowEditStudent, {[&] {
+    Db.Connection()->Execute("UPDATE Tb_FreeStudent SET Fd_FreeReason = '手臂骨折' WHERE Fd_StuNo = 1002");
+    Retype(fmEditStudent->memFreeRemark, "note B");
+    ClickNamed(fmEditStudent, "btnOk");
+    Db.Connection()->Execute("UPDATE Tb_FreeStudent SET Fd_Remark = 'note A' WHERE Fd_StuNo = 1002");
+    Retype(fmEditStudent->memFreeRemark, "note B2");
+    ClickNamed(fmEditStudent, "btnOk");
+    EXPECT_EQ(Errors(), (std::vector<String>{RecordChangedText, RecordChangedText}));
+    EXPECT_EQ(fmEditStudent->memFreeRemark->Text(), "note B2");
+    ClickNamed(fmEditStudent, "btnOk");  // saved again: refused again, nothing of A's undone
+    fmEditStudent->Close();
+  }});
+  EXPECT_EQ(Errors().size(), 3u);
+  EXPECT_EQ(Rows("SELECT Fd_FreeReason, Fd_Remark FROM Tb_FreeStudent WHERE Fd_StuNo = 1002"),
+            (std::vector<std::vector<String>>{{"手臂骨折", "note A"}}));
+}
+
 TEST_F(StudentsTest, CancelDropsTheChangesAndKeepsTheWindowAndCloseClosesIt) {
   GoToStudent(1003);
   RunModal(ShowEditStudent, {

@@ -104,6 +104,7 @@ TEST_F(TermsTest, ARefusedTermIsToldAsWhatRefusedIt) {
   RunModal(ShowSetTermType, {[&] {
     fmSetTermType->adqSumtype->First();
     ClickAction("btnEdit");
+    Retype(fmSetTermType->edtTermName, "x");
     ClickAction("btnSave");
     EXPECT_EQ(Errors(), std::vector<String>{"数据与已有的记录重复或不符合要求，没有保存，请检查后再试。"});
     EXPECT_EQ(fmSetTermType->nbSumType->PageIndex(), TfmSetTermType::pgEdit);

@@ -43,16 +43,6 @@ class OtherProgram {
   sqlite3* FDb = nullptr;
 };
 
-// The message of the error Action raises; "<no error>" when it raises none.
-std::string ErrorOf(const std::function<void()>& Action) {
-  try {
-    Action();
-  } catch (const EDatabaseError& e) {
-    return e.Message();
-  }
-  return "<no error>";
-}
-
 // The first line of an error: the sentence before the statement it names.
 std::string Reason(const std::string& Message) { return Message.substr(0, Message.find('\n')); }
 
@@ -154,6 +144,13 @@ TEST_F(ADOLockTest, AFailureSaysOneSentenceOfItsKindAndLogsTheStatementAndTheEng
   moved->SetConnectionString("Data Source=" + movedPath);
   moved->Open();
   std::filesystem::rename(movedPath, Dir.File("elsewhere.db"));
+  // A disk full at the file's present size: the file may take no page more.
+  const std::string fullPath = Dir.File("full.db");
+  std::filesystem::copy_file(Path, fullPath);
+  TComponentPtr<TADOConnection> full = MakeComponent<TADOConnection>();
+  full->SetConnectionString("Data Source=" + fullPath);
+  full->Open();
+  full->Execute("PRAGMA max_page_count = 1");  // no fewer pages than the file has
 
   struct Case {
     const char* What;
@@ -183,6 +180,8 @@ TEST_F(ADOLockTest, AFailureSaysOneSentenceOfItsKindAndLogsTheStatementAndTheEng
       {"a duplicate key", [&] { Connection->Execute("insert into Marks (Id, Name) values (1, '丁')"); },
        "数据与已有的记录重复或不符合要求，没有保存，请检查后再试。", dekOther, "UNIQUE constraint failed",
        "insert into Marks"},
+      {"a full disk", [&] { full->Execute("insert into Marks (Name) values (hex(zeroblob(20000)))"); },
+       "磁盘已满，更改没有保存，请腾出磁盘空间后再试。", dekOther, "database or disk is full", "insert into Marks"},
   };
   for (const Case& c : cases) {
     testing::internal::CaptureStderr();

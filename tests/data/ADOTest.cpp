@@ -60,6 +60,22 @@ TEST(ADOConnectionTest, TransactionsCommitRollBackAndNest) {
   connection.Execute("insert into Tb_Grade values ('五')");
   connection.CommitTrans();
   EXPECT_EQ(fixture.Value("select group_concat(Fd_Grade) from Tb_Grade where Fd_Grade in ('四', '五')"), "五");
+
+  // Work run as a whole: a failure inside takes back its own level only, and every level it left
+  // open; the work around it goes on and is kept.
+  connection.RunInTransaction([&] {
+    connection.Execute("insert into Tb_Grade values ('六')");
+    EXPECT_THROW(connection.RunInTransaction([&] {
+      connection.Execute("insert into Tb_Grade values ('七')");
+      connection.BeginTrans();
+      connection.Execute("insert into Tb_Grade values ('八')");
+      throw EDatabaseError("停");
+    }), EDatabaseError);
+    EXPECT_EQ(connection.BeginTrans(), 2);
+    connection.CommitTrans();
+  });
+  EXPECT_FALSE(connection.InTransaction());
+  EXPECT_EQ(fixture.Value("select group_concat(Fd_Grade) from Tb_Grade where Fd_Grade in ('六', '七', '八')"), "六");
 }
 
 // Reading leaves the count alone; every written row adds one, whether by a statement or a post,

@@ -1,12 +1,13 @@
 // Databases for tests in a temporary folder: a copy of the default database the build makes, or
-// one made from data/schema.sql (and scripts of the test's own); a connection to it; and a file
-// made read-only. The test program defines QUORIN_DATABASE_FILE and QUORIN_SCHEMA_FILE and links
+// one made from data/schema.sql (and scripts of the test's own); a connection to it; a file made
+// read-only; and the message a failed database action gives. The test program defines QUORIN_DATABASE_FILE and QUORIN_SCHEMA_FILE and links
 // quorin_dbbuild.
 #pragma once
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,16 @@
 // database engine's own words.
 inline bool HasLatinLetter(const std::string& text) {
   return std::any_of(text.begin(), text.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+}
+
+// The message of the database error Action raises; "<no error>" when it raises none.
+inline std::string ErrorOf(const std::function<void()>& Action) {
+  try {
+    Action();
+  } catch (const EDatabaseError& e) {
+    return e.Message();
+  }
+  return "<no error>";
 }
 
 // Every row of the statement on the connection, each value as its text and "<null>" for an empty

@@ -1,0 +1,240 @@
+// Two programs on one database file, as two teachers' copies share it: a save writes only what it
+// changed and only where the row still holds what it read, so it never undoes a colleague's change;
+// a save that meets one is refused with what was typed kept; and two commits at the same moment
+// both land, the later waiting its turn.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include "rtl/DateTime.h"
+#include "support/DataFixture.h"
+
+namespace {
+
+// Teacher B's program is the fixture's connection; teacher A's another connection to the file.
+class ADOSharedFileTest : public testing::Test {
+ protected:
+  ADOSharedFileTest() {
+    Colleague->SetConnectionString(DataFixture::ConnectionString(Db.Path()));
+    Colleague->Open();
+    Db.Connection()->Execute(
+        "insert into Tb_Students (Fd_StuNo, Fd_Name, Fd_InSchool, Fd_Birthday) values"
+        " (1001, '张一', '2026年9月', '2010-03-04 00:00:00'), (1002, '李二', '2026年9月', NULL)");
+  }
+  TComponentPtr<TADOQuery> Query(const std::string& Sql) {
+    TComponentPtr<TADOQuery> query = MakeComponent<TADOQuery>();
+    query->SetConnection(Db.Connection());
+    query->SQL()->SetText(Sql);
+    query->Open();
+    return query;
+  }
+  std::string Stored(const std::string& Sql) { return Db.Value(Sql); }
+
+  DataFixture Db;
+  TComponentPtr<TADOConnection> Colleague = MakeComponent<TADOConnection>();
+};
+
+// Values read back as the data set reads them, whatever their stored form, are found again: a
+// date stored without its time, a Boolean stored as -1, a text in a number column, a REAL, a null,
+// and a time typed to the millisecond that was stored to the second.
+TEST_F(ADOSharedFileTest, EveryStoredFormOfAValueIsFoundAgainByItsOwnRecord) {
+  Db.Connection()->Execute(
+      "create table Kept (Id INTEGER PRIMARY KEY, Day DATETIME, Flag BOOLEAN, Mark REAL, Count INTEGER, Note VARCHAR(10));"
+      "insert into Kept values (1, '2010-03-04', -1, 2.08, 'abc', NULL), (2, '2010-03-04 08:30:00', 1, 0.1, 5, 'x')");
+  auto kept = Query("select * from Kept order by Id");
+  const TDateTime typed = EncodeDate(2011, 1, 2) + EncodeTime(10, 20, 30, 400);
+  for (kept->First(); !kept->Eof(); kept->Next()) {
+    for (int round = 0; round < 2; ++round) {  // the second compares with what the first stored
+      kept->Edit();
+      kept->FieldByName("Day")->SetAsDateTime(typed + round);
+      kept->FieldByName("Flag")->SetAsBoolean(round == 0 ? !kept->FieldByName("Flag")->AsBoolean() : true);
+      kept->FieldByName("Mark")->SetAsFloat(1.99 + round);
+      kept->FieldByName("Count")->SetAsInteger(7 + round);
+      kept->FieldByName("Note")->SetAsString(round == 0 ? "y" : "z");
+      ASSERT_EQ(ErrorOf([&] { kept->Post(); }), "<no error>") << kept->FieldByName("Id")->AsInteger() << " round " << round;
+    }
+  }
+  EXPECT_EQ(Stored("select group_concat(Day || ' ' || Flag || ' ' || Mark || ' ' || Count || ' ' || Note, ';') from Kept"),
+            "2011-01-03 10:20:30 1 2.99 8 z;2011-01-03 10:20:30 1 2.99 8 z");
+  Db.Connection()->Execute("update Kept set Day = '2010-03-04', Flag = -1, Note = NULL where Id = 1");
+  kept->Refresh();
+  kept->First();
+  kept->Delete();
+  kept->Delete();
+  EXPECT_EQ(Stored("select count(*) from Kept"), "0");
+}
+
+TEST_F(ADOSharedFileTest, ASaveWritesOnlyWhatItChangedAndKeepsAColleaguesChangeOfAnother) {
+  auto students = Query("select * from Tb_Students order by Fd_StuNo");
+  Colleague->Execute("update Tb_Students set Fd_Birthday = '2010-08-08 00:00:00' where Fd_StuNo = 1001");
+  for (const char* entry : {"2026年10月", "2026年11月"}) {  // twice: the first save leaves nothing stale
+    students->Edit();
+    students->FieldByName("Fd_InSchool")->SetAsString(entry);
+    students->FieldByName("Fd_Birthday")->SetAsDateTime(EncodeDate(2010, 3, 4));  // as read: no change
+    students->Post();
+  }
+  EXPECT_EQ(Stored("select Fd_InSchool || ' ' || Fd_Birthday from Tb_Students where Fd_StuNo = 1001"),
+            "2026年11月 2010-08-08 00:00:00");
+
+  auto standards = Query("select * from Tb_UptoStarnd");
+  Db.Connection()->Execute("insert into Tb_UptoStarnd (Fd_ProgID, Fd_Grade, Fd_Sex, Fd_Fen60, Fd_Fen100) values ('U31', '高一', '男', 2.08, 2.6)");
+  standards->Refresh();
+  Colleague->Execute("update Tb_UptoStarnd set Fd_Fen60 = 1.99");
+  standards->Edit();
+  standards->FieldByName("Fd_Fen60")->SetAsFloat(2.08);  // as read
+  standards->FieldByName("Fd_Fen100")->SetAsFloat(2.77);
+  standards->Post();
+  EXPECT_EQ(Stored("select Fd_Fen60 || ' ' || Fd_Fen100 from Tb_UptoStarnd"), "1.99 2.77");
+}
+
+// Nothing is written, the data set stays editing with what was typed, and the connection counts the
+// stale row as a change, so that whoever shows the rows reads them again.
+TEST_F(ADOSharedFileTest, ASaveOfAColumnAColleagueChangedIsRefusedAndKeepsWhatWasTyped) {
+  struct Case {
+    const char* What;
+    const char* Colleague;
+  };
+  const Case cases[] = {
+      {"changed", "update Tb_Students set Fd_InSchool = '2026年8月' where Fd_StuNo = 1001"},
+      {"deleted", "delete from Tb_Students where Fd_StuNo = 1001"},
+  };
+  for (const Case& c : cases) {
+    auto students = Query("select * from Tb_Students order by Fd_StuNo");
+    const std::string before = Stored("select group_concat(Fd_StuNo || Fd_InSchool) from Tb_Students");
+    Colleague->Execute(c.Colleague);
+    const std::string colleagues = Stored("select group_concat(Fd_StuNo || Fd_InSchool) from Tb_Students");
+    const int64_t changes = Db.Connection()->ChangeCount();
+    students->Edit();
+    students->FieldByName("Fd_InSchool")->SetAsString("2026年10月");
+    EXPECT_EQ(ErrorOf([&] { students->Post(); }), RecordChangedText) << c.What;
+    EXPECT_EQ(students->State(), dsEdit) << c.What;
+    EXPECT_EQ(students->FieldByName("Fd_InSchool")->AsString(), "2026年10月") << c.What;
+    EXPECT_EQ(Stored("select group_concat(Fd_StuNo || Fd_InSchool) from Tb_Students"), colleagues) << c.What;
+    EXPECT_GT(Db.Connection()->ChangeCount(), changes) << c.What;
+    EXPECT_FALSE(Db.Connection()->InTransaction()) << c.What;
+    students->Close();
+    Colleague->Execute("delete from Tb_Students; insert into Tb_Students (Fd_StuNo, Fd_Name, Fd_InSchool) values"
+                       " (1001, '张一', '2026年9月'), (1002, '李二', '2026年9月')");
+    ASSERT_EQ(Stored("select group_concat(Fd_StuNo || Fd_InSchool) from Tb_Students"), before);
+  }
+
+  // A batch is written whole or not at all: its changes stay pending.
+  auto students = Query("select * from Tb_Students order by Fd_StuNo");
+  students->Close();
+  students->SetLockType(ltBatchOptimistic);
+  students->Open();
+  students->Edit();
+  students->FieldByName("Fd_Name")->SetAsString("张");
+  students->Post();
+  students->Next();
+  students->Edit();
+  students->FieldByName("Fd_Name")->SetAsString("李");
+  students->Post();
+  Colleague->Execute("update Tb_Students set Fd_Name = '李贰' where Fd_StuNo = 1002");
+  EXPECT_EQ(ErrorOf([&] { students->UpdateBatch(); }), RecordChangedText);
+  EXPECT_EQ(Stored("select group_concat(Fd_Name) from Tb_Students"), "张一,李贰");
+  EXPECT_EQ(students->UpdateStatus(), usModified);
+}
+
+// A delete matches the row as it was read, every column; a table without a key is found by all its
+// values, so any change of its one row is seen.
+TEST_F(ADOSharedFileTest, ADeleteOrAKeylessSaveMatchesTheWholeRowAsRead) {
+  auto students = Query("select * from Tb_Students order by Fd_StuNo");
+  Colleague->Execute("update Tb_Students set Fd_InSchool = '2026年8月' where Fd_StuNo = 1001");
+  EXPECT_EQ(ErrorOf([&] { students->Delete(); }), RecordChangedText);
+  EXPECT_EQ(students->RecordCount(), 2);
+  students->Next();
+  students->Delete();
+  EXPECT_EQ(Stored("select group_concat(Fd_StuNo) from Tb_Students"), "1001");
+
+  Db.Connection()->Execute("insert into Tb_SchoolInfo (Fd_SchoolName, Fd_Manager) values ('第一中学', '王主任')");
+  auto school = Query("select * from Tb_SchoolInfo");
+  Colleague->Execute("update Tb_SchoolInfo set Fd_Manager = '李主任'");
+  school->Edit();
+  school->FieldByName("Fd_SchoolName")->SetAsString("第二中学");
+  EXPECT_EQ(ErrorOf([&] { school->Post(); }), RecordChangedText);
+  EXPECT_EQ(Stored("select Fd_SchoolName || Fd_Manager from Tb_SchoolInfo"), "第一中学李主任");
+}
+
+// Another program's commit: it takes the write lock, writes a grade, and commits after Hold. The
+// constructor returns once the lock is taken.
+class ColleagueCommit {
+ public:
+  ColleagueCommit(const std::string& Path, std::chrono::milliseconds Hold) {
+    std::promise<void> locked;
+    std::future<void> taken = locked.get_future();
+    FThread = std::thread([this, Path, Hold, locked = std::move(locked)]() mutable {
+      sqlite3* db = nullptr;
+      sqlite3_open_v2(Path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+      sqlite3_busy_timeout(db, 5000);
+      const int begun = sqlite3_exec(db, "BEGIN IMMEDIATE; INSERT INTO Tb_Grade VALUES ('甲')", nullptr, nullptr, nullptr);
+      locked.set_value();
+      std::this_thread::sleep_for(Hold);
+      FResult = begun != SQLITE_OK ? begun : sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+      sqlite3_close(db);
+    });
+    taken.wait();
+  }
+  ~ColleagueCommit() { Landed(); }
+  ColleagueCommit(const ColleagueCommit&) = delete;
+  ColleagueCommit& operator=(const ColleagueCommit&) = delete;
+  // Waits for the commit's end; true when it was stored.
+  bool Landed() {
+    if (FThread.joinable()) FThread.join();
+    return FResult == SQLITE_OK;
+  }
+
+ private:
+  std::thread FThread;
+  int FResult = -1;
+};
+
+// Work that reads before it writes, in a transaction, while a colleague holds the write lock:
+// taking the lock only at the first write would be refused at once (the two could never both go
+// on), so it waits its turn at the start.
+TEST_F(ADOSharedFileTest, TwoCommitsAtTheSameMomentBothLand) {
+  TADOConnection& connection = *Db.Connection();
+  auto students = Query("select * from Tb_Students order by Fd_StuNo");
+  struct Case {
+    const char* What;
+    std::function<void()> Work;
+  };
+  const Case cases[] = {
+      {"a transaction", [&] {
+         connection.RunInTransaction([&] {
+           EXPECT_EQ(Db.Value("select count(*) from Tb_Grade where Fd_Grade = '乙'"), "0");
+           connection.Execute("insert into Tb_Grade values ('乙')");
+         });
+       }},
+      {"a post, which reads its row first", [&] {
+         students->Edit();
+         students->FieldByName("Fd_Name")->SetAsString("张");
+         students->Post();
+       }},
+  };
+  for (const Case& c : cases) {
+    ColleagueCommit colleague(Db.Path(), std::chrono::milliseconds(300));
+    EXPECT_EQ(ErrorOf(c.Work), "<no error>") << c.What;
+    EXPECT_TRUE(colleague.Landed()) << c.What;
+    connection.Execute("delete from Tb_Grade where Fd_Grade = '甲'");
+  }
+  EXPECT_EQ(Stored("select group_concat(Fd_Grade) from Tb_Grade"), "乙");
+  EXPECT_EQ(Stored("select Fd_Name from Tb_Students where Fd_StuNo = 1001"), "张");
+
+  // On a file that can only be read a transaction still begins and reads; a change is refused as
+  // read-only.
+  const std::string readOnlyPath = Db.Dir().File("read-only.db");
+  std::filesystem::copy_file(Db.Path(), readOnlyPath);
+  DataFixture::MakeReadOnly(readOnlyPath);
+  TComponentPtr<TADOConnection> readOnly = MakeComponent<TADOConnection>();
+  readOnly->SetConnectionString(DataFixture::ConnectionString(readOnlyPath));
+  readOnly->Open();
+  readOnly->RunInTransaction([&] { EXPECT_EQ(readOnly->Execute("select * from Tb_Grade"), 0); });
+  EXPECT_EQ(ErrorOf([&] { readOnly->RunInTransaction([&] { readOnly->Execute("delete from Tb_Grade"); }); }),
+            DatabaseReadOnlyText);
+}
+
+}  // namespace
