@@ -6,6 +6,7 @@
 #include "windows/Focus.h"
 #include "windows/Mdi.h"
 #include "windows/MessageQueue.h"
+#include "windows/Ownership.h"
 
 namespace {
 
@@ -240,7 +241,15 @@ void TCustomForm::WMSysCommand(TMessage& Message) {
   DefaultHandler(Message);
 }
 
-void TCustomForm::CMRelease(TMessage&) { Free(); }
+// A form is not freed under a modal window that belongs to it (a message box it opened): the code
+// that opened that window runs in the form and goes on with it once the window closes.
+void TCustomForm::CMRelease(TMessage&) {
+  if (IsUnderModalWindow(Handle())) {
+    PostWhenNotUnderModalWindow(Handle(), CM_RELEASE);
+  } else {
+    Free();
+  }
+}
 
 void TCustomForm::Release() {
   if (HandleAllocated()) {

@@ -1,7 +1,8 @@
 // Mouse events and clicks of controls, graphic controls handled through their parent, cancel
-// mode, enter and leave, exceptions in handlers, and forms: modal, closing, placement, layouts,
-// windows made again, rendering.
+// mode, enter and leave, exceptions in handlers, and forms: modal, closing (also under their own
+// modal window), placement, layouts, windows made again, rendering.
 #include "ControlsTestKit.h"
+#include "controls/Dialogs.h"
 #include "controls/Edit.h"
 #include "windows/Focus.h"
 
@@ -174,6 +175,34 @@ TEST_F(MouseAndForms, CloseActionsHideOrFreeTheFormLater) {
   EXPECT_FALSE(destroyed);  // freed once the waiting messages are handled
   Pump();
   EXPECT_TRUE(destroyed);
+}
+
+// A form asked to go while a modal window it opened is up (a close that reached it meanwhile) is
+// freed only once that window has closed, since the code that opened it goes on with the form:
+// under its message box and under a native dialog alike.
+TEST_F(MouseAndForms, AFormReleasedUnderItsOwnModalWindowLivesUntilThatCloses) {
+  ShowForm();
+  for (const bool native : {false, true}) {
+    SCOPED_TRACE(native ? "native dialog" : "message box");
+    auto* entry = TCustomForm::Create<TForm>(Application);
+    entry->SetBounds(150, 150, 200, 120);
+    bool freed = false;
+    entry->OnDestroy = [&](TObject*) { freed = true; };
+    entry->Show();
+    SetActiveWindow(entry->Handle());
+    if (native) {
+      TNativeModalScope dialog;
+      entry->Release();
+      Pump();
+    } else {
+      TestClock().OnWait([&] { entry->Release(); });
+      TestClock().OnWait([&] { PressKey(VK_RETURN); });
+      EXPECT_EQ(MessageDlg("此学生免试体育，取消输入该生成绩并移动到下一条记录吗？", "信息提示", mtInformation, mbOKCancel), mrOk);
+    }
+    ASSERT_FALSE(freed) << "freed under its modal window";
+    Pump();
+    EXPECT_TRUE(freed);
+  }
 }
 
 TEST_F(MouseAndForms, PlacementAlignmentAndAnchors) {
