@@ -154,6 +154,24 @@ void DesktopTest::TypeLogOn(const std::string& Password) {
   EXPECT_TRUE(ClickUntil(x, y, [&] { return X.Clients() != before; })) << "登录 did not answer";
 }
 
+XWindowId DesktopTest::OpenEntryWithAResult() {
+  RunMenuCommand("s", 3);
+  const XWindowId entry = WaitForWindow("达标成绩录入");
+  EXPECT_NE(entry, 0u) << "no entry window";
+  if (!entry || !WaitForActive(entry)) return entry;
+  const auto [itemX, itemY] = At(entry, 60, 91);  // 立定跳远, the fourth item
+  X.Click(itemX, itemY);
+  const std::pair<int, int> result = At(entry, 330, 94);
+  const int x = result.first, y = result.second;  // plain names: a lambda captures them
+  EXPECT_TRUE(ClickUntil(x, y, [&] {
+    X.Type("2.2");
+    return WaitUntil([&] { return X.HasPixel(XRect{x - 20, y - 6, 40, 12}, XColour{0, 0, 0}); }, std::chrono::seconds(2));
+  })) << "the result box took no typing";
+  X.Key("Return");
+  EXPECT_NE(WaitForWindow("信息提示"), 0u) << "no question about the exempt student";
+  return entry;
+}
+
 void DesktopTest::RunMenuCommand(const std::string& MenuKey, int Count, const std::vector<std::string>& Then) {
   X.Key("alt+" + MenuKey);
   for (int i = 0; i < Count; ++i) X.Key("Down");
