@@ -234,6 +234,9 @@ void TCustomForm::CMShowingChangedForm(TMessage&) {
 
 void TCustomForm::WMClose(TMessage&) { Close(); }
 
+// The session ends only where the form may close: its close query asks what it must.
+void TCustomForm::WMQueryEndSession(TMessage& Message) { Message.Result = CloseQuery() ? 1 : 0; }
+
 void TCustomForm::WMSysCommand(TMessage& Message) {
   if ((Message.WParam & 0xFFF0) == SC_MINIMIZE) FWindowState = wsMinimized;
   if ((Message.WParam & 0xFFF0) == SC_MAXIMIZE) FWindowState = wsMaximized;
@@ -262,6 +265,7 @@ void TCustomForm::Release() {
 void TCustomForm::Dispatch(TMessage& Message) {
   static constexpr TMessageEntry<TCustomForm> Handlers[] = {
       {WM_ACTIVATE, &TCustomForm::WMActivate},         {WM_CLOSE, &TCustomForm::WMClose},
+      {WM_QUERYENDSESSION, &TCustomForm::WMQueryEndSession},
       {WM_SYSCOMMAND, &TCustomForm::WMSysCommand},     {CM_ACTIVATE, &TCustomForm::CMActivate},
       {CM_DEACTIVATE, &TCustomForm::CMDeactivate},     {CM_DIALOGKEY, &TCustomForm::CMDialogKeyForm},
       {CM_RELEASE, &TCustomForm::CMRelease},           {CM_SHOWINGCHANGED, &TCustomForm::CMShowingChangedForm},

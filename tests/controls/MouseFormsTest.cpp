@@ -1,10 +1,11 @@
 // Mouse events and clicks of controls, graphic controls handled through their parent, cancel
 // mode, enter and leave, exceptions in handlers, and forms: modal, closing (also under their own
-// modal window), placement, layouts, windows made again, rendering.
+// modal window), the desktop session's end, placement, layouts, windows made again, rendering.
 #include "ControlsTestKit.h"
 #include "controls/Dialogs.h"
 #include "controls/Edit.h"
 #include "windows/Focus.h"
+#include "windows/Session.h"
 
 namespace {
 
@@ -333,6 +334,43 @@ TEST_F(MouseAndForms, ApplicationMainFormAndTermination) {
   Application->Run();
   EXPECT_TRUE(idled);
   EXPECT_TRUE(Application->Terminated());
+}
+
+// The desktop session ends only where the program may end, as closing its main form would: the
+// main form's close query answers (and closes nothing); one that raises keeps the session and its
+// message shows; where the session manager allows no questions, none is asked.
+TEST_F(MouseAndForms, TheSessionEndsOnlyWhereTheMainFormMayClose) {
+  TForm* main = nullptr;
+  Application->CreateForm(main);
+  main->Show();
+  Pump();
+  struct TCase {
+    bool Interaction;
+    bool MayClose;
+    bool Raises;
+    bool Ends;
+    int Queries;
+  };
+  const TCase cases[] = {
+      {true, true, false, true, 1},
+      {true, false, false, false, 1},
+      {true, true, true, false, 1},
+      {false, false, false, true, 0},
+  };
+  for (const TCase& c : cases) {
+    int queries = 0;
+    main->OnCloseQuery = [&](TObject*, bool& canClose) {
+      ++queries;
+      if (c.Raises) throw Exception("请先保存输入的成绩。");
+      canClose = c.MayClose;
+    };
+    EXPECT_EQ(QueryEndSession(c.Interaction), c.Ends) << "interaction " << c.Interaction << ", may close " << c.MayClose;
+    EXPECT_EQ(queries, c.Queries);
+  }
+  EXPECT_TRUE(main->Visible());
+  EXPECT_FALSE(Application->Terminated());
+  ASSERT_EQ(MessageBoxes().Shown.size(), 1u);
+  EXPECT_EQ(MessageBoxes().Shown[0].Text, "请先保存输入的成绩。");
 }
 
 TEST_F(MouseAndForms, AChildWhoseWindowWasMadeEarlyShowsWithItsForm) {

@@ -59,14 +59,13 @@ void DesktopTest::MakeDatabase() {
 
 void DesktopTest::SetUp() {
   MakeDatabase();
-  FProgram = std::make_unique<ChildProcess>(
-      std::vector<std::string>{QUORIN_PROGRAM},
-      std::map<std::string, std::string>{{"DISPLAY", Desktop->Session->DisplayName()},
-                                         {"QT_QPA_PLATFORM", "xcb"},
-                                         {"QUORIN_REGISTRY", FDir.File("registry.ini")},
-                                         {"XDG_RUNTIME_DIR", FDir.Path().string()},
-                                         {"ASAN_OPTIONS", "detect_leaks=0"}},
-      FDir.File("program.log"));
+  std::map<std::string, std::string> environment = ProgramEnvironment;
+  environment.insert({{"DISPLAY", Desktop->Session->DisplayName()},
+                      {"QT_QPA_PLATFORM", "xcb"},
+                      {"QUORIN_REGISTRY", FDir.File("registry.ini")},
+                      {"XDG_RUNTIME_DIR", FDir.Path().string()},
+                      {"ASAN_OPTIONS", "detect_leaks=0"}});
+  FProgram = std::make_unique<ChildProcess>(std::vector<std::string>{QUORIN_PROGRAM}, environment, FDir.File("program.log"));
   MainWindow = WaitForWindow("Quorin");
   ASSERT_NE(MainWindow, 0u) << "the main window did not show\n" << ProgramLog();
 }

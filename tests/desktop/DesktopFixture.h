@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -77,6 +78,8 @@ class DesktopTest : public testing::Test {
 
   XDesktop X;
   XWindowId MainWindow = 0;
+  // More environment for the program, set by a test's fixture before SetUp starts it.
+  std::map<std::string, std::string> ProgramEnvironment;
 
  private:
   void MakeDatabase();
