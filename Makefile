@@ -4,7 +4,7 @@
 
 PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libsqlite3-dev libjpeg-dev \
             fonts-wqy-microhei libgtest-dev libgmock-dev libbenchmark-dev poppler-utils \
-            xvfb openbox xfwm4 dbus-x11 libx11-dev libxcb1-dev libxtst-dev
+            xvfb openbox xfwm4 dbus-x11 libx11-dev libxcb1-dev libxtst-dev libsm-dev
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 JOBS := $(shell nproc)
 

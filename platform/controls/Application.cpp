@@ -11,6 +11,7 @@
 #include "windows/Focus.h"
 #include "windows/Input.h"
 #include "windows/MessageQueue.h"
+#include "windows/Session.h"
 
 TApplication* Application = nullptr;
 TScreen* Screen = nullptr;
@@ -46,9 +47,11 @@ void InitApplication() {
   SetExceptionSink([](std::exception_ptr error) {
     if (Application) Application->HandleException(Application, error);
   });
+  SetEndSessionQuery([] { return !Application || Application->QueryEndSession(); });
 }
 
 void DoneApplication() {
+  SetEndSessionQuery(nullptr);
   SetExceptionSink(nullptr);
   ApplicationHolder().reset();
   Application = nullptr;
@@ -64,6 +67,10 @@ TApplication::~TApplication() {
 }
 
 bool TApplication::Active() const { return static_cast<bool>(GetActiveWindow()); }
+
+bool TApplication::QueryEndSession() {
+  return !FMainForm || FMainForm->Perform(WM_QUERYENDSESSION, 0, 0) != 0;
+}
 
 void TApplication::Terminate() {
   FTerminated = true;

@@ -43,6 +43,9 @@ class TApplication : public TComponent {
   bool ProcessMessage(MSG& Msg);
   // Idle processing: the mouse control, OnIdle and the idle work of actions; answers Done.
   bool DoIdle();
+  // The desktop session is ending: answers whether the program may end with it, as closing the
+  // main form would (its close query, through WM_QUERYENDSESSION).
+  bool QueryEndSession();
   // Shows the exception (OnException replaces that); EAbort is silent.
   void HandleException(TObject* Sender, std::exception_ptr Error);
   void ShowException(const Exception& E);
@@ -123,7 +126,8 @@ class TScreenCursorScope {
 extern TApplication* Application;
 extern TScreen* Screen;
 // Makes Application and Screen (once), installs the application's exception handler at the
-// boundary with Qt, and registers the published properties of the control classes.
+// boundary with Qt and its answer to the session's end, and registers the published properties of
+// the control classes.
 void InitApplication();
 // Frees Application (with the forms it owns) and Screen.
 void DoneApplication();

@@ -95,9 +95,12 @@ TMsgDlgBtn DefaultButtonOf(const TMessageDialogRequest& Request) {
 
 int CancelButtonOf(TMsgDlgButtons Buttons) {
   if (Has(Buttons, mbCancel)) return mbCancel;
-  if (Has(Buttons, mbNo)) return mbNo;
   if (Buttons == MsgDlgBit(mbOK)) return mbOK;
   return -1;
+}
+
+bool MsgDlgNeedsAnswer(TMsgDlgButtons Buttons) {
+  return (Has(Buttons, mbYes) || Has(Buttons, mbNo)) && !Has(Buttons, mbCancel);
 }
 
 TModalResult MessageDlg(const String& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons) {

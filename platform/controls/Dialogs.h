@@ -37,10 +37,14 @@ struct TMessageDialogRequest {
   // The button that Enter presses; the first of OK, Yes, Retry and the set's first when not given.
   int DefaultButton = -1;
 };
-// The button that Enter presses and the one that Escape presses (-1: none, Escape closes with
-// mrCancel).
+// The button that Enter presses and the one that Escape presses: Cancel, or OK when it is the only
+// button (-1: none).
 TMsgDlgBtn DefaultButtonOf(const TMessageDialogRequest& Request);
 int CancelButtonOf(TMsgDlgButtons Buttons);
+// Whether only a button answers the dialog: a question of Yes or No without Cancel, where either
+// answer decides (No may drop what was typed). Escape and the close button do nothing there;
+// other dialogs without a cancel button close with mrCancel on them.
+bool MsgDlgNeedsAnswer(TMsgDlgButtons Buttons);
 
 // Shows the message dialog and answers the result of the button pressed (mrCancel when it was
 // closed another way).

@@ -6,6 +6,7 @@
 #include "windows/Focus.h"
 #include "windows/Mdi.h"
 #include "windows/MessageQueue.h"
+#include "windows/Ownership.h"
 
 namespace {
 
@@ -233,6 +234,9 @@ void TCustomForm::CMShowingChangedForm(TMessage&) {
 
 void TCustomForm::WMClose(TMessage&) { Close(); }
 
+// The session ends only where the form may close: its close query asks what it must.
+void TCustomForm::WMQueryEndSession(TMessage& Message) { Message.Result = CloseQuery() ? 1 : 0; }
+
 void TCustomForm::WMSysCommand(TMessage& Message) {
   if ((Message.WParam & 0xFFF0) == SC_MINIMIZE) FWindowState = wsMinimized;
   if ((Message.WParam & 0xFFF0) == SC_MAXIMIZE) FWindowState = wsMaximized;
@@ -240,7 +244,15 @@ void TCustomForm::WMSysCommand(TMessage& Message) {
   DefaultHandler(Message);
 }
 
-void TCustomForm::CMRelease(TMessage&) { Free(); }
+// A form is not freed under a modal window that belongs to it (a message box it opened): the code
+// that opened that window runs in the form and goes on with it once the window closes.
+void TCustomForm::CMRelease(TMessage&) {
+  if (IsUnderModalWindow(Handle())) {
+    PostWhenNotUnderModalWindow(Handle(), CM_RELEASE);
+  } else {
+    Free();
+  }
+}
 
 void TCustomForm::Release() {
   if (HandleAllocated()) {
@@ -253,6 +265,7 @@ void TCustomForm::Release() {
 void TCustomForm::Dispatch(TMessage& Message) {
   static constexpr TMessageEntry<TCustomForm> Handlers[] = {
       {WM_ACTIVATE, &TCustomForm::WMActivate},         {WM_CLOSE, &TCustomForm::WMClose},
+      {WM_QUERYENDSESSION, &TCustomForm::WMQueryEndSession},
       {WM_SYSCOMMAND, &TCustomForm::WMSysCommand},     {CM_ACTIVATE, &TCustomForm::CMActivate},
       {CM_DEACTIVATE, &TCustomForm::CMDeactivate},     {CM_DIALOGKEY, &TCustomForm::CMDialogKeyForm},
       {CM_RELEASE, &TCustomForm::CMRelease},           {CM_SHOWINGCHANGED, &TCustomForm::CMShowingChangedForm},

@@ -88,6 +88,7 @@ TModalResult TCustomForm::ShowModal() {
   // The modal form belongs to the window it was opened from: the window system keeps it above that
   // window and brings it forward with it.
   if (activeBefore && activeBefore != Handle()) SetWindowOwner(Handle(), activeBefore);
+  const TModalWindowScope modalWindow(GetWindow(Handle(), GW_OWNER));
   NormalizeTopMosts();
   const std::vector<HWND> disabled = DisableOtherWindows(HWND());
   const auto restore = ScopeExit([&] {

@@ -139,6 +139,7 @@ class TCustomForm : public TCustomControl {
 
   void WMActivate(TMessage& Message);
   void WMClose(TMessage& Message);
+  void WMQueryEndSession(TMessage& Message);
   void WMSysCommand(TMessage& Message);
   void CMActivate(TMessage& Message);
   void CMDeactivate(TMessage& Message);

@@ -9,6 +9,7 @@
 #include "graphics/Gdi.h"
 #include "graphics/Metrics.h"
 #include "graphics/SystemFonts.h"
+#include "windows/SystemMenu.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ class TMessageForm : public TForm {
   bool FHasIcon = false;
   TSize FTextSize;
   bool FHasCancel = false;
+  bool FNeedsAnswer = false;
 };
 
 // The room the caption needs on the small caption bar: its text whole, and the close button.
@@ -74,6 +76,8 @@ void TMessageForm::Build(const TMessageDialogRequest& Request) {
   const TMsgDlgBtn defaultButton = DefaultButtonOf(Request);
   const int cancelButton = CancelButtonOf(Request.Buttons);
   FHasCancel = cancelButton >= 0;
+  FNeedsAnswer = MsgDlgNeedsAnswer(Request.Buttons);
+  if (FNeedsAnswer) EnableSystemMenuItem(Handle(), SC_CLOSE, MF_GRAYED);
   int x = (ClientWidth() - buttonsWidth) / 2;
   for (int b = mbYes; b <= mbHelp; ++b) {
     if (!(Request.Buttons & MsgDlgBit(static_cast<TMsgDlgBtn>(b)))) continue;
@@ -145,10 +149,12 @@ void TMessageForm::PaintIcon(TCanvas* Canvas, const TRect& R) const {
   DrawText(Canvas->Handle(), kMark[FRequest.DlgType], -1, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
-// Escape closes with Cancel even when the set has no button for it.
+// Escape closes with Cancel even when the set has no button for it, unless the box needs an
+// answer.
 void TMessageForm::Dispatch(TMessage& Message) {
   TForm::Dispatch(Message);
-  if (Message.Msg == CM_DIALOGKEY && Message.Result == 0 && Message.WParam == VK_ESCAPE && !FHasCancel) {
+  if (Message.Msg == CM_DIALOGKEY && Message.Result == 0 && Message.WParam == VK_ESCAPE && !FHasCancel &&
+      !FNeedsAnswer) {
     SetModalResult(mrCancel);
     Message.Result = 1;
   }

@@ -89,8 +89,8 @@ class TWindowWidget : public QWidget {
         FollowNativeState();
         return QWidget::event(Event);
       case QEvent::Close:
-        // The window system's close button: the window decides, as for its own close command.
-        RunGuarded([&] { PostMessage(FWnd, WM_SYSCOMMAND, SC_CLOSE); });
+        // The window system's close button: input like a press, which a disabled window ignores.
+        RunGuarded([&] { QueueCloseInput(FWnd); });
         Event->ignore();
         return true;
       default:

@@ -2,6 +2,7 @@
 // default window procedure does for the messages this layer models.
 #include "windows/Layer_p.h"
 #include "windows/NonClient.h"
+#include "windows/SystemMenu.h"
 
 namespace {
 
@@ -37,7 +38,9 @@ void NcButtonDown(HWND Wnd, WPARAM Hit, LPARAM LParam) {
 LRESULT SystemCommand(HWND Wnd, WPARAM Command, LPARAM LParam) {
   const TPoint at = LParamToPoint(LParam);
   switch (Command & 0xFFF0) {
-    case SC_CLOSE: SendMessage(Wnd, WM_CLOSE); break;
+    case SC_CLOSE:
+      if (!IsSystemCommandOff(Wnd, SC_CLOSE)) SendMessage(Wnd, WM_CLOSE);
+      break;
     case SC_MINIMIZE: ShowWindow(Wnd, SW_MINIMIZE); break;
     case SC_MAXIMIZE: ShowWindow(Wnd, SW_SHOWMAXIMIZED); break;
     case SC_RESTORE: ShowWindow(Wnd, SW_RESTORE); break;

@@ -144,6 +144,8 @@ bool PrepareMouse(MSG& Msg, bool Commit) {
   const UINT raw = Msg.message;
   if (raw == WM_MOUSEWHEEL) {
     if (!Commit) return true;
+    // Aimed at the focus when it came: a modal window may have disabled that window since.
+    if (!IsEnabledChain(wnd)) return false;
     MOUSEHOOKSTRUCT hook{Msg.pt, wnd, HTCLIENT, 0};
     if (HasHooks(WH_MOUSE) && CallHooks(WH_MOUSE, HC_ACTION, raw, reinterpret_cast<LPARAM>(&hook))) return false;
     Msg.hwnd = hook.hwnd;
@@ -187,6 +189,15 @@ bool PrepareMouse(MSG& Msg, bool Commit) {
     Msg.lParam = PointToLParam(Msg.pt);
   }
   return true;
+}
+
+// The window system's close: the window decides, as for its own close command, unless it is
+// disabled (a modal window is up over it), when the modal window comes forward instead.
+bool PrepareClose(const MSG& Msg, bool Commit) {
+  if (!IsWindow(Msg.hwnd)) return false;
+  if (!Commit || IsEnabledChain(Msg.hwnd)) return true;
+  ActivateModalWindowOf(Msg.hwnd);
+  return false;
 }
 
 }  // namespace
@@ -279,7 +290,16 @@ void QueueMouseInput(TMouseInput Action, TPoint ScreenPoint, int Button, int Whe
   QueueInput(std::move(msg));
 }
 
+void QueueCloseInput(HWND Wnd) {
+  MSG msg;
+  msg.hwnd = Wnd;
+  msg.message = WM_SYSCOMMAND;
+  msg.wParam = SC_CLOSE;
+  QueueInput(std::move(msg));
+}
+
 bool PrepareInput(MSG& Msg, bool Commit) {
   if (Msg.message >= WM_KEYFIRST && Msg.message <= WM_KEYLAST) return PrepareKey(Msg, Commit);
+  if (Msg.message == WM_SYSCOMMAND) return PrepareClose(Msg, Commit);
   return PrepareMouse(Msg, Commit);
 }

@@ -60,3 +60,7 @@ enum class TMouseInput { Move, Press, Release, Wheel };
 // releases; WheelDelta (multiples of 120 make one message each) for the wheel. The target is the
 // capture window or the window under the point; moves outside every window only move the cursor.
 void QueueMouseInput(TMouseInput Action, TPoint ScreenPoint, int Button = 0, int WheelDelta = 0);
+// The window system's close (its title bar's close button) of a top-level window. It waits with
+// the input and is the window's SC_CLOSE when retrieved; a window that a modal window has
+// disabled by then is not closed, and the modal window comes forward instead, as for a press.
+void QueueCloseInput(HWND Wnd);

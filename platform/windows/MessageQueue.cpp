@@ -275,7 +275,7 @@ void NotifyModalOpening() {
   for (const auto& handler : handlers) handler();
 }
 
-TNativeModalScope::TNativeModalScope() {
+TNativeModalScope::TNativeModalScope() : FModalWindow(GetActiveWindow()) {
   NotifyModalOpening();
   std::lock_guard lock(Queue().Mutex);
   ++Queue().NativeModalDepth;

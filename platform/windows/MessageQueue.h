@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "windows/Messages.h"
+#include "windows/Ownership.h"
 
 // PeekMessage removal flags.
 enum : UINT { PM_NOREMOVE = 0x0000, PM_REMOVE = 0x0001 };
@@ -48,11 +49,14 @@ void NotifyModalOpening();
 
 // Brackets a native modal loop (a Qt dialog): while one runs, each post also schedules a drain of
 // this layer's queue from inside that loop, so that the layer's messages keep flowing. Opening one
-// is a modal opening.
+// is a modal opening; the dialog is a modal window up over the active window.
 class TNativeModalScope {
  public:
   TNativeModalScope();
   ~TNativeModalScope();
   TNativeModalScope(const TNativeModalScope&) = delete;
   TNativeModalScope& operator=(const TNativeModalScope&) = delete;
+
+ private:
+  TModalWindowScope FModalWindow;
 };

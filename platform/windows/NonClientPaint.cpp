@@ -7,6 +7,7 @@
 #include "windows/Layer_p.h"
 #include "windows/ModalLoop.h"
 #include "windows/NonClient.h"
+#include "windows/SystemMenu.h"
 
 namespace {
 
@@ -28,9 +29,10 @@ void PaintBorder(HDC DC, TRect& R, DWORD Style, DWORD ExStyle) {
   if (ExStyle & WS_EX_STATICEDGE) DrawEdge(DC, R, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
 }
 
-void PaintCloseButton(HDC DC, const TRect& Button, bool Pushed) {
+void PaintCloseButton(HDC DC, const TRect& Button, bool Pushed, bool Off = false) {
   TRect r = Button;
-  DrawFrameControl(DC, r, DFC_CAPTION, DFCS_CAPTIONCLOSE | (Pushed ? unsigned(DFCS_PUSHED) : 0u));
+  DrawFrameControl(DC, r, DFC_CAPTION,
+                   DFCS_CAPTIONCLOSE | (Pushed ? unsigned(DFCS_PUSHED) : 0u) | (Off ? unsigned(DFCS_INACTIVE) : 0u));
 }
 
 void PaintCaption(HDC DC, const TWindowRecord& Rec, const TFrameLayout& Layout) {
@@ -47,7 +49,8 @@ void PaintCaption(HDC DC, const TWindowRecord& Rec, const TFrameLayout& Layout) 
   const HFONT font = SelectObject(DC, CreateFontIndirect(Rec.ExStyle & WS_EX_TOOLWINDOW ? fonts.SmallCaption : fonts.Caption));
   DrawText(DC, Rec.Text, -1, text, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
   SelectObject(DC, font);
-  if (!IsRectEmpty(Layout.CloseButton)) PaintCloseButton(DC, Layout.CloseButton, false);
+  if (!IsRectEmpty(Layout.CloseButton))
+    PaintCloseButton(DC, Layout.CloseButton, false, IsSystemCommandOff(Rec.Handle, SC_CLOSE));
 }
 
 void PaintBarOf(HDC DC, const TWindowRecord& Rec, int Bar) {
@@ -96,7 +99,7 @@ void RedrawScrollBar(HWND Wnd, int Bar) {
 // The close button is pushed while the pointer is over it; releasing it there closes the window.
 void TrackCloseButton(HWND Wnd) {
   TWindowRecord* rec = Windows().Find(Wnd);
-  if (!rec) return;
+  if (!rec || IsSystemCommandOff(Wnd, SC_CLOSE)) return;
   const TRect button = rec->Frame.CloseButton;
   const TPoint origin = ScreenOrigin(*rec);
   const auto over = [&](const MSG& msg) {

@@ -1,10 +1,11 @@
-// Owners of top-level windows: giving a window another owner, and the stay-on-top windows that
-// give way while a modal window is up.
+// Owners of top-level windows: giving a window another owner, the stay-on-top windows that give
+// way while a modal window is up, and what waits for a window to be under no modal window.
 #include "windows/Ownership.h"
 
 #include <vector>
 
 #include "windows/Layer_p.h"
+#include "windows/MessageQueue.h"
 
 HWND SetWindowOwner(HWND Wnd, HWND Owner) {
   TWindowRecord* rec = Windows().Find(Wnd);
@@ -51,4 +52,53 @@ void RestoreTopMosts() {
   n.Normalized.clear();
   for (auto it = normalized.rbegin(); it != normalized.rend(); ++it)
     if (IsWindow(*it)) SetWindowPos(*it, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+namespace {
+
+struct TWaitingMessage {
+  HWND Wnd;
+  UINT Msg;
+};
+
+struct TModalWindows {
+  std::vector<HWND> Owners;  // of the modal windows up, innermost last
+  std::vector<TWaitingMessage> Waiting;
+};
+
+TModalWindows& ModalWindows() {
+  static TModalWindows modal;
+  return modal;
+}
+
+}  // namespace
+
+TModalWindowScope::TModalWindowScope(HWND Owner) { ModalWindows().Owners.push_back(Owner); }
+
+TModalWindowScope::~TModalWindowScope() {
+  TModalWindows& modal = ModalWindows();
+  modal.Owners.pop_back();  // scopes live on the stack: this one is the innermost
+  std::vector<TWaitingMessage> ready;
+  std::erase_if(modal.Waiting, [&](const TWaitingMessage& w) {
+    if (IsUnderModalWindow(w.Wnd)) return false;
+    ready.push_back(w);
+    return true;
+  });
+  for (const TWaitingMessage& w : ready) PostMessage(w.Wnd, w.Msg);
+}
+
+bool IsUnderModalWindow(HWND Wnd) {
+  if (!Wnd) return false;
+  for (const HWND owner : ModalWindows().Owners)
+    for (HWND w = owner; w; w = GetWindow(w, GW_OWNER))
+      if (w == Wnd) return true;
+  return false;
+}
+
+void PostWhenNotUnderModalWindow(HWND Wnd, UINT Msg) {
+  if (IsUnderModalWindow(Wnd)) {
+    ModalWindows().Waiting.push_back({Wnd, Msg});
+  } else {
+    PostMessage(Wnd, Msg);
+  }
 }

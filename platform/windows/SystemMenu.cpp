@@ -50,6 +50,11 @@ UINT GetSystemMenuState(HWND Wnd, UINT Command) {
   return static_cast<UINT>(-1);
 }
 
+bool IsSystemCommandOff(HWND Wnd, UINT Command) {
+  const UINT state = GetSystemMenuState(Wnd, Command);
+  return state != static_cast<UINT>(-1) && (state & (MF_GRAYED | MF_DISABLED));
+}
+
 UINT EnableSystemMenuItem(HWND Wnd, UINT Command, UINT Enable) {
   const UINT previous = GetSystemMenuState(Wnd, Command);
   if (previous == static_cast<UINT>(-1)) return previous;

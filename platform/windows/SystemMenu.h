@@ -29,6 +29,10 @@ bool HasSystemMenu(HWND Wnd);
 std::vector<TSystemMenuItem> GetSystemMenuItems(HWND Wnd);
 // The state bits of a command, or UINT(-1) when the menu has no such command.
 UINT GetSystemMenuState(HWND Wnd, UINT Command);
+// Whether the window menu grays or disables Command. Close grayed there is off everywhere: the
+// caption's close button is drawn grayed and does nothing, and SC_CLOSE (Alt+F4, the window
+// system's close) is not carried out.
+bool IsSystemCommandOff(HWND Wnd, UINT Command);
 // The program's own MF_GRAYED or MF_DISABLED for a command (MF_ENABLED takes it away); answers the
 // previous state, or UINT(-1) when the menu has no such command.
 UINT EnableSystemMenuItem(HWND Wnd, UINT Command, UINT Enable);

@@ -33,6 +33,7 @@
 #include "grid/dxGrClms.h"
 #include "rtl/ScopeExit.h"
 #include "support/FormFixture.h"
+#include "windows/Session.h"
 
 namespace {
 
@@ -1003,7 +1004,8 @@ TEST_F(FollowingTest, ACommandThatStoredPartOfItsWorkBeforeFailingLeavesTheLists
 
 // Closing the main window ends the program; an entry window with pending results is asked first, as
 // its own close would ask: "是", the default, keeps the program, the window and the results; "否"
-// lets them go and the program ends.
+// lets them go and the program ends. The desktop session's end (a log-out) asks the same, and "是"
+// keeps the session going.
 TEST_F(MainWindowTest, EndingTheProgramAsksAnEntryWindowWithPendingResultsFirst) {
   TScriptedDialogsScope dialogs;
   RunLoggedOn(Db.Path(), "admin", "quorin", [&] {
@@ -1013,13 +1015,19 @@ TEST_F(MainWindowTest, EndingTheProgramAsksAnEntryWindowWithPendingResultsFirst)
 
     fmKvMain->Close();
     Pump();
-    dialogs->MessageAnswers = {mrNo};  // for the close that ends the run
     EXPECT_FALSE(Application->Terminated());
     EXPECT_TRUE(fmUptoInput->Visible());
     EXPECT_EQ(fmUptoInput->Pending().Count(), 1);
     EXPECT_EQ(dialogs->Messages.size(), asked + 1);
     EXPECT_EQ(dialogs->Messages.back().Msg, "数据已更改，需要保存吗？");
     EXPECT_EQ(Rows("Tb_UptoProcess"), stored);
+
+    EXPECT_FALSE(QueryEndSession(true)) << "the log-out went on";
+    EXPECT_EQ(dialogs->Messages.size(), asked + 2);
+    EXPECT_EQ(dialogs->Messages.back().Msg, "数据已更改，需要保存吗？");
+    EXPECT_TRUE(fmUptoInput->Visible());
+    EXPECT_EQ(fmUptoInput->Pending().Count(), 1);
+    dialogs->MessageAnswers = {mrNo};  // for the close that ends the run
   });
   EXPECT_EQ(dialogs->Messages.back().Msg, "数据已更改，需要保存吗？");
   EXPECT_TRUE(Application->Terminated());

@@ -485,6 +485,31 @@ TEST_F(ResultEntryTest, ClosingTheWindowAsksBeforeItDropsPendingResults) {
   EXPECT_EQ(Rows("select count(*) from Tb_UptoProcess")[0][0], "0");
 }
 
+// Escape on the question answers nothing, on the program's own message box: the window and its
+// results stay; Enter then gives "是", which keeps them too.
+TEST_F(ResultEntryTest, EscapeOnTheCloseQuestionKeepsTheWindowAndItsResults) {
+  TfmUptoInput* window = OpenWithLongJumps({1001, 1003});
+  String asked;
+  bool upAfterEscape = false;
+  TestClock().OnWait([&] {
+    TCustomForm* box = Screen->ActiveForm();
+    asked = box->Caption();
+    PressKey(VK_ESCAPE);
+    Pump();
+    upAfterEscape = box->Visible() && box->ModalResult() == mrNone;
+    PressKey(VK_RETURN);
+  });
+  std::unique_ptr<TDialogService> scripted = SetDialogService(nullptr);
+  CloseByTitleBar(window);
+  SetDialogService(std::move(scripted));
+  Pump();
+  EXPECT_EQ(asked, "信息提示");
+  EXPECT_TRUE(upAfterEscape) << "Escape answered the question";
+  ASSERT_EQ(fmUptoInput, window);
+  EXPECT_TRUE(window->Visible());
+  EXPECT_EQ(window->Pending().Count(), 2);
+}
+
 // The database refuses the second row: nothing is stored, the error shows, the window stays with
 // every entry; once the database takes the rows, committing again stores each once.
 TEST_F(ResultEntryTest, AFailedCommitStoresNothingAndKeepsTheWindowSoThatARetryStoresEachResultOnce) {

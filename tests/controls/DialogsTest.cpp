@@ -135,7 +135,8 @@ TEST_F(Dialogs, EnterPressesTheDefaultButtonAndTabMovesToTheNext) {
       {mbYesNo, mbNo, {VK_RETURN}, mrNo},
       {mbOKCancel, -1, {VK_TAB, VK_RETURN}, mrCancel},
       {mbAbortRetryIgnore, -1, {VK_ESCAPE}, mrCancel},  // no cancel button: Escape still cancels
-      {mbYesNo, -1, {VK_ESCAPE}, mrNo},
+      {mbYesNo, -1, {VK_ESCAPE, VK_RETURN}, mrYes},      // Escape answers no question
+      {mbYesNo, mbNo, {VK_ESCAPE, VK_RETURN}, mrNo},
       {MsgDlgBit(mbOK), -1, {VK_ESCAPE}, mrOk},
       {MsgDlgBit(mbAll) | MsgDlgBit(mbNoToAll) | MsgDlgBit(mbYesToAll), -1, {VK_TAB, VK_RETURN}, mrNoToAll},
   };
@@ -146,6 +147,42 @@ TEST_F(Dialogs, EnterPressesTheDefaultButtonAndTabMovesToTheNext) {
     EXPECT_EQ(MessageDlg("确定要删除吗？", "警告", mtWarning, c.Buttons, c.Default), c.Expected)
         << "buttons " << c.Buttons;
   }
+}
+
+// The screen point in the middle of a window's caption close button.
+TPoint CloseButtonPoint(HWND Wnd) {
+  TRect window;
+  GetWindowRect(Wnd, window);
+  for (int y = window.Top; y < window.Bottom; ++y)
+    for (int x = window.Right - 1; x >= window.Left; --x)
+      if (SendMessage(Wnd, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE) return {x - 6, y + 6};
+  ADD_FAILURE() << "no close button";
+  return {};
+}
+
+// A question of 是 and 否 is answered by its buttons alone: Escape, its close button (grayed) and
+// Alt+F4 leave it up, since 否 may drop what was typed, and Enter still gives its default. A box
+// with 取消 closes on each of them with Cancel.
+TEST_F(Dialogs, AYesNoQuestionIsAnsweredOnlyByItsButtons) {
+  enum TWay { Escape, CloseButton, AltF4 };
+  for (const TMsgDlgButtons buttons : {mbYesNo, mbYesNoCancel})
+    for (const TWay way : {Escape, CloseButton, AltF4}) {
+      SCOPED_TRACE(testing::Message() << "buttons " << buttons << ", way " << way);
+      TestClock().OnWait([&] {
+        TCustomForm* box = Screen->ActiveForm();
+        if (way == Escape) PressKey(VK_ESCAPE);
+        if (way == AltF4) PressKey(VK_F4, ssAlt);
+        if (way == CloseButton) {
+          const TPoint close = CloseButtonPoint(box->Handle());
+          MouseAt(TMouseInput::Press, close);
+          MouseAt(TMouseInput::Release, close);
+        }
+        Pump();
+        if (box->ModalResult() == mrNone) PressKey(VK_RETURN);  // still up: its default
+      });
+      const TModalResult answer = MessageDlg("数据已更改，需要保存吗？", "信息提示", mtConfirmation, buttons);
+      EXPECT_EQ(answer, buttons == mbYesNo ? mrYes : mrCancel);
+    }
 }
 
 TEST_F(Dialogs, TheInputBoxReturnsTheTextTypedOrTheDefaultWhenCancelled) {

@@ -1,9 +1,11 @@
 // Mouse events and clicks of controls, graphic controls handled through their parent, cancel
-// mode, enter and leave, exceptions in handlers, and forms: modal, closing, placement, layouts,
-// windows made again, rendering.
+// mode, enter and leave, exceptions in handlers, and forms: modal, closing (also under their own
+// modal window), the desktop session's end, placement, layouts, windows made again, rendering.
 #include "ControlsTestKit.h"
+#include "controls/Dialogs.h"
 #include "controls/Edit.h"
 #include "windows/Focus.h"
+#include "windows/Session.h"
 
 namespace {
 
@@ -176,6 +178,34 @@ TEST_F(MouseAndForms, CloseActionsHideOrFreeTheFormLater) {
   EXPECT_TRUE(destroyed);
 }
 
+// A form asked to go while a modal window it opened is up (a close that reached it meanwhile) is
+// freed only once that window has closed, since the code that opened it goes on with the form:
+// under its message box and under a native dialog alike.
+TEST_F(MouseAndForms, AFormReleasedUnderItsOwnModalWindowLivesUntilThatCloses) {
+  ShowForm();
+  for (const bool native : {false, true}) {
+    SCOPED_TRACE(native ? "native dialog" : "message box");
+    auto* entry = TCustomForm::Create<TForm>(Application);
+    entry->SetBounds(150, 150, 200, 120);
+    bool freed = false;
+    entry->OnDestroy = [&](TObject*) { freed = true; };
+    entry->Show();
+    SetActiveWindow(entry->Handle());
+    if (native) {
+      TNativeModalScope dialog;
+      entry->Release();
+      Pump();
+    } else {
+      TestClock().OnWait([&] { entry->Release(); });
+      TestClock().OnWait([&] { PressKey(VK_RETURN); });
+      EXPECT_EQ(MessageDlg("此学生免试体育，取消输入该生成绩并移动到下一条记录吗？", "信息提示", mtInformation, mbOKCancel), mrOk);
+    }
+    ASSERT_FALSE(freed) << "freed under its modal window";
+    Pump();
+    EXPECT_TRUE(freed);
+  }
+}
+
 TEST_F(MouseAndForms, PlacementAlignmentAndAnchors) {
   Form->SetPosition(poScreenCenter);
   auto* top = AddBox("top");
@@ -304,6 +334,43 @@ TEST_F(MouseAndForms, ApplicationMainFormAndTermination) {
   Application->Run();
   EXPECT_TRUE(idled);
   EXPECT_TRUE(Application->Terminated());
+}
+
+// The desktop session ends only where the program may end, as closing its main form would: the
+// main form's close query answers (and closes nothing); one that raises keeps the session and its
+// message shows; where the session manager allows no questions, none is asked.
+TEST_F(MouseAndForms, TheSessionEndsOnlyWhereTheMainFormMayClose) {
+  TForm* main = nullptr;
+  Application->CreateForm(main);
+  main->Show();
+  Pump();
+  struct TCase {
+    bool Interaction;
+    bool MayClose;
+    bool Raises;
+    bool Ends;
+    int Queries;
+  };
+  const TCase cases[] = {
+      {true, true, false, true, 1},
+      {true, false, false, false, 1},
+      {true, true, true, false, 1},
+      {false, false, false, true, 0},
+  };
+  for (const TCase& c : cases) {
+    int queries = 0;
+    main->OnCloseQuery = [&](TObject*, bool& canClose) {
+      ++queries;
+      if (c.Raises) throw Exception("请先保存输入的成绩。");
+      canClose = c.MayClose;
+    };
+    EXPECT_EQ(QueryEndSession(c.Interaction), c.Ends) << "interaction " << c.Interaction << ", may close " << c.MayClose;
+    EXPECT_EQ(queries, c.Queries);
+  }
+  EXPECT_TRUE(main->Visible());
+  EXPECT_FALSE(Application->Terminated());
+  ASSERT_EQ(MessageBoxes().Shown.size(), 1u);
+  EXPECT_EQ(MessageBoxes().Shown[0].Text, "请先保存输入的成绩。");
 }
 
 TEST_F(MouseAndForms, AChildWhoseWindowWasMadeEarlyShowsWithItsForm) {

@@ -59,14 +59,13 @@ void DesktopTest::MakeDatabase() {
 
 void DesktopTest::SetUp() {
   MakeDatabase();
-  FProgram = std::make_unique<ChildProcess>(
-      std::vector<std::string>{QUORIN_PROGRAM},
-      std::map<std::string, std::string>{{"DISPLAY", Desktop->Session->DisplayName()},
-                                         {"QT_QPA_PLATFORM", "xcb"},
-                                         {"QUORIN_REGISTRY", FDir.File("registry.ini")},
-                                         {"XDG_RUNTIME_DIR", FDir.Path().string()},
-                                         {"ASAN_OPTIONS", "detect_leaks=0"}},
-      FDir.File("program.log"));
+  std::map<std::string, std::string> environment = ProgramEnvironment;
+  environment.insert({{"DISPLAY", Desktop->Session->DisplayName()},
+                      {"QT_QPA_PLATFORM", "xcb"},
+                      {"QUORIN_REGISTRY", FDir.File("registry.ini")},
+                      {"XDG_RUNTIME_DIR", FDir.Path().string()},
+                      {"ASAN_OPTIONS", "detect_leaks=0"}});
+  FProgram = std::make_unique<ChildProcess>(std::vector<std::string>{QUORIN_PROGRAM}, environment, FDir.File("program.log"));
   MainWindow = WaitForWindow("Quorin");
   ASSERT_NE(MainWindow, 0u) << "the main window did not show\n" << ProgramLog();
 }
@@ -152,6 +151,24 @@ void DesktopTest::TypeLogOn(const std::string& Password) {
   // at XTest's pace arrive before that: it is clicked until the dialog answers.
   const auto [x, y] = At(logon, 233, 188);
   EXPECT_TRUE(ClickUntil(x, y, [&] { return X.Clients() != before; })) << "登录 did not answer";
+}
+
+XWindowId DesktopTest::OpenEntryWithAResult() {
+  RunMenuCommand("s", 3);
+  const XWindowId entry = WaitForWindow("达标成绩录入");
+  EXPECT_NE(entry, 0u) << "no entry window";
+  if (!entry || !WaitForActive(entry)) return entry;
+  const auto [itemX, itemY] = At(entry, 60, 91);  // 立定跳远, the fourth item
+  X.Click(itemX, itemY);
+  const std::pair<int, int> result = At(entry, 330, 94);
+  const int x = result.first, y = result.second;  // plain names: a lambda captures them
+  EXPECT_TRUE(ClickUntil(x, y, [&] {
+    X.Type("2.2");
+    return WaitUntil([&] { return X.HasPixel(XRect{x - 20, y - 6, 40, 12}, XColour{0, 0, 0}); }, std::chrono::seconds(2));
+  })) << "the result box took no typing";
+  X.Key("Return");
+  EXPECT_NE(WaitForWindow("信息提示"), 0u) << "no question about the exempt student";
+  return entry;
 }
 
 void DesktopTest::RunMenuCommand(const std::string& MenuKey, int Count, const std::vector<std::string>& Then) {

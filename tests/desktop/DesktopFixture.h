@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -59,6 +60,9 @@ class DesktopTest : public testing::Test {
   // Runs a command of the main menu by its keys: the menu's Alt key, Down Count times, then the
   // keys of Then (Enter; a sub-menu's way).
   void RunMenuCommand(const std::string& MenuKey, int Count, const std::vector<std::string>& Then = {"Return"});
+  // Opens 达标成绩录入 and adds a 立定跳远 result for 张一, the class's first student: the window
+  // moves on to 李二, who is exempt, and asks about him ("信息提示", left up). Answers the window.
+  XWindowId OpenEntryWithAResult();
   // Rests the pointer on a point and clicks there until Condition holds (a control that answers
   // the pointer only once it has seen it come); whether it came to hold.
   bool ClickUntil(int X_, int Y_, const std::function<bool()>& Condition);
@@ -74,6 +78,8 @@ class DesktopTest : public testing::Test {
 
   XDesktop X;
   XWindowId MainWindow = 0;
+  // More environment for the program, set by a test's fixture before SetUp starts it.
+  std::map<std::string, std::string> ProgramEnvironment;
 
  private:
   void MakeDatabase();

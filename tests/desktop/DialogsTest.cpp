@@ -2,7 +2,8 @@
 // front when its disabled owner is clicked, a message stays in front of the dialog it came from,
 // a dialog opened again from the toolbar shows in front and takes the keys, the calendar and a
 // popup menu show above the window they belong to; a toolbar hint goes when its button opens a
-// dialog, and the promotion window's move button is enabled once both classes are chosen.
+// dialog; an entry window's close button does nothing under its question; and the promotion
+// window's move button is enabled once both classes are chosen.
 #include "DesktopFixture.h"
 
 #include <algorithm>
@@ -225,6 +226,37 @@ TEST_F(Dialogs, TheToolbarsHintGoesWhenItsButtonOpensAModalDialog) {
     X.Click(x, y);
     openAndClose(std::to_string(ms) + " ms after pointing", std::chrono::milliseconds(400));
   }
+}
+
+// 达标成绩录入 with a result pending asks about the exempt student it moves on to: while that
+// question is up, the entry window's close button does nothing (no close question stacks over it,
+// the window stays), and the program lives on once the question is answered. Afterwards the close
+// button asks "数据已更改，需要保存吗？", whose default 是 keeps the window.
+TEST_F(Dialogs, TheEntryWindowsCloseButtonDoesNothingWhileItsQuestionIsUp) {
+  LogOn();
+  const XWindowId entry = OpenEntryWithAResult();
+  const XWindowId question = X.FindClient("信息提示");
+  ASSERT_TRUE(entry && question);
+  // The close button: the rightmost button of the title bar the window manager draws.
+  const XRect frame = X.FrameGeometry(entry);
+  const int closeX = frame.X + frame.Width - 12, closeY = (frame.Y + X.Geometry(entry).Y) / 2;
+  const std::vector<XWindowId> before = X.Clients();
+  X.Click(closeX, closeY);
+  EXPECT_FALSE(WaitUntil([&] { return X.Clients() != before; }, std::chrono::seconds(3)))
+      << "the close button acted under the question";
+  Shot("entry-close-under-question");
+  EXPECT_TRUE(X.IsShown(entry));
+  EXPECT_TRUE(X.IsShown(question));
+  X.Key("Return");  // skips 李二; the program lives on (the fixture fails a test whose program ended)
+  ASSERT_TRUE(WaitUntil([&] { return !X.IsShown(question); }));
+  ASSERT_TRUE(WaitForActive(entry));
+
+  ASSERT_TRUE(ClickUntil(closeX, closeY, [&] { return X.FindClient("信息提示") != 0; })) << "the close button asked nothing";
+  ASSERT_TRUE(WaitForActive(WaitForWindow("信息提示")));
+  Shot("entry-close-question");
+  X.Key("Return");
+  EXPECT_TRUE(WaitForNoWindow("信息提示"));
+  EXPECT_TRUE(X.IsShown(entry)) << "是 closed the window";
 }
 
 // The promotion window's move button is enabled, and looks it, as soon as both classes are

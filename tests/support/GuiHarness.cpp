@@ -2,6 +2,7 @@
 #include "support/GuiHarness.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -274,6 +275,13 @@ void SendNativeCommit(HWND Wnd, const String& Text) {
   QInputMethodEvent commit;
   commit.setCommitString(QString::fromStdString(Text));
   QApplication::sendEvent(rec->NativeEditor, &commit);
+}
+
+void SendNativeClose(HWND Wnd) {
+  TWindowRecord* rec = Windows().Find(Wnd);
+  if (!rec || !rec->Widget) return;
+  QCloseEvent close;
+  QApplication::sendEvent(rec->Widget.get(), &close);
 }
 
 namespace {

@@ -135,6 +135,9 @@ void SendNativeKey(HWND Wnd, int QtKey, const String& Text, bool Keypad = false)
 void SendNativeKeypadEnter(HWND Wnd);
 // Text an input method commits into the text box, given to it as the window system would.
 void SendNativeCommit(HWND Wnd, const String& Text);
+// The close button of a top-level window's title bar, as the window system reports it to the
+// window's native widget.
+void SendNativeClose(HWND Wnd);
 
 // The window's image with its visible child windows drawn over it, as the screen would show it.
 // Saved as PNG under the build tree's test output folder (QUORIN_TEST_OUTPUT or the working

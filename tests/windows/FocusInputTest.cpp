@@ -1,4 +1,5 @@
-// Focus, activation and capture kept by the layer, and how mouse input becomes messages.
+// Focus, activation and capture kept by the layer, how mouse input becomes messages, and the
+// window system's close as input.
 #include "WindowTestKit.h"
 
 namespace {
@@ -129,6 +130,39 @@ TEST_F(FocusAndInput, DisabledWindowsGetNoInput) {
   UnhookWindowsHookEx(hook);
   EXPECT_EQ(hookHit, HTERROR);  // the hook sees the press on the disabled window ...
   EXPECT_TRUE(form.Only({WM_LBUTTONDOWN}).empty());  // ... the window does not
+
+  // The wheel goes to the focus as it turns; the window was disabled before it was handled.
+  EnableWindow(form.Handle, true);
+  SetFocus(form.Handle);
+  MouseAt(TMouseInput::Wheel, {150, 50}, 0, 120);
+  EnableWindow(form.Handle, false);
+  Pump();
+  EXPECT_TRUE(form.Only({WM_MOUSEWHEEL}).empty());
+}
+
+// The window system's close button is input: a window that a modal window has disabled, when the
+// close comes or before it is handled (it waited behind the key that opened the modal window),
+// stays, and its modal window comes forward; an enabled window is asked to close.
+TEST_F(FocusAndInput, TheWindowSystemsCloseReachesOnlyAnEnabledWindow) {
+  enum TWhen { Never, BeforeTheClose, AfterTheClose };
+  for (const TWhen disabled : {Never, BeforeTheClose, AfterTheClose}) {
+    SCOPED_TRACE(disabled);
+    TLoggingWindow entry(HWND(), Bounds(0, 0, 400, 300), 0, WS_VISIBLE | WS_CAPTION | WS_SYSMENU);
+    entry.Handler = [](TMessage& m) { return m.Msg == WM_CLOSE; };  // stays, to be looked at
+    TLoggingWindow modal(entry.Handle, Bounds(100, 100, 150, 100), 0, WS_POPUP | WS_VISIBLE | WS_CAPTION);
+    TLoggingWindow other(HWND(), Bounds(420, 0, 200, 100), 0, WS_VISIBLE | WS_CAPTION);
+    SetActiveWindow(other.Handle);
+    if (disabled == BeforeTheClose) EnableWindow(entry.Handle, false);
+    SendNativeClose(entry.Handle);
+    if (disabled == AfterTheClose) EnableWindow(entry.Handle, false);
+    Pump();
+    if (disabled == Never) {
+      EXPECT_EQ(entry.Only({WM_SYSCOMMAND, WM_CLOSE}), (std::vector<TLogged>{{WM_SYSCOMMAND, SC_CLOSE, 0}, {WM_CLOSE, 0, 0}}));
+    } else {
+      EXPECT_TRUE(entry.Only({WM_SYSCOMMAND, WM_CLOSE}).empty());
+      EXPECT_EQ(GetActiveWindow(), modal.Handle);
+    }
+  }
 }
 
 TEST_F(FocusAndInput, StyleBitsReadBack) {
