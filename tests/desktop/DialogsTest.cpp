@@ -1,9 +1,10 @@
-// Dialogs, messages and pop-ups of the main window on a real desktop: a modal dialog stays in
-// front when its disabled owner is clicked, a message stays in front of the dialog it came from,
-// a dialog opened again from the toolbar shows in front and takes the keys, the calendar and a
-// popup menu show above the window they belong to; a toolbar hint goes when its button opens a
-// dialog; an entry window's close button does nothing under its question; and the promotion
-// window's move button is enabled once both classes are chosen.
+// Dialogs, messages and pop-ups of the main window on a real desktop: the log-on dialog is
+// painted on the screen, a modal dialog stays in front when its disabled owner is clicked, a
+// message stays in front of the dialog it came from, a dialog opened again from the toolbar shows
+// in front and takes the keys, the calendar and a popup menu show above the window they belong
+// to; a toolbar hint goes when its button opens a dialog; an entry window's close button does
+// nothing under its question; and the promotion window's move button is enabled once both
+// classes are chosen.
 #include "DesktopFixture.h"
 
 #include <algorithm>
@@ -79,6 +80,25 @@ TEST_F(Dialogs, TheKeypadsEnterInTheLogOnBoxesMovesOnAsReturnDoes) {
   const auto [x, y] = At(logon, 233, 188);
   EXPECT_TRUE(ClickUntil(x, y, [&] { return X.Clients() != before; })) << "登录 did not answer";
   EXPECT_TRUE(WaitForNoWindow("操作者登录")) << "the log-on failed";
+}
+
+// The log-on dialog, opened modally while the main window is still being shown and activated,
+// shows its face, its empty log-in name box and its labels on the screen, not only its frame.
+TEST_F(Dialogs, TheLogOnDialogIsPaintedOnTheScreen) {
+  const XWindowId logon = WaitForWindow("操作者登录");
+  ASSERT_NE(logon, 0u) << "no log-on dialog";
+  ASSERT_TRUE(WaitForActive(logon));
+  const XColour face{192, 192, 192}, white{255, 255, 255};
+  const auto share = [&](XRect Client, XColour Colour) {
+    const std::vector<XColour> pixels = X.Pixels(Area(logon, Client));
+    return pixels.empty() ? 0.0 : double(std::count(pixels.begin(), pixels.end(), Colour)) / double(pixels.size());
+  };
+  EXPECT_TRUE(WaitUntil([&] { return share(XRect{12, 150, 100, 10}, face) == 1.0; })) << "no face below the boxes";
+  EXPECT_TRUE(WaitUntil([&] { return share(XRect{150, 95, 120, 10}, white) == 1.0; })) << "no log-in name box";
+  // 登录账号: dark text on the face.
+  EXPECT_GT(share(XRect{60, 88, 65, 24}, face), 0.5) << "no face behind 登录账号";
+  EXPECT_GT(DarkPixels(logon, XRect{60, 88, 65, 24}), 20) << "no 登录账号 label";
+  Shot("logon-dialog");
 }
 
 // 教师资料修改 from the toolbar, cancelled after typing an address, then opened again: the
