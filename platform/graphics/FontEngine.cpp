@@ -74,8 +74,8 @@ class TQtFontEngine final : public TFontEngine {
             int underlineIndex) const override {
     if (charExtra == 0 && underlineIndex < 0 && DrawsKeptGlyphs(painter) && OneLine(text)) {
       TShapedTexts::TShape* shape = TShapedTexts::Shared().Find(FId, text);
-      if (shape && shape->Layout) return DrawLayout(painter, *shape, color);
-      if (shape && std::exchange(shape->Drawn, true)) return DrawGlyphs(painter, text, *shape, color);
+      if (shape && (!shape->Glyphs.isEmpty() || std::exchange(shape->Drawn, true)))
+        return DrawGlyphs(painter, text, *shape, color);
     }
     const QFont font = Spaced(charExtra);
     painter.setFont(font);
@@ -133,32 +133,26 @@ class TQtFontEngine final : public TFontEngine {
   // A line or paragraph separator starts a new line of a layout, where the text itself runs on.
   static bool OneLine(const std::u32string& text) { return text.find_first_of(U"\u2028\u2029") == std::u32string::npos; }
 
+  // The layout keeps its shaping (a layout lets it go when laid out unless told to keep it), so
+  // that its width and its glyphs come from one shaping of the text.
   std::unique_ptr<QTextLayout> LaidOut(const std::u32string& text) const {
     auto layout = std::make_unique<QTextLayout>(ToQString(text), FFont);
+    layout->setCacheEnabled(true);
     layout->beginLayout();
     layout->createLine();
     layout->endLayout();
     return layout;
   }
 
-  // A text that may be drawn from its kept shape is laid out for its width, and the layout kept
-  // for its first draw; any other is only measured. Shape is the one the store found last.
+  // A text that may be drawn from its kept shape is laid out for its width, and the glyphs of
+  // that one shaping kept for its draws; any other is only measured. Shape is the one the store
+  // found last.
   int MeasureNew(const std::u32string& text, TShapedTexts::TShape& shape) const {
     if (!KeepsShapes() || !OneLine(text)) return FFontMetrics.horizontalAdvance(ToQString(text));
-    std::unique_ptr<QTextLayout> layout = LaidOut(text);
+    const std::unique_ptr<QTextLayout> layout = LaidOut(text);
     const QTextLine line = layout->lineAt(0);
-    const int width = qRound(line.horizontalAdvance());
-    TShapedTexts::Shared().KeepLayout(shape, std::move(layout), line.ascent());
-    return width;
-  }
-
-  // The first draw of a measured text: its layout draws it and goes. Shape is the one the store
-  // found last.
-  void DrawLayout(QPainter& painter, TShapedTexts::TShape& shape, const QColor& color) const {
-    SetTextColour(painter, color);
-    shape.Layout->draw(&painter, QPointF(0, FMetrics.tmAscent - shape.Ascent));
-    shape.Drawn = true;
-    TShapedTexts::Shared().KeepLayout(shape, nullptr, shape.Ascent);
+    TShapedTexts::Shared().KeepGlyphs(shape, layout->glyphRuns(), line.ascent());
+    return qRound(line.horizontalAdvance());
   }
 
   // Shape is the one the store found last.

@@ -7,10 +7,8 @@ namespace {
 // The allocator's own header of each block it hands out.
 constexpr size_t BlockHeader = 16;
 // What Qt 6 does not tell of the size of its objects, measured and rounded up: a glyph run's
-// private data with the raw font made for it, and a laid-out layout's engine and line. The
-// layout's glyphs are not among them: a layout lets them go once laid out.
+// private data with the raw font made for it.
 constexpr size_t GlyphRunPrivateBytes = 224 + 2 * BlockHeader;
-constexpr size_t LayoutEngineBytes = 384 + 4 * BlockHeader;
 
 // The block of a Qt list or text of Capacity elements.
 template <typename T>
@@ -43,10 +41,6 @@ size_t TShapedTexts::BytesOf(const TItem& Item) {
   for (const QGlyphRun& run : shape.Glyphs)
     bytes += GlyphRunPrivateBytes + QtArrayBytes<quint32>(run.glyphIndexes().capacity()) +
              QtArrayBytes<QPointF>(run.positions().capacity());
-  if (shape.Layout) {
-    bytes += BlockHeader + sizeof(QTextLayout) + LayoutEngineBytes +
-             QtArrayBytes<QChar>(shape.Layout->text().capacity() + 1);  // and its closing zero
-  }
   return bytes;
 }
 
@@ -69,13 +63,6 @@ TShapedTexts::TShape* TShapedTexts::Find(uint64_t Font, std::u32string_view Text
 void TShapedTexts::KeepGlyphs(TShape& Shape, QList<QGlyphRun> Glyphs, qreal Ascent) {
   Q_ASSERT(&FItems.front().Shape == &Shape);
   Shape.Glyphs = std::move(Glyphs);
-  Shape.Ascent = Ascent;
-  RecountLatest();
-}
-
-void TShapedTexts::KeepLayout(TShape& Shape, std::unique_ptr<QTextLayout> Layout, qreal Ascent) {
-  Q_ASSERT(&FItems.front().Shape == &Shape);
-  Shape.Layout = std::move(Layout);
   Shape.Ascent = Ascent;
   RecountLatest();
 }

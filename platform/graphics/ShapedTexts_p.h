@@ -4,19 +4,17 @@
 
 #include <QGlyphRun>
 #include <QList>
-#include <QTextLayout>
 
 #include <cstddef>
 #include <cstdint>
 #include <list>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 // A cell's text is measured to place it and again for its opaque background as it is drawn: the
-// width is kept, and the layout that gave it draws the text the first time, so that a text is
-// shaped once for both. The cells of a view repeat their texts (a sex, an item, a score) and a view paints
+// width is kept with the glyphs of the shaping that gave it, which draw the text, so that a text
+// is shaped once for both. The cells of a view repeat their texts (a sex, an item, a score) and a view paints
 // the same cells again: a text drawn a second time keeps its glyphs, and later draws place them
 // without shaping the text again. Texts in constant use stay while texts seen once (the names of a
 // long list scrolled through) pass through and go first.
@@ -26,8 +24,7 @@ class TShapedTexts {
     int Width = -1;              // -1 until measured
     bool Drawn = false;          // drawn once without keeping its glyphs
     QList<QGlyphRun> Glyphs;     // empty until kept
-    qreal Ascent = 0;            // of the line the glyphs or the layout were laid out in
-    std::unique_ptr<QTextLayout> Layout;  // of a text measured and not drawn yet
+    qreal Ascent = 0;            // of the line the glyphs were laid out in
   };
 
   // Longer texts are not kept: a note or a long caption is rarely drawn alike twice, and would
@@ -50,15 +47,13 @@ class TShapedTexts {
   TShape* Find(uint64_t Font, std::u32string_view Text);
   // Keeps glyphs in the shape Find answered last.
   void KeepGlyphs(TShape& Shape, QList<QGlyphRun> Glyphs, qreal Ascent);
-  // Keeps a layout in the shape Find answered last, or lets it go (Layout null).
-  void KeepLayout(TShape& Shape, std::unique_ptr<QTextLayout> Layout, qreal Ascent);
-  // Gives up the texts of a font that went: nothing finds them again, and their glyph runs and
-  // layouts would keep the font's Qt engine, with the glyph images it rendered, alive.
+  // Gives up the texts of a font that went: nothing finds them again, and their glyph runs would
+  // keep the font's Qt engine, with the glyph images it rendered, alive.
   void ForgetFont(uint64_t Font);
 
   // The heap the kept texts hold: what Qt tells of its objects (texts, lists) counted as they are,
-  // and what it does not (a layout's engine, a glyph run's private data and raw font) by figures
-  // measured once; at most the budget.
+  // and what it does not (a glyph run's private data and raw font) by figures measured once; at
+  // most the budget.
   size_t Bytes() const { return FBytes; }
   size_t Budget() const { return FBudget; }
 

@@ -71,18 +71,11 @@ TEST(ShapedTexts, KeepsEachFontsTextsApartAndNoLongTexts) {
   EXPECT_EQ(store.Find(1, U"立定跳远")->Width, 4);
 }
 
-// A layout kept for a text measured and not drawn yet counts in the store, and letting it go
-// gives its bytes back; the texts of a font that went go with it, and only its.
-TEST(ShapedTexts, LayoutsCountAndAFontsTextsGoWithIt) {
+// The texts of a font that went go with it, and only its.
+TEST(ShapedTexts, AFontsTextsGoWithIt) {
   TShapedTexts store(64 * 1024);
   Shape(store, 2, U"男");
   const size_t otherFont = store.Bytes();
-  TShapedTexts::TShape* shape = store.Find(1, U"学生");
-  const size_t blank = store.Bytes();
-  store.KeepLayout(*shape, std::make_unique<QTextLayout>(QStringLiteral("学生")), 10);
-  EXPECT_GT(store.Bytes(), blank);
-  store.KeepLayout(*shape, nullptr, 10);
-  EXPECT_EQ(store.Bytes(), blank) << "the layout's bytes were not given back";
   for (int n = 0; n < 10; ++n) Shape(store, 1, Text(n));
   store.ForgetFont(1);
   EXPECT_EQ(store.Bytes(), otherFont);
@@ -90,9 +83,25 @@ TEST(ShapedTexts, LayoutsCountAndAFontsTextsGoWithIt) {
   EXPECT_EQ(store.Find(2, U"男")->Width, 1) << "another font's text";
 }
 
+// A text measured before it is drawn (a cell's) is shaped once: measuring it keeps the glyphs
+// its draws place, so drawing it, the first time or later, keeps nothing more.
+TEST(ShapedTexts, AMeasuredTextIsDrawnFromTheShapingThatMeasuredIt) {
+  TLogFont logFont;
+  logFont.Height = -17;
+  const std::shared_ptr<const TFontEngine> font = FontEngineFor(logFont);
+  QImage image(200, 30, QImage::Format_RGB32);
+  QPainter painter(&image);
+  font->Width(U"学生张一", 0);
+  const size_t measured = TShapedTexts::Shared().Bytes();
+  for (int time = 1; time <= 2; ++time) {
+    font->Draw(painter, U"学生张一", 0, Qt::black, -1);
+    EXPECT_EQ(TShapedTexts::Shared().Bytes(), measured) << "drawing it the " << time << ". time shaped it again";
+  }
+}
+
 // What the fonts keep of the texts they shaped takes no more heap than the store's budget, as the
-// heap itself counts it: many more texts than fit, measured as a cell's text is (its layout kept
-// until it is drawn) or drawn again (its glyphs kept).
+// heap itself counts it: many more texts than fit, measured as a cell's text is or drawn twice,
+// either way keeping their glyphs.
 TEST(ShapedTexts, TheFontsKeepTheirTextsWithinTheBudgetInTheHeap) {
   const std::shared_ptr<const TFontEngine> font = FontEngineFor(TLogFont());
   QImage image(200, 20, QImage::Format_RGB32);
@@ -120,7 +129,7 @@ TEST(ShapedTexts, TheFontsKeepTheirTextsWithinTheBudgetInTheHeap) {
 }
 
 // A font that leaves the fonts kept for reuse takes its texts with it, and with them the glyphs
-// and layouts that would keep its Qt engine alive.
+// that would keep its Qt engine alive.
 TEST(ShapedTexts, AFontThatGoesTakesItsTexts) {
   const auto makeFonts = [](int From) {
     TLogFont font;
