@@ -127,14 +127,6 @@ void AppendResults(TADOQuery* Query, TStandardFamily Family, const std::vector<T
   AppendRows(Query, ArchivedToAppendSql(FamilyName(Family)), Family, archived, Step);
 }
 
-// The commit starts afresh each time its transaction runs Write.
-void TPendingCommit::Run(const std::function<void()>& Write) {
-  dmGym->RunInTransaction([&] {
-    *this = TPendingCommit();
-    Write();
-  });
-}
-
 const TStudentOnFile& TPendingCommit::OnFile(int StuNo) {
   auto found = FOnFile.find(StuNo);
   if (found == FOnFile.end()) found = FOnFile.emplace(StuNo, dmGym->StudentOnFile(StuNo)).first;

@@ -190,14 +190,12 @@ void UseEntryDateMessage(TdxDateEdit* Edit);
 // tables whatever time of day the date box carried.
 void SetTestDay(TField* Field, TDateTime When);
 
-// The commit of a pending list, with what it checks inside its transaction and tells the teacher
-// afterwards. Another teacher on the same file may meanwhile have deleted a student, given his
-// number to someone else, promoted him, or deleted or archived a result that a correction is for.
+// What the commit of a pending list checks inside its transaction, in which the entries are
+// written, and tells the teacher afterwards. Another teacher on the same file may meanwhile have
+// deleted a student, given his number to someone else, promoted him, or deleted or archived a
+// result that a correction is for.
 class TPendingCommit {
  public:
-  // Runs Write in one transaction of the program's connection: all of it is stored or none, and a
-  // failure goes on. What Write found is told by Tell.
-  void Run(const std::function<void()>& Write);
   // Whether the number StuNo still belongs to the student shown under it as Name; when not, the
   // student's entries are left out and the teacher is told why.
   bool StudentHolds(int StuNo, const String& Name);
@@ -241,7 +239,7 @@ void CommitPending(TPendingList<TRecord>& Pending,
   if (Pending.Empty()) return;
   const std::vector<TRecord> records = Pending.Records();
   TPendingCommit commit;
-  commit.Run([&] {
+  dmGym->RunInTransaction([&] {
     std::vector<TRecord> present;
     for (const TRecord& record : records)
       if (commit.StudentHolds(record.StuNo, record.Name)) present.push_back(record);

@@ -1,6 +1,7 @@
 // The classes dialog: the administrator adds classes (a grade and a numeral, "高一" and "三" giving
 // the class 高一三) and removes them. Removing a stored class deletes its row at once, after a
-// question when students are still in it; added classes are stored by OK. The dialog is kept for the next use and reloads the list when shown.
+// question when students are still in it; added classes are stored by OK. The dialog is kept for
+// the next use and reloads the list when shown.
 #pragma once
 
 #include "classes/Properties.h"

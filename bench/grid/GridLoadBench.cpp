@@ -13,7 +13,6 @@
 // at the end of the run: the grid's full repaint (all records) takes at most 0.6 times the table
 // view's.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <sqlite3.h>
 
 #include <QAbstractTableModel>
@@ -32,6 +31,7 @@
 #include "grid/dxDBGrid.h"
 #include "grid/dxDBGridClasses.h"
 #include "support/BenchDatabase.h"
+#include "support/HeapInUse.h"
 #include "support/RatioTargets.h"
 #include "support/ViewParity.h"
 #include "windows/Paint.h"
@@ -66,13 +66,6 @@ BenchDatabase& Database() {
 }
 
 const char* const Select = "select No, Name, Sex, Score from Pupils order by No";
-
-// Small blocks and the large ones the allocator maps apart: whether a large block (the model's
-// list of rows) is mapped depends on what was allocated and freed before, so both count.
-size_t HeapInUse() {
-  const struct mallinfo2 info = mallinfo2();
-  return info.uordblks + info.hblkhd;
-}
 
 // The query over the table, closed, on a connection opened (and its file checked) once, as the
 // library's handle of the table view is.

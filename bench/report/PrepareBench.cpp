@@ -8,7 +8,6 @@
 // min / median / max of three).
 #include <benchmark/benchmark.h>
 
-
 #include <algorithm>
 #include <filesystem>
 #include <map>

@@ -6,7 +6,6 @@
 // widget apart. Also the heap each row takes on both sides. Target, checked at the end of the run:
 // a page of the tree list takes at most 0.45 times a page of the tree view.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <QApplication>
 #include <QHeaderView>
@@ -18,6 +17,7 @@
 #include "controls/Application.h"
 #include "controls/ControlClasses.h"
 #include "controls/Forms.h"
+#include "support/HeapInUse.h"
 #include "support/RatioTargets.h"
 #include "support/ViewParity.h"
 #include "treelist/dxTLClasses.h"
@@ -45,8 +45,6 @@ QApplication& App() {
   }();
   return *app;
 }
-
-size_t HeapInUse() { return mallinfo2().uordblks; }
 
 String CellText(int Row, int Column) {
   static const char* const items[] = {"立定跳远", "一千米跑", "坐位体前屈", "引体向上"};
