@@ -7,16 +7,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace {
-
-std::string ReadFile(const std::string& Path) {
-  std::ifstream in(Path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class DesktopEnvironment : public testing::Environment {
  public:
@@ -31,7 +23,7 @@ DesktopEnvironment* const Desktop =
 
 void RunScript(sqlite3* Db, const std::string& Path) {
   char* error = nullptr;
-  if (sqlite3_exec(Db, ReadFile(Path).c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+  if (sqlite3_exec(Db, FileText(Path).c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
     const std::string message = error ? error : "unknown error";
     sqlite3_free(error);
     throw std::runtime_error(Path + ": " + message);
@@ -85,7 +77,7 @@ void DesktopTest::TearDown() {
   WaitUntil([&] { return X.Clients().empty(); }, std::chrono::seconds(5));
 }
 
-std::string DesktopTest::ProgramLog() const { return ReadFile(FDir.File("program.log")); }
+std::string DesktopTest::ProgramLog() const { return FileText(FDir.File("program.log")); }
 
 XWindowId DesktopTest::WaitForWindow(const std::string& Title, XWindowId Except) {
   XWindowId found = 0;

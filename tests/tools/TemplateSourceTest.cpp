@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "report/FR_BandView.h"
 #include "report/FR_Line.h"
@@ -16,19 +14,13 @@
 #include "report/FR_State.h"
 #include "report/FR_SubReport.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
 #include "tools/FrfSource.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using TBytes = std::vector<uint8_t>;
-
-std::string FileText(const fs::path& Path) {
-  std::ifstream in(Path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 TBytes Saved(const TfrReport& Report) {
   TMemoryStream stream;
