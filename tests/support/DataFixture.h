@@ -1,7 +1,7 @@
 // Databases for tests in a temporary folder: a copy of the default database the build makes, or
 // one made from data/schema.sql (and scripts of the test's own); a connection to it; a file made
-// read-only; and the message a failed database action gives. The test program defines QUORIN_DATABASE_FILE and QUORIN_SCHEMA_FILE and links
-// quorin_dbbuild.
+// read-only; and the message a failed database action gives. The test program defines
+// QUORIN_DATABASE_FILE and QUORIN_SCHEMA_FILE and links quorin_dbbuild.
 #pragma once
 
 #include <algorithm>
