@@ -71,6 +71,7 @@ void TADOConnection::SetConnected(bool Value) {
   for (TCustomADODataSet* dataSet : std::vector<TCustomADODataSet*>(FDataSets)) dataSet->Close();
   FDatabase.reset();  // an open transaction is rolled back
   FTransactionLevel = 0;
+  FUndos.clear();
   if (AfterDisconnect && !destroying) AfterDisconnect(this);
 }
 
@@ -117,14 +118,18 @@ void TADOConnection::CommitTrans() {
   if (FTransactionLevel == 0) throw EDatabaseError("没有进行中的事务。");
   if (FTransactionLevel > 1) {
     RunTransactionStatement("RELEASE level" + std::to_string(FTransactionLevel));
+    for (TDataSetUndo& undo : FUndos)
+      if (undo.Level == FTransactionLevel) undo.Level = FTransactionLevel - 1;
     --FTransactionLevel;
     return;
   }
   FTransactionLevel = 0;
   try {
     RunTransactionStatement("COMMIT");
+    FUndos.clear();
   } catch (const EDatabaseError& e) {
     Database().AbandonTransaction();
+    TakeBackWrites(1);
     throw EDatabaseError(e.Message() + "\n这次的更改已全部撤销。", e.Kind());
   }
 }
@@ -132,6 +137,7 @@ void TADOConnection::CommitTrans() {
 void TADOConnection::RollbackTrans() {
   if (FTransactionLevel == 0) throw EDatabaseError("没有进行中的事务。");
   const String name = "level" + std::to_string(FTransactionLevel);
+  TakeBackWrites(FTransactionLevel);
   --FTransactionLevel;
   // A failed statement may have ended the whole transaction already (a full disk): then every
   // level only counts down.
@@ -149,6 +155,22 @@ void TADOConnection::RunInTransaction(const std::function<void()>& Work) {
     // A refused commit of the outermost level has rolled back and ended everything already.
     while (FTransactionLevel > outer) RollbackTrans();
     throw;
+  }
+}
+
+void TADOConnection::KeepUndo(TCustomADODataSet* DataSet, const TRecordUndo& Undo) {
+  FUndos.push_back({DataSet, FTransactionLevel, Undo});
+}
+
+void TADOConnection::ForgetUndos(const TCustomADODataSet* DataSet) {
+  std::erase_if(FUndos, [DataSet](const TDataSetUndo& Undo) { return Undo.DataSet == DataSet; });
+}
+
+void TADOConnection::TakeBackWrites(int Level) {
+  while (!FUndos.empty() && FUndos.back().Level >= Level) {
+    const TDataSetUndo undo = std::move(FUndos.back());
+    FUndos.pop_back();
+    undo.DataSet->TakeBack(undo.Undo);
   }
 }
 

@@ -97,6 +97,31 @@ void TADOCursor::Describe(TFieldDefs& Defs, const String& UpdateTable) {
     const bool own = FTable && AnsiSameText(FColumns[size_t(i)].Table, FTable->Name);
     Defs.Items(i).SetReadOnly(!own || FColumns[size_t(i)].Type == ftAutoInc);
   }
+  ChooseRowIds(count);
+}
+
+// The rows of a writable query are named by their row id: the field that is the row id, or else
+// the row id selected after the query's columns. The query so widened is taken only when SQLite
+// describes its columns as those of the query, the last from the update table; a query whose rows
+// it cannot name (WithRowIdColumn) finds its rows by key or values.
+void TADOCursor::ChooseRowIds(int ColumnCount) {
+  if (!FTable || !FTable->HasRowId) return;
+  for (int field : FTableFields)
+    if (!FTable->RowIdColumn.empty() && AnsiSameText(FColumns[size_t(field)].Origin, FTable->RowIdColumn)) {
+      FRowIdField = field;
+      return;
+    }
+  const String widened = WithRowIdColumn(sqlite3_sql(FQuery.get()), FTable->Name);
+  TSqliteStatement query = widened.empty() ? nullptr : FDb.TryPrepare(widened);
+  if (!query || sqlite3_column_count(query.get()) != ColumnCount + 1) return;
+  const auto name = [](const char* text) { return String(text ? text : ""); };
+  for (int i = 0; i < ColumnCount; ++i)
+    if (name(sqlite3_column_table_name(query.get(), i)) != FColumns[size_t(i)].Table ||
+        name(sqlite3_column_origin_name(query.get(), i)) != FColumns[size_t(i)].Origin)
+      return;
+  if (!AnsiSameText(name(sqlite3_column_table_name(query.get(), ColumnCount)), FTable->Name)) return;
+  FQuery = std::move(query);
+  FRowIdColumn = ColumnCount;
 }
 
 void TADOCursor::ChooseUpdateTable(const String& UpdateTable) {
@@ -129,9 +154,12 @@ void TADOCursor::Restart() {
   BindParameters(FQuery.get());
 }
 
-bool TADOCursor::Next(TRowValues& Row) {
+bool TADOCursor::Next(TRowValues& Row, sqlite3_int64& RowId) {
   if (!FDb.Step(FQuery.get())) return false;
   ReadRow(Row, FQuery.get(), FTypes);
+  RowId = FRowIdColumn >= 0 ? sqlite3_column_int64(FQuery.get(), FRowIdColumn)
+          : FRowIdField >= 0 ? Row[size_t(FRowIdField)].AsInt64()
+                             : 0;
   return true;
 }
 
@@ -145,7 +173,7 @@ sqlite3_stmt* TADOCursor::BoundWrite(const String& Sql, const std::vector<Varian
   return statement;
 }
 
-void TADOCursor::Insert(TRowValues& Values, const std::vector<bool>& Assigned) {
+sqlite3_int64 TADOCursor::Insert(TRowValues& Values, const std::vector<bool>& Assigned) {
   RequireTable("这些记录来自多个表，不能写入。");
   String names, marks;
   std::vector<Variant> arguments;
@@ -160,13 +188,14 @@ void TADOCursor::Insert(TRowValues& Values, const std::vector<bool>& Assigned) {
                                    : "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")";
   // A trigger may drop the row; the last row id would then name another one.
   if (FDb.Run(BoundWrite(sql, arguments)) == 0) throw EDatabaseError("数据库没有接受这条记录，它没有保存。");
-  ReadBack(sqlite3_last_insert_rowid(FDb.Handle()), FTableFields, Values);
+  const sqlite3_int64 rowId = sqlite3_last_insert_rowid(FDb.Handle());
+  ReadBack(rowId, FTableFields, Values);
+  return NamesRows() ? rowId : 0;
 }
 
-// The Fields just written become in the record what the row holds: auto-numbers and column defaults
-// visible at once, and each value as stored (a time to the second), so that the next write finds
-// the row as read. Fields not written keep their values read: a window may show them in boxes of
-// its own, and writes them back unchanged.
+// The Fields become in the record what the row holds: auto-numbers and column defaults visible at
+// once, each value as stored (a time to the second), and what a colleague changed meanwhile in a
+// field this write left alone, so that the next write compares with the row as it is.
 void TADOCursor::ReadBack(sqlite3_int64 RowId, const std::vector<int>& Fields, TRowValues& Values) {
   String names;
   std::vector<TFieldType> types;
@@ -184,12 +213,13 @@ void TADOCursor::ReadBack(sqlite3_int64 RowId, const std::vector<int>& Fields, T
   sqlite3_reset(statement);
 }
 
-// The row a record stands for, as it was read: the row of its key whose Compared fields still hold
-// the values read; without a key among the fields, the first row in stored order whose fields all
-// hold them. Values are compared as the data set reads them, not in SQL: a date stored as
-// "YYYY-MM-DD", a Boolean stored as -1 or a text in a number column would not equal its own value
-// bound back.
-sqlite3_int64 TADOCursor::RowAsRead(const TRowValues& OldValues, const std::vector<int>& Compared) {
+// The row a record stands for, as it was read: the row RowId, else the row of its key, whose
+// Compared fields still hold the values read; without a row id or a key among the fields, the first
+// row in stored order whose fields all hold them. Values are compared as the data set reads them,
+// not in SQL: a date stored as "YYYY-MM-DD", a Boolean stored as -1 or a text in a number column
+// would not equal its own value bound back.
+sqlite3_int64 TADOCursor::RowAsRead(sqlite3_int64 RowId, const TRowValues& OldValues, const std::vector<int>& Compared,
+                                    const char* Refusal) {
   String sql = "SELECT ";
   std::vector<TFieldType> types;
   for (int field : Compared) {
@@ -197,11 +227,17 @@ sqlite3_int64 TADOCursor::RowAsRead(const TRowValues& OldValues, const std::vect
     types.push_back(FTypes[size_t(field)]);
   }
   sql += "rowid FROM " + QuoteName(FTable->Name);
-  String key;
-  for (int field : FKeyFields) key += (key.empty() ? " WHERE " : " AND ") + QuoteName(FColumns[size_t(field)].Origin) + " IS ?";
-  sqlite3_stmt* statement = FDb.Cached(sql + (key.empty() ? " ORDER BY rowid" : key));
+  String where;
+  if (RowId != 0)
+    where = " WHERE rowid = ?";
+  else
+    for (int field : FKeyFields) where += (where.empty() ? " WHERE " : " AND ") + QuoteName(FColumns[size_t(field)].Origin) + " IS ?";
+  sqlite3_stmt* statement = FDb.Cached(sql + (where.empty() ? " ORDER BY rowid" : where));
   auto reset = ScopeExit([statement] { sqlite3_reset(statement); });
-  for (size_t i = 0; i < FKeyFields.size(); ++i) BindValue(FDb, statement, int(i + 1), OldValues[size_t(FKeyFields[i])]);
+  if (RowId != 0)
+    sqlite3_bind_int64(statement, 1, RowId);
+  else
+    for (size_t i = 0; i < FKeyFields.size(); ++i) BindValue(FDb, statement, int(i + 1), OldValues[size_t(FKeyFields[i])]);
   const auto asRead = [&](const TRowValues& Row) {
     for (size_t i = 0; i < Compared.size(); ++i)
       if (ValuesDiffer(Row[i], OldValues[size_t(Compared[i])])) return false;
@@ -212,12 +248,12 @@ sqlite3_int64 TADOCursor::RowAsRead(const TRowValues& OldValues, const std::vect
     ReadRow(row, statement, types);
     if (asRead(row)) return sqlite3_column_int64(statement, int(Compared.size()));
   }
-  RaiseStale();
+  RaiseStale(Refusal);
 }
 
-void TADOCursor::RaiseStale() {
+void TADOCursor::RaiseStale(const char* Refusal) {
   FDb.CountStaleRecord();
-  throw EDatabaseError(RecordChangedText, dekStale);
+  throw EDatabaseError(Refusal, dekStale);
 }
 
 std::vector<int> TADOCursor::ChangedFields(const TRowValues& OldValues, const TRowValues& Values) const {
@@ -227,14 +263,17 @@ std::vector<int> TADOCursor::ChangedFields(const TRowValues& OldValues, const TR
   return changed;
 }
 
-void TADOCursor::Update(const TRowValues& OldValues, TRowValues& Values, const std::vector<int>& Changed) {
+sqlite3_int64 TADOCursor::Update(sqlite3_int64 RowId, const TRowValues& OldValues, TRowValues& Values,
+                                 const std::vector<int>& Changed) {
   RequireTable("这些记录来自多个表，不能写入。");
-  if (Changed.empty()) return;
-  std::vector<int> compared = FKeyFields.empty() ? FTableFields : FKeyFields;
-  if (!FKeyFields.empty())
+  if (Changed.empty()) return RowId;
+  // A row named by its row id is the record's whatever a colleague corrected in it, its key
+  // included: only the fields this write changes must still hold what was read.
+  std::vector<int> compared = RowId != 0 ? Changed : FKeyFields.empty() ? FTableFields : FKeyFields;
+  if (RowId == 0 && !FKeyFields.empty())
     for (int field : Changed)
       if (std::find(compared.begin(), compared.end(), field) == compared.end()) compared.push_back(field);
-  const sqlite3_int64 rowId = RowAsRead(OldValues, compared);
+  const sqlite3_int64 rowId = RowAsRead(RowId, OldValues, compared, RecordChangedText);
   String assignments;
   std::vector<Variant> arguments;
   for (int field : Changed) {
@@ -245,15 +284,16 @@ void TADOCursor::Update(const TRowValues& OldValues, TRowValues& Values, const s
   sqlite3_stmt* statement = BoundWrite(
       "UPDATE " + QuoteName(FTable->Name) + " SET " + assignments + " WHERE rowid = ? RETURNING rowid", arguments);
   sqlite3_bind_int64(statement, int(arguments.size() + 1), rowId);
-  if (!FDb.Step(statement)) RaiseStale();
+  if (!FDb.Step(statement)) RaiseStale(RecordChangedText);
   const sqlite3_int64 newRowId = sqlite3_column_int64(statement, 0);
   FDb.Run(statement);
-  ReadBack(newRowId, Changed, Values);
+  ReadBack(newRowId, FTableFields, Values);
+  return NamesRows() ? newRowId : 0;
 }
 
-void TADOCursor::Delete(const TRowValues& OldValues) {
+void TADOCursor::Delete(sqlite3_int64 RowId, const TRowValues& OldValues) {
   RequireTable("这些记录来自多个表，不能删除。");
-  const sqlite3_int64 rowId = RowAsRead(OldValues, FTableFields);
+  const sqlite3_int64 rowId = RowAsRead(RowId, OldValues, FTableFields, RecordChangedDeleteText);
   sqlite3_stmt* statement = FDb.Cached("DELETE FROM " + QuoteName(FTable->Name) + " WHERE rowid = ?1");
   sqlite3_bind_int64(statement, 1, rowId);
   FDb.Run(statement);

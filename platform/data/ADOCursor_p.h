@@ -25,34 +25,44 @@ class TADOCursor {
   void Describe(TFieldDefs& Defs, const String& UpdateTable);
   // Binds the parameters and runs the query from its start.
   void Restart();
-  // The next row; false at the end.
-  bool Next(TRowValues& Row);
+  // The next row and the row id of the update table it is (0 when rows are not named by row id);
+  // false at the end.
+  bool Next(TRowValues& Row, sqlite3_int64& RowId);
   void Finish() { sqlite3_reset(FQuery.get()); }
 
   bool Writable() const { return FTable != nullptr; }
+  // Each row read is named by its row id in the update table, which no change of its values
+  // moves: the writes find it by that, never by values a teacher may have corrected meanwhile.
+  bool NamesRows() const { return FRowIdField >= 0 || FRowIdColumn >= 0; }
   // Field positions whose values identify a row of the update table (its key); empty when the
-  // key is not among the columns.
+  // key is not among the columns. Rows not named by row id are found again by these.
   const std::vector<int>& KeyFields() const { return FKeyFields; }
   // The fields of the update table whose value in Values differs from the one read, OldValues.
   std::vector<int> ChangedFields(const TRowValues& OldValues, const TRowValues& Values) const;
-  // Writes a record; Insert answers the row's values as the table now holds them, Update the
-  // values it wrote as stored. Update writes the Changed fields, and only while the row's key and
-  // each of them still hold the values read; Delete only while every field of the table holds its
-  // value read. Otherwise another program changed or deleted the row meanwhile: nothing is
+  // Writes a record. Insert answers the new row's id (0 when rows are not named) and Update the
+  // row's id after the write (a changed INTEGER PRIMARY KEY moves it); both leave in Values every
+  // field of the table as the row now holds it, a colleague's change of another field included.
+  // A record is found by RowId, the row it was read from; without one, by its key (or all its
+  // values) as read. Update writes the Changed fields, and only while each of them, and without a
+  // row id the key, still holds the value read; Delete only while every field of the table holds
+  // its value read. Otherwise another program changed or deleted the row meanwhile: nothing is
   // written, and EDatabaseError of the kind dekStale raises. Update and Delete must run inside a
   // transaction, so that no other program writes between their reading the row and writing it.
-  void Insert(TRowValues& Values, const std::vector<bool>& Assigned);
-  void Update(const TRowValues& OldValues, TRowValues& Values, const std::vector<int>& Changed);
-  void Delete(const TRowValues& OldValues);
+  sqlite3_int64 Insert(TRowValues& Values, const std::vector<bool>& Assigned);
+  sqlite3_int64 Update(sqlite3_int64 RowId, const TRowValues& OldValues, TRowValues& Values,
+                       const std::vector<int>& Changed);
+  void Delete(sqlite3_int64 RowId, const TRowValues& OldValues);
 
  private:
   void RunLeadingStatements();
   void ChooseUpdateTable(const String& UpdateTable);
   void BindParameters(sqlite3_stmt* Statement);
   void RequireTable(const char* Refusal) const;
-  sqlite3_int64 RowAsRead(const TRowValues& OldValues, const std::vector<int>& Compared);
-  // Another program changed or deleted the row since it was read.
-  [[noreturn]] void RaiseStale();
+  void ChooseRowIds(int ColumnCount);
+  sqlite3_int64 RowAsRead(sqlite3_int64 RowId, const TRowValues& OldValues, const std::vector<int>& Compared,
+                          const char* Refusal);
+  // Another program changed or deleted the row since it was read; Refusal says what was not done.
+  [[noreturn]] void RaiseStale(const char* Refusal);
   sqlite3_stmt* BoundWrite(const String& Sql, const std::vector<Variant>& Arguments);
   void ReadBack(sqlite3_int64 RowId, const std::vector<int>& Fields, TRowValues& Values);
 
@@ -65,6 +75,8 @@ class TADOCursor {
   const TTableInfo* FTable = nullptr;
   std::vector<int> FTableFields;  // fields that are columns of the update table
   std::vector<int> FKeyFields;
+  int FRowIdField = -1;   // the field that is the update table's row id
+  int FRowIdColumn = -1;  // the column, after the fields, that selects the row id
 };
 
 // Two values differ in kind or in value; two nulls are the same.

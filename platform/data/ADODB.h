@@ -76,7 +76,9 @@ class TADOConnection : public TComponent {
   bool InTransaction() const { return FTransactionLevel > 0; }
   // Runs Work in a transaction of its own, or in a savepoint of the open one: whatever Work wrote
   // is kept when it returns and taken back, every level it left open included, when it raises,
-  // and the error goes on. A refused commit raises as CommitTrans does.
+  // and the error goes on. A refused commit raises as CommitTrans does. What the connection's data
+  // sets posted or deleted in a level that is rolled back is taken back from their records too,
+  // so that they hold what the file holds.
   void RunInTransaction(const std::function<void()>& Work);
   // Runs every statement of the text; the answer is the number of rows they changed.
   int Execute(const String& CommandText);
@@ -95,12 +97,24 @@ class TADOConnection : public TComponent {
  private:
   friend class TCustomADODataSet;
   void RunTransactionStatement(const String& Sql);
+  // A data set's write in the open transaction, taken back from its records (TDataSet::TakeBack)
+  // when the level it belongs to is rolled back; forgotten when the data set closes.
+  struct TDataSetUndo {
+    TCustomADODataSet* DataSet;
+    int Level;
+    TRecordUndo Undo;
+  };
+  void KeepUndo(TCustomADODataSet* DataSet, const TRecordUndo& Undo);
+  void ForgetUndos(const TCustomADODataSet* DataSet);
+  // Takes back the writes of the levels from Level on, newest first.
+  void TakeBackWrites(int Level);
 
   String FConnectionString;
   bool FLoginPrompt = true;
   bool FStreamedConnected = false;
   int FCommandTimeout = 30;
   int FTransactionLevel = 0;
+  std::vector<TDataSetUndo> FUndos;
   std::unique_ptr<TSqliteDatabase> FDatabase;
   std::vector<TCustomADODataSet*> FDataSets;
 };
@@ -174,8 +188,9 @@ class TCustomADODataSet : public TDataSet {
   void InternalClose() override;
   void InternalPost(TPostRequest& Request) override;
   void InternalDelete(TRecordData& Record) override;
-  bool ReadRows(const std::function<void(TRowValues&& Row)>& Take) override;
+  bool ReadRows(const TTakeRow& Take) override;
   std::vector<int> IdentityColumns() const override;
+  void RecordWritten(const TRecordUndo& Undo) override;
   bool CachesUpdates() const override { return FLockType == ltBatchOptimistic; }
 
  private:

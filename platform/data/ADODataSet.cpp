@@ -54,21 +54,26 @@ void TCustomADODataSet::InternalOpen() {
   FCursor->Describe(FieldDefs(), FUpdateTable);
   FCursor->Restart();
   TRowValues row;
-  if (FCursor->Next(row)) {
-    AddRecord(row);
-    if (FCursor->Next(row)) SetPartiallyRead();
+  sqlite3_int64 rowId = 0;
+  if (FCursor->Next(row, rowId)) {
+    AddRecord(row, rowId);
+    if (FCursor->Next(row, rowId)) SetPartiallyRead();
   }
   FCursor->Finish();
 }
 
-void TCustomADODataSet::InternalClose() { FCursor.reset(); }
+void TCustomADODataSet::InternalClose() {
+  if (FConnection) FConnection->ForgetUndos(this);
+  FCursor.reset();
+}
 
-bool TCustomADODataSet::ReadRows(const std::function<void(TRowValues&& Row)>& Take) {
+bool TCustomADODataSet::ReadRows(const TTakeRow& Take) {
   FCursor->Restart();
   Bracket(
       [&] {
         TRowValues row;
-        while (FCursor->Next(row)) Take(std::move(row));
+        sqlite3_int64 rowId = 0;
+        while (FCursor->Next(row, rowId)) Take(std::move(row), rowId);
       },
       [this] { FCursor->Finish(); });
   return true;
@@ -78,18 +83,25 @@ std::vector<int> TCustomADODataSet::IdentityColumns() const { return FCursor ? F
 
 void TCustomADODataSet::InternalPost(TPostRequest& Request) {
   if (CachesUpdates()) return;
+  TRecordData& record = Request.Record;
   if (Request.Inserting) {
-    FCursor->Insert(Request.Values, Request.Assigned);
+    record.RowId = FCursor->Insert(Request.Values, Request.Assigned);
     return;
   }
   // A post that changes nothing writes nothing, and takes no lock.
-  const std::vector<int> changed = FCursor->ChangedFields(Request.Record.Stored(), Request.Values);
+  const std::vector<int> changed = FCursor->ChangedFields(record.Stored(), Request.Values);
   if (!changed.empty())
-    FConnection->RunInTransaction([&] { FCursor->Update(Request.Record.Stored(), Request.Values, changed); });
+    FConnection->RunInTransaction([&] { record.RowId = FCursor->Update(record.RowId, record.Stored(), Request.Values, changed); });
 }
 
 void TCustomADODataSet::InternalDelete(TRecordData& Record) {
-  if (!CachesUpdates()) FConnection->RunInTransaction([&] { FCursor->Delete(Record.Stored()); });
+  if (!CachesUpdates()) FConnection->RunInTransaction([&] { FCursor->Delete(Record.RowId, Record.Stored()); });
+}
+
+// Inside a transaction of the program's a write may yet be rolled back: the records then take it
+// back, so that they hold what the file holds and the next write compares with that.
+void TCustomADODataSet::RecordWritten(const TRecordUndo& Undo) {
+  if (FConnection && FConnection->InTransaction()) FConnection->KeepUndo(this, Undo);
 }
 
 // All pending changes are written as a whole, in store order; the records take the written values
@@ -99,26 +111,35 @@ void TCustomADODataSet::UpdateBatch(TAffectRecords AffectRecords) {
   (void)AffectRecords;
   CheckBrowseMode();
   if (!HasPendingChanges()) return;
-  std::vector<std::pair<TRecordData*, TRowValues>> written;
+  struct TWritten {
+    TRecordData* Record;
+    TRowValues Values;
+    sqlite3_int64 RowId;
+  };
+  std::vector<TWritten> written;
   FConnection->RunInTransaction([&] {
     for (TRecordData* record : StoredRecords()) {
       if (record->Status == usUnmodified) continue;
       if (record->Status == usDeleted) {
-        FCursor->Delete(record->Stored());
+        FCursor->Delete(record->RowId, record->Stored());
         continue;
       }
       TRowValues values = record->Values;
+      sqlite3_int64 rowId = 0;
       if (record->Status == usModified) {
-        FCursor->Update(record->Stored(), values, FCursor->ChangedFields(record->Stored(), values));
+        rowId = FCursor->Update(record->RowId, record->Stored(), values, FCursor->ChangedFields(record->Stored(), values));
       } else {
         std::vector<bool> assigned(values.size());
         for (size_t i = 0; i < assigned.size(); ++i) assigned[i] = !values[i].IsNull();
-        FCursor->Insert(values, assigned);
+        rowId = FCursor->Insert(values, assigned);
       }
-      written.emplace_back(record, std::move(values));
+      written.push_back({record, std::move(values), rowId});
     }
   });
-  for (auto& [record, values] : written) record->Values = std::move(values);
+  for (TWritten& write : written) {
+    write.Record->Values = std::move(write.Values);
+    write.Record->RowId = write.RowId;
+  }
   AcceptPendingChanges();
   Resync();
 }

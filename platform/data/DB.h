@@ -33,6 +33,9 @@ inline constexpr const char* DatabaseBusyText = "数据库正被另一个程序�
 inline constexpr const char* DatabaseReadOnlyText = "数据库文件是只读的，不能保存更改，请取得该文件的写入权限。";
 inline constexpr const char* RecordChangedText =
     "这条记录在您打开后已被其他老师修改或删除，您的更改没有保存，输入的内容仍在窗口中；请关闭窗口重新打开后再改。";
+// A deletion is refused for the same cause; nothing was typed, and nothing was deleted.
+inline constexpr const char* RecordChangedDeleteText =
+    "这条记录在您打开后已被其他老师修改或删除，所以没有删除任何内容；请关闭窗口重新打开后再看。";
 
 class TDataSet;
 class TField;

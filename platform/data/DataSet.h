@@ -17,13 +17,16 @@ class TDataSource;
 class TFilterExpression;
 
 // One record of the store. Values are what fields read; Stored() are the values as they stand in
-// the back end's store, which finds the row again by them (a changed key is found by its old
-// value). They differ only while a batch holds a change of the record; OldValues is empty
-// otherwise. The Id names the record in bookmarks for as long as it exists.
+// the back end's store, as they were read: a write compares the row with them. They differ only
+// while a batch holds a change of the record; OldValues is empty otherwise. RowId is the row of the
+// back end's store the record was read from or written to, which no change of its values moves;
+// 0 when the back end finds its rows by their values (a changed key by its old value). The Id
+// names the record in bookmarks for as long as it exists.
 struct TRecordData {
   std::vector<Variant> Values;
   std::vector<Variant> OldValues;
   const std::vector<Variant>& Stored() const { return OldValues.empty() ? Values : OldValues; }
+  int64_t RowId = 0;
   uint64_t Id = 0;
   int Pos = -1;  // position among the visible records; -1 while filtered out or deleted
   TUpdateStatus Status = usUnmodified;
@@ -71,6 +74,20 @@ struct TPostRequest {
 };
 
 using TRowValues = std::vector<Variant>;
+// A row the back end hands the store when the records are read: its values and its RowId.
+using TTakeRow = std::function<void(TRowValues&& Row, int64_t RowId)>;
+
+// A write of one record that the back end may still take back (a transaction rolled back): what
+// the store held before it, so that the store can hold what the back end holds again.
+struct TRecordUndo {
+  enum TKind { ukUpdated, ukInserted, ukDeleted };
+  TKind Kind = ukUpdated;
+  uint64_t Id = 0;        // the record updated or inserted
+  TRowValues Values;      // the values before an update, or of the deleted record
+  int64_t RowId = 0;      // the row before an update, or of the deleted record
+  size_t OrderIndex = 0;  // where the deleted record stood in store order
+  uint64_t Generation = 0;
+};
 
 class TDataSet : public TComponent {
  public:
@@ -154,6 +171,9 @@ class TDataSet : public TComponent {
   bool Appending() const { return FState == dsInsert && FInsertPos >= int(FView.size()); }
   // The pending change of the current record in a batch.
   TUpdateStatus UpdateStatus() const;
+  // The back end's row of the current record (TRecordData::RowId): what a write elsewhere names
+  // the record by, whatever a teacher corrects in it; 0 without a current record or a row id.
+  int64_t RowId() const;
   // Asks the data links to put their pending values into the fields.
   void UpdateRecord();
   // Posts a modified pending record, cancels an unmodified one.
@@ -196,17 +216,24 @@ class TDataSet : public TComponent {
   virtual void InternalDelete(TRecordData& Record) = 0;
   // Hands every row of the back end's store afresh to Take, in store order; false (and nothing
   // handed) when the records held here are the store itself.
-  virtual bool ReadRows(const std::function<void(TRowValues&& Row)>& Take) {
+  virtual bool ReadRows(const TTakeRow& Take) {
     (void)Take;
     return false;
   }
-  // Columns whose values identify a row when the records are read again; empty means all.
+  // Columns whose values identify a row without a RowId when the records are read again; empty
+  // means all.
   virtual std::vector<int> IdentityColumns() const { return {}; }
+  // Told after the back end wrote a post or a deletion, with what takes it back in the store; a
+  // back end whose writes may yet be undone keeps it for TakeBack.
+  virtual void RecordWritten(const TRecordUndo& Undo) { (void)Undo; }
+  // The store takes back a write (RecordWritten) that the back end undid, and the links show it;
+  // nothing when the records were read anew since.
+  void TakeBack(const TRecordUndo& Undo);
   // Posts are kept as pending changes (Status) instead of being written at once.
   virtual bool CachesUpdates() const { return false; }
 
   // For back ends: a record read from the store, appended unchanged.
-  TRecordData& AddRecord(TRowValues Values);
+  TRecordData& AddRecord(TRowValues Values, int64_t RowId = 0);
   // The store has more rows than were read at Open; they are read (ReadRows) when needed.
   void SetPartiallyRead() { FComplete = false; }
   // The records in store order, those deleted in a batch included.
@@ -292,6 +319,7 @@ class TDataSet : public TComponent {
   std::vector<TDataSource*> FDataSources;
 
   TRecordStore FRecords;
+  uint64_t FStoreGeneration = 0;     // counts the times the store was emptied
   std::vector<TRecordData*> FOrder;  // store order
   std::vector<TRecordData*> FView;   // the visible records, in store order
   bool FComplete = true;

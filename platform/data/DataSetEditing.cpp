@@ -124,6 +124,8 @@ void TDataSet::WriteRecord() {
   CheckRequiredFields();
   const bool inserting = FState == dsInsert;
   TRecordData& record = inserting ? *FNewRecord : *FEditRecord;
+  TRecordUndo undo{inserting ? TRecordUndo::ukInserted : TRecordUndo::ukUpdated, 0, {}, record.RowId, 0, FStoreGeneration};
+  if (!inserting && !CachesUpdates()) undo.Values = record.Values;
   TPostRequest request{record, FEditValues, FAssigned, inserting};
   InternalPost(request);
   if (CachesUpdates() && record.Status == usUnmodified && !inserting) record.OldValues = std::move(record.Values);
@@ -135,6 +137,8 @@ void TDataSet::WriteRecord() {
   PlaceBuffer(posted->Pos >= 0 ? posted->Pos : FInsertPos, row);
   SetState(dsBrowse);
   DataEvent(deDataSetChange, 0);
+  undo.Id = posted->Id;
+  if (!CachesUpdates()) RecordWritten(undo);
 }
 
 TRecordData& TDataSet::StoreInsertedRecord(std::unique_ptr<TRecordData> Record) {
@@ -192,12 +196,42 @@ void TDataSet::Delete() {
   const int pos = record->Pos;
   const int row = FActiveRecord;
   ClearEditBuffers();
+  TRecordUndo undo{TRecordUndo::ukDeleted, 0, record->Values, record->RowId, 0, FStoreGeneration};
+  if (!CachesUpdates()) undo.OrderIndex = size_t(std::find(FOrder.begin(), FOrder.end(), record) - FOrder.begin());
   RemoveRecord(record);
   PlaceBuffer(pos, row);
   SetState(dsBrowse);
   DataEvent(deDataSetChange, 0);
+  if (!CachesUpdates()) RecordWritten(undo);
   Fire(AfterDelete, this);
   Fire(AfterScroll, this);
+}
+
+void TDataSet::TakeBack(const TRecordUndo& Undo) {
+  if (!Active() || Undo.Generation != FStoreGeneration) return;
+  TRecordData* record = Undo.Kind == TRecordUndo::ukDeleted ? nullptr : FRecords.Find(Undo.Id);
+  if (Undo.Kind == TRecordUndo::ukUpdated && record) {
+    record->Values = Undo.Values;  // an edit begun since keeps what was typed
+    record->RowId = Undo.RowId;
+  } else if (Undo.Kind == TRecordUndo::ukInserted && record) {
+    if (record == FEditRecord) {
+      ClearEditBuffers();
+      SetState(dsBrowse);
+    }
+    std::erase(FOrder, record);
+    FRecords.Remove(record->Id);
+  } else if (Undo.Kind == TRecordUndo::ukDeleted) {
+    TRecordData& restored = FRecords.Add(Undo.Values);
+    restored.RowId = Undo.RowId;
+    FOrder.insert(FOrder.begin() + std::ptrdiff_t(std::min(Undo.OrderIndex, FOrder.size())), &restored);
+  }
+  RebuildView();
+  if (FState == dsInsert) {
+    FInsertPos = std::min(FInsertPos, int(FView.size()));
+    DataEvent(deDataSetChange, 0);
+    return;
+  }
+  Resync();
 }
 
 // A batch keeps a deleted record, hidden, until the batch is written; a record inserted in the
@@ -242,6 +276,11 @@ void TDataSet::SetFieldValue(TField* Field, const Variant& Value) {
   }
   FAssigned[index] = true;
   DataEvent(deFieldChange, reinterpret_cast<intptr_t>(Field));
+}
+
+int64_t TDataSet::RowId() const {
+  const TRecordData* record = Active() ? CurrentRecord() : nullptr;
+  return record ? record->RowId : 0;
 }
 
 TUpdateStatus TDataSet::UpdateStatus() const {

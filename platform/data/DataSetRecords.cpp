@@ -54,8 +54,9 @@ void TRecordStore::Clear() {
   FFirstId = FNextId;
 }
 
-TRecordData& TDataSet::AddRecord(TRowValues Values) {
+TRecordData& TDataSet::AddRecord(TRowValues Values, int64_t RowId) {
   TRecordData& record = FRecords.Add(std::move(Values));
+  record.RowId = RowId;
   FOrder.push_back(&record);
   return record;
 }
@@ -64,6 +65,7 @@ void TDataSet::ClearStore() {
   FView.clear();
   FOrder.clear();
   FRecords.Clear();
+  ++FStoreGeneration;
   FComplete = true;
 }
 
@@ -265,7 +267,9 @@ void AppendIdentity(String& key, const Variant& value) {
   key += '\x1f';
 }
 
-String Identity(const TRowValues& values, const std::vector<int>& columns) {
+// A record read with a row id is that row, whatever its values are now.
+String Identity(const TRowValues& values, int64_t rowId, const std::vector<int>& columns) {
+  if (rowId != 0) return "#" + std::to_string(rowId);
   String key;
   if (columns.empty())
     for (const Variant& value : values) AppendIdentity(key, value);
@@ -280,9 +284,10 @@ String Identity(const TRowValues& values, const std::vector<int>& columns) {
 // updates it (keeping its bookmark, and its pending change in a batch); other rows become new
 // records. Records not found again are dropped, except those inserted in a pending batch, which
 // follow.
-// Renew: the records held take the values read now (a refresh); otherwise they keep those read
-// before (the rest of the rows read after the first), since a window may be editing one of them
-// and its save compares the row with what it read.
+// Renew: the records held take the values read now (a refresh), except those with a change
+// pending in a batch, whose write compares the row with the values it was read with; otherwise
+// they keep those read before (the rest of the rows read after the first), since a window may be
+// editing one of them and its save compares the row with what it read.
 class TDataSet::TRowMerge {
  public:
   TRowMerge(TDataSet& DataSet, bool Renew)
@@ -293,19 +298,21 @@ class TDataSet::TRowMerge {
         FColumns(DataSet.IdentityColumns()),
         FFirstNewId(DataSet.FRecords.NextId()) {
     for (TRecordData* record : DataSet.FOrder)
-      if (record->Status != usInserted) FHeld.emplace(Identity(record->Stored(), FColumns), record);
+      if (record->Status != usInserted) FHeld.emplace(Identity(record->Stored(), record->RowId, FColumns), record);
   }
 
-  void Take(TRowValues&& Row) {
+  void Take(TRowValues&& Row, int64_t RowId) {
     // Once every held record is found again, the rest of the rows are new.
-    const auto it = FHeld.empty() ? FHeld.end() : FHeld.find(Identity(Row, FColumns));
+    const auto it = FHeld.empty() ? FHeld.end() : FHeld.find(Identity(Row, RowId, FColumns));
     if (it == FHeld.end()) {
-      FOrder.push_back(&FDataSet.FRecords.Add(std::move(Row)));
+      TRecordData& record = FDataSet.FRecords.Add(std::move(Row));
+      record.RowId = RowId;
+      FOrder.push_back(&record);
       return;
     }
     TRecordData* record = it->second;
     FHeld.erase(it);
-    if (FRenew) (record->Status == usUnmodified ? record->Values : record->OldValues) = std::move(Row);
+    if (FRenew && record->Status == usUnmodified) record->Values = std::move(Row);
     FOrder.push_back(record);
   }
 
@@ -364,7 +371,7 @@ void TDataSet::MergeRows(bool Renew) {
     merge.Abandon();
     FComplete = false;
   });
-  if (ReadRows([&merge](TRowValues&& Row) { merge.Take(std::move(Row)); })) merge.Finish();
+  if (ReadRows([&merge](TRowValues&& Row, int64_t RowId) { merge.Take(std::move(Row), RowId); })) merge.Finish();
   unread.Dismiss();
 }
 
@@ -377,10 +384,10 @@ void TDataSet::Refresh() {
 }
 
 void TDataSet::ReloadFromFirst() {
-  std::vector<TRowValues> rows;
-  if (ReadRows([&rows](TRowValues&& Row) { rows.push_back(std::move(Row)); })) {
+  std::vector<std::pair<TRowValues, int64_t>> rows;
+  if (ReadRows([&rows](TRowValues&& Row, int64_t RowId) { rows.emplace_back(std::move(Row), RowId); })) {
     ClearStore();
-    for (TRowValues& row : rows) AddRecord(std::move(row));
+    for (auto& [row, rowId] : rows) AddRecord(std::move(row), rowId);
     RebuildView();
   }
   ShowFirst();

@@ -153,6 +153,16 @@ TSqliteStatement TSqliteDatabase::Prepare(const String& Sql, size_t& Tail) {
   return nullptr;
 }
 
+TSqliteStatement TSqliteDatabase::TryPrepare(const String& Sql) {
+  sqlite3_stmt* raw = nullptr;
+  StatementStarts();
+  if (sqlite3_prepare_v2(FDb, Sql.c_str(), int(Sql.size()), &raw, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(raw);
+    return nullptr;
+  }
+  return TSqliteStatement(raw);
+}
+
 sqlite3_stmt* TSqliteDatabase::Cached(const String& Sql) {
   auto it = FCache.find(Sql);
   if (it == FCache.end()) {
@@ -204,6 +214,7 @@ const TTableInfo& TSqliteDatabase::Table(const String& Name) {
   info.IsView = ColumnText(kind, 1) == "view";
   sqlite3_reset(kind);
   ReadColumns(info);
+  if (!info.IsView) ReadRowId(info);
   if (info.KeyColumns.empty() && !info.IsView) info.KeyColumns = UniqueKey(info);
   return FTables.emplace(Name, std::move(info)).first->second;
 }
@@ -235,6 +246,19 @@ void TSqliteDatabase::ReadColumns(TTableInfo& Info) {
   }
   std::sort(primary.begin(), primary.end());
   for (const auto& [order, column] : primary) Info.KeyColumns.push_back(column);
+}
+
+// SQLite describes "rowid" of a table declared WITHOUT ROWID as no column at all; a table with an
+// INTEGER PRIMARY KEY describes it as that column, by its declared type.
+void TSqliteDatabase::ReadRowId(TTableInfo& Info) {
+  Info.HasRowId = sqlite3_table_column_metadata(FDb, nullptr, Info.Name.c_str(), "rowid", nullptr, nullptr, nullptr,
+                                                nullptr, nullptr) == SQLITE_OK;
+  if (!Info.HasRowId || Info.KeyColumns.size() != 1) return;
+  const char* keyType = nullptr;
+  if (sqlite3_table_column_metadata(FDb, nullptr, Info.Name.c_str(), Info.KeyColumns[0].c_str(), &keyType, nullptr,
+                                    nullptr, nullptr, nullptr) == SQLITE_OK &&
+      keyType && SameText(keyType, "INTEGER"))
+    Info.RowIdColumn = Info.KeyColumns[0];
 }
 
 // The columns of the first unique index whose columns are never null; empty when there is none.
@@ -305,6 +329,81 @@ TParsedSql ParseParameters(const String& Sql) {
     i = end;
   }
   return parsed;
+}
+
+namespace {
+
+// A word or a mark of SQL text, outside literals and comments, at the outermost level of
+// parentheses. Text is as written; Name is a word without its quotes.
+struct TTopToken {
+  String Text;
+  String Name;
+  size_t At = 0;
+  bool Word = false;
+  bool Quoted = false;
+};
+
+std::vector<TTopToken> TopLevelTokens(const String& Sql) {
+  std::vector<TTopToken> tokens;
+  int depth = 0;
+  size_t i = 0;
+  while (i < Sql.size()) {
+    const unsigned char c = static_cast<unsigned char>(Sql[i]);
+    const size_t start = i;
+    String literal;
+    if (CopyLiteral(Sql, i, literal)) {
+      const bool identifier = c == '"' || c == '`' || c == '[';
+      if (identifier && depth == 0)
+        tokens.push_back({literal, literal.substr(1, literal.size() >= 2 ? literal.size() - 2 : 0), start, true, true});
+      continue;
+    }
+    if (IsNameChar(c)) {
+      while (i < Sql.size() && IsNameChar(static_cast<unsigned char>(Sql[i]))) ++i;
+      if (depth == 0) tokens.push_back({Sql.substr(start, i - start), Sql.substr(start, i - start), start, true, false});
+      continue;
+    }
+    ++i;
+    if (c == '(') ++depth;
+    else if (c == ')') --depth;
+    else if (depth == 0 && !std::isspace(c)) tokens.push_back({String(1, char(c)), String(), start, false, false});
+  }
+  return tokens;
+}
+
+// Words that may follow a table of a FROM clause without being its alias.
+bool EndsTableName(const String& Word) {
+  for (const char* clause : {"WHERE", "ON", "USING", "JOIN", "LEFT", "RIGHT", "FULL", "INNER", "CROSS", "NATURAL",
+                             "OUTER", "ORDER", "GROUP", "LIMIT", "HAVING", "WINDOW", "UNION", "EXCEPT", "INTERSECT",
+                             "INDEXED", "NOT"})
+    if (SameText(Word, clause)) return true;
+  return false;
+}
+
+}  // namespace
+
+String WithRowIdColumn(const String& Sql, const String& Table) {
+  const std::vector<TTopToken> t = TopLevelTokens(Sql);
+  const auto keyword = [&t](size_t i, const char* word) { return i < t.size() && t[i].Word && !t[i].Quoted && SameText(t[i].Name, word); };
+  if (!keyword(0, "SELECT") || keyword(1, "DISTINCT")) return String();
+  size_t from = 1;
+  while (from < t.size() && !keyword(from, "FROM")) ++from;
+  if (from == t.size()) return String();
+  size_t table = t.size();
+  for (size_t i = from + 1; i < t.size(); ++i) {
+    for (const char* word : {"GROUP", "UNION", "EXCEPT", "INTERSECT", "WINDOW"})
+      if (keyword(i, word)) return String();
+    if (!t[i].Word || !AnsiSameText(t[i].Name, Table)) continue;
+    if (table != t.size() || t[i - 1].Text == ".") return String();  // twice, or in another schema
+    table = i;
+  }
+  if (table == t.size()) return String();
+  String qualifier = t[table].Text;
+  if (keyword(table + 1, "AS") && table + 2 < t.size() && t[table + 2].Word)
+    qualifier = t[table + 2].Text;
+  else if (table + 1 < t.size() && t[table + 1].Word && (t[table + 1].Quoted || !EndsTableName(t[table + 1].Name)))
+    qualifier = t[table + 1].Text;
+  const size_t at = t[from].At;
+  return Sql.substr(0, at) + ", " + qualifier + ".rowid " + Sql.substr(at);
 }
 
 String FormatDbDateTime(TDateTime Value) {

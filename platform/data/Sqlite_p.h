@@ -30,6 +30,11 @@ struct TTableInfo {
   // The primary key, or else the first unique index over columns that are never null; empty when
   // rows can only be told apart by all their values.
   std::vector<String> KeyColumns;
+  // Each row has a row id, which an update of its values keeps (a table without one is a view or
+  // declared WITHOUT ROWID); RowIdColumn names the column that is the row id (INTEGER PRIMARY KEY),
+  // empty when none is.
+  bool HasRowId = false;
+  String RowIdColumn;
   const TTableColumn* Find(const String& Column) const;
 };
 
@@ -54,6 +59,8 @@ class TSqliteDatabase {
   // The next statement of Sql from Tail on (Tail moves past it); nullptr when only blanks and
   // comments remain.
   TSqliteStatement Prepare(const String& Sql, size_t& Tail);
+  // The first statement of Sql, or nullptr when SQLite does not accept it; nothing is logged.
+  TSqliteStatement TryPrepare(const String& Sql);
   // A statement kept for reuse, reset and with its bindings cleared.
   sqlite3_stmt* Cached(const String& Sql);
   // Steps a statement: true for a row, false at its end. An error (the file busy, damaged, the
@@ -93,6 +100,7 @@ class TSqliteDatabase {
   void StatementStarts();
   static int Progress(void* Database);
   void ReadColumns(TTableInfo& Info);
+  void ReadRowId(TTableInfo& Info);
   std::vector<String> UniqueKey(const TTableInfo& Info);
   sqlite3* FDb = nullptr;
   std::map<String, TSqliteStatement> FCache;
@@ -110,6 +118,10 @@ struct TParsedSql {
   std::vector<String> Names;
 };
 TParsedSql ParseParameters(const String& Sql);
+// The query Sql (one SELECT) with the row id of Table selected after its columns, as its last
+// column; empty when Sql has no shape in which each row it returns is one row of Table: not a plain
+// SELECT, DISTINCT, grouped or compound, or Table not once among the tables of its FROM.
+String WithRowIdColumn(const String& Sql, const String& Table);
 
 // Dates and times are stored as text "YYYY-MM-DD HH:MM:SS".
 String FormatDbDateTime(TDateTime Value);

@@ -70,10 +70,13 @@ TEST_F(ADOSharedFileTest, EveryStoredFormOfAValueIsFoundAgainByItsOwnRecord) {
 TEST_F(ADOSharedFileTest, ASaveWritesOnlyWhatItChangedAndKeepsAColleaguesChangeOfAnother) {
   auto students = Query("select * from Tb_Students order by Fd_StuNo");
   Colleague->Execute("update Tb_Students set Fd_Birthday = '2010-08-08 00:00:00' where Fd_StuNo = 1001");
-  for (const char* entry : {"2026年10月", "2026年11月"}) {  // twice: the first save leaves nothing stale
+  // Twice: the first save leaves nothing stale. A window writes back its birth-date box, filled
+  // from the record when it showed it and again after each save.
+  for (const char* entry : {"2026年10月", "2026年11月"}) {
+    const TDateTime shown = students->FieldByName("Fd_Birthday")->AsDateTime();
     students->Edit();
     students->FieldByName("Fd_InSchool")->SetAsString(entry);
-    students->FieldByName("Fd_Birthday")->SetAsDateTime(EncodeDate(2010, 3, 4));  // as read: no change
+    students->FieldByName("Fd_Birthday")->SetAsDateTime(shown);  // as shown: no change
     students->Post();
   }
   EXPECT_EQ(Stored("select Fd_InSchool || ' ' || Fd_Birthday from Tb_Students where Fd_StuNo = 1001"),
@@ -139,24 +142,179 @@ TEST_F(ADOSharedFileTest, ASaveOfAColumnAColleagueChangedIsRefusedAndKeepsWhatWa
   EXPECT_EQ(students->UpdateStatus(), usModified);
 }
 
-// A delete matches the row as it was read, every column; a table without a key is found by all its
-// values, so any change of its one row is seen.
-TEST_F(ADOSharedFileTest, ADeleteOrAKeylessSaveMatchesTheWholeRowAsRead) {
+// A delete matches the row as it was read, every column, and says that it deleted nothing.
+TEST_F(ADOSharedFileTest, ADeleteMatchesTheWholeRowAsRead) {
   auto students = Query("select * from Tb_Students order by Fd_StuNo");
   Colleague->Execute("update Tb_Students set Fd_InSchool = '2026年8月' where Fd_StuNo = 1001");
-  EXPECT_EQ(ErrorOf([&] { students->Delete(); }), RecordChangedText);
+  EXPECT_EQ(ErrorOf([&] { students->Delete(); }), RecordChangedDeleteText);
   EXPECT_EQ(students->RecordCount(), 2);
   students->Next();
   students->Delete();
   EXPECT_EQ(Stored("select group_concat(Fd_StuNo) from Tb_Students"), "1001");
+}
 
+// A value read as empty (NULL) is compared like any other: a colleague who fills it in, or
+// empties a value, has changed it. Keyed and keyless tables, saves and deletes.
+TEST_F(ADOSharedFileTest, AnEmptyValueReadIsComparedLikeAnyOther) {
+  Db.Connection()->Execute("insert into Tb_SchoolInfo (Fd_SchoolName, Fd_Manager, Fd_Phone) values ('第一中学', '王主任', NULL)");
+  struct Case {
+    const char* What;
+    const char* Sql;       // the rows read, the first edited or deleted
+    const char* Field;     // the field both change
+    const char* Colleague;
+    bool Deleting;
+  };
+  const Case cases[] = {
+      {"keyed, empty filled in", "select * from Tb_Students where Fd_StuNo = 1002", "Fd_Birthday",
+       "update Tb_Students set Fd_Birthday = '2010-08-08 00:00:00' where Fd_StuNo = 1002", false},
+      {"keyed, value emptied", "select * from Tb_Students where Fd_StuNo = 1001", "Fd_Birthday",
+       "update Tb_Students set Fd_Birthday = NULL where Fd_StuNo = 1001", false},
+      {"keyless, empty filled in", "select * from Tb_SchoolInfo", "Fd_Phone",
+       "update Tb_SchoolInfo set Fd_Phone = '1234567'", false},
+      {"keyless, value emptied", "select * from Tb_SchoolInfo", "Fd_Manager",
+       "update Tb_SchoolInfo set Fd_Manager = NULL", false},
+      {"keyed delete, empty filled in", "select * from Tb_Students where Fd_StuNo = 1002", "",
+       "update Tb_Students set Fd_Birthday = '2010-08-08 00:00:00' where Fd_StuNo = 1002", true},
+      {"keyed delete, value emptied", "select * from Tb_Students where Fd_StuNo = 1001", "",
+       "update Tb_Students set Fd_Birthday = NULL where Fd_StuNo = 1001", true},
+      {"keyless delete, empty filled in", "select * from Tb_SchoolInfo", "", "update Tb_SchoolInfo set Fd_Phone = '1'", true},
+      {"keyless delete, value emptied", "select * from Tb_SchoolInfo", "", "update Tb_SchoolInfo set Fd_Manager = NULL", true},
+  };
+  for (const Case& c : cases) {
+    auto rows = Query(c.Sql);
+    Colleague->Execute(c.Colleague);
+    const std::string colleagues = Stored("select group_concat(Fd_StuNo || ifnull(Fd_Birthday, '-')) from Tb_Students") +
+                                   Stored("select ifnull(Fd_Manager, '-') || ifnull(Fd_Phone, '-') from Tb_SchoolInfo");
+    if (c.Deleting) {
+      EXPECT_EQ(ErrorOf([&] { rows->Delete(); }), RecordChangedDeleteText) << c.What;
+    } else {
+      rows->Edit();
+      TField* field = rows->FieldByName(c.Field);
+      if (field->DataType() == ftDateTime)
+        field->SetAsDateTime(EncodeDate(2011, 1, 1));
+      else
+        field->SetAsString("张主任");
+      EXPECT_EQ(ErrorOf([&] { rows->Post(); }), RecordChangedText) << c.What;
+    }
+    EXPECT_EQ(Stored("select group_concat(Fd_StuNo || ifnull(Fd_Birthday, '-')) from Tb_Students") +
+                  Stored("select ifnull(Fd_Manager, '-') || ifnull(Fd_Phone, '-') from Tb_SchoolInfo"),
+              colleagues)
+        << c.What;
+    rows->Close();
+    Colleague->Execute("update Tb_Students set Fd_Birthday = case Fd_StuNo when 1001 then '2010-03-04 00:00:00' end;"
+                       "update Tb_SchoolInfo set Fd_Manager = '王主任', Fd_Phone = NULL");
+  }
+}
+
+// A record is the row it was read from, whatever a colleague corrected in it: a save lands on
+// that row (its key changed meanwhile, two numbers exchanged), never on the row that took its key,
+// and in a query without the key, on the row shown rather than the first with the same values.
+// Afterwards the record shows the row as it is now, a colleague's change of another field included.
+TEST_F(ADOSharedFileTest, ASaveLandsOnTheRowItWasReadFrom) {
+  auto students = Query("select * from Tb_Students order by Fd_StuNo");
+  Colleague->Execute("update Tb_Students set Fd_StuNo = 0 where Fd_StuNo = 1001;"
+                     "update Tb_Students set Fd_StuNo = 1001 where Fd_StuNo = 1002;"
+                     "update Tb_Students set Fd_StuNo = 1002, Fd_Birthday = '2010-08-08 00:00:00' where Fd_StuNo = 0");
+  students->Edit();  // 张一, read as 1001
+  students->FieldByName("Fd_InSchool")->SetAsString("2025年9月");
+  students->Post();
+  EXPECT_EQ(Stored("select group_concat(x, ',') from (select Fd_StuNo || Fd_Name || Fd_InSchool x from Tb_Students"
+                   " order by Fd_StuNo)"),
+            "1001李二2026年9月,1002张一2025年9月");
+  EXPECT_EQ(students->FieldByName("Fd_StuNo")->AsInteger(), 1002);
+  EXPECT_EQ(students->FieldByName("Fd_Birthday")->AsDateTime(), EncodeDate(2010, 8, 8));
+
+  // A number typed over a colleague's renumbering is the same column changed by both.
+  students->Edit();
+  students->FieldByName("Fd_StuNo")->SetAsInteger(1003);
+  students->Post();
+  Colleague->Execute("update Tb_Students set Fd_StuNo = 1004 where Fd_Name = '张一'");
+  students->Edit();
+  students->FieldByName("Fd_StuNo")->SetAsInteger(1005);
+  EXPECT_EQ(ErrorOf([&] { students->Post(); }), RecordChangedText);
+  students->Cancel();
+
+  Colleague->Execute("update Tb_Students set Fd_Name = '王', Fd_InSchool = '2026年9月'");
+  auto named = Query("select Fd_Name, Fd_InSchool from Tb_Students order by Fd_StuNo");
+  named->Last();
+  named->Edit();
+  named->FieldByName("Fd_InSchool")->SetAsString("2024年9月");
+  named->Post();
+  EXPECT_EQ(Stored("select group_concat(x, ',') from (select Fd_StuNo || Fd_InSchool x from Tb_Students order by Fd_StuNo)"),
+            "10012026年9月,10042024年9月");
+}
+
+// A keyless table's one row, the school's information: a colleague's change of another field is
+// kept, as in a keyed table.
+TEST_F(ADOSharedFileTest, AKeylessSaveKeepsAColleaguesChangeOfAnotherField) {
   Db.Connection()->Execute("insert into Tb_SchoolInfo (Fd_SchoolName, Fd_Manager) values ('第一中学', '王主任')");
   auto school = Query("select * from Tb_SchoolInfo");
   Colleague->Execute("update Tb_SchoolInfo set Fd_Manager = '李主任'");
   school->Edit();
-  school->FieldByName("Fd_SchoolName")->SetAsString("第二中学");
-  EXPECT_EQ(ErrorOf([&] { school->Post(); }), RecordChangedText);
-  EXPECT_EQ(Stored("select Fd_SchoolName || Fd_Manager from Tb_SchoolInfo"), "第一中学李主任");
+  school->FieldByName("Fd_Phone")->SetAsString("1234567");
+  school->FieldByName("Fd_Manager")->SetAsString("王主任");  // as read: no change
+  school->Post();
+  EXPECT_EQ(Stored("select Fd_SchoolName || Fd_Manager || Fd_Phone from Tb_SchoolInfo"), "第一中学李主任1234567");
+  EXPECT_EQ(school->FieldByName("Fd_Manager")->AsString(), "李主任");
+}
+
+// A batch change pending across Refresh still compares with the values it was read with.
+TEST_F(ADOSharedFileTest, ARefreshKeepsWhatAPendingBatchChangeWasReadWith) {
+  auto students = Query("select * from Tb_Students order by Fd_StuNo");
+  students->Close();
+  students->SetLockType(ltBatchOptimistic);
+  students->Open();
+  students->Edit();
+  students->FieldByName("Fd_Name")->SetAsString("张");
+  students->Post();
+  Colleague->Execute("update Tb_Students set Fd_Name = '章一' where Fd_StuNo = 1001");
+  students->Refresh();
+  EXPECT_EQ(ErrorOf([&] { students->UpdateBatch(); }), RecordChangedText);
+  EXPECT_EQ(Stored("select Fd_Name from Tb_Students where Fd_StuNo = 1001"), "章一");
+}
+
+// What a data set posted or deleted in a transaction that is rolled back is taken back from its
+// records too, so that its next write compares with what the file holds.
+TEST_F(ADOSharedFileTest, ARolledBackTransactionTakesItsWritesBackFromTheRecords) {
+  auto students = Query("select * from Tb_Students order by Fd_StuNo");
+  const auto failing = [&](const std::function<void()>& Work) {
+    EXPECT_THROW(Db.Connection()->RunInTransaction([&] {
+      Work();
+      throw EDatabaseError("失败");
+    }),
+                 EDatabaseError);
+  };
+  failing([&] {
+    students->Edit();
+    students->FieldByName("Fd_InSchool")->SetAsString("2025年9月");
+    students->Post();
+    students->Append();
+    students->FieldByName("Fd_StuNo")->SetAsInteger(1003);
+    students->FieldByName("Fd_Name")->SetAsString("王三");
+    students->Post();
+    students->Locate("Fd_StuNo", Variant(1002));
+    students->Delete();
+  });
+  EXPECT_EQ(students->RecordCount(), 2);
+  students->First();
+  EXPECT_EQ(students->FieldByName("Fd_InSchool")->AsString(), "2026年9月");
+  students->Edit();
+  students->FieldByName("Fd_InSchool")->SetAsString("2025年10月");
+  students->Post();
+  students->Next();
+  EXPECT_EQ(students->FieldByName("Fd_Name")->AsString(), "李二");
+  students->Delete();
+  EXPECT_EQ(Stored("select group_concat(Fd_StuNo || Fd_InSchool) from Tb_Students"), "10012025年10月");
+}
+
+// The write lock is the transaction's from its start, before it writes anything.
+TEST_F(ADOSharedFileTest, ATransactionHoldsTheWriteLockFromItsStart) {
+  Db.Connection()->BeginTrans();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(Db.Path().c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_BUSY);
+  sqlite3_close(other);
+  Db.Connection()->RollbackTrans();
 }
 
 // Another program's commit: it takes the write lock, writes a grade, and commits after Hold. The

@@ -77,10 +77,10 @@ class TFlakyDataSet : public TDataSet {
   }
   void InternalPost(TPostRequest&) override {}
   void InternalDelete(TRecordData&) override {}
-  bool ReadRows(const std::function<void(TRowValues&& Row)>& Take) override {
+  bool ReadRows(const TTakeRow& Take) override {
     for (int i = 1; i <= Rows; ++i) {
       if (Failing && i > FailAfter) throw std::runtime_error("the file went away");
-      Take({Variant(i)});
+      Take({Variant(i)}, 0);
     }
     return true;
   }
