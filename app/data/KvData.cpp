@@ -92,14 +92,18 @@ void TdmGym::adqStudentsPostError(TDataSet* DataSet, EDatabaseError& E, TDataAct
   Action = daFail;
 }
 
-TStudentOnFile TdmGym::StudentOnFile(int StuNo) {
+TStudentOnFile TdmGym::StudentOfRow(int64_t Row) {
   const TCloseAfter closer(adqExecSql);
-  OpenSql(adqExecSql, StudentNumberSql, {{"AStuNo", StuNo}});
+  OpenSql(adqExecSql, StudentOfRowSql, {{"ARow", Variant(Row)}});
   if (adqExecSql->IsEmpty()) return {};
-  return {true, adqExecSql->FieldByName("Fd_Name")->AsString(), adqExecSql->FieldByName("Fd_Class")->AsString(),
-          adqExecSql->FieldByName("Fd_Grade")->AsString()};
+  return {true, adqExecSql->FieldByName("Fd_StuNo")->AsInteger(), adqExecSql->FieldByName("Fd_Name")->AsString(),
+          adqExecSql->FieldByName("Fd_Class")->AsString(), adqExecSql->FieldByName("Fd_Grade")->AsString()};
 }
 
-bool TdmGym::StudentNumberTaken(int StuNo) { return StudentOnFile(StuNo).Found; }
+bool TdmGym::StudentNumberTaken(int StuNo) {
+  const TCloseAfter closer(adqExecSql);
+  OpenSql(adqExecSql, StudentNumberSql, {{"AStuNo", StuNo}});
+  return !adqExecSql->IsEmpty();
+}
 
 void TdmGym::RunInTransaction(const std::function<void()>& Work) { adcConnect->RunInTransaction(Work); }

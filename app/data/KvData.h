@@ -13,16 +13,26 @@
 #include "data/ADODB.h"
 #include "data/DataSource.h"
 
-// A student as the file holds him now, found by his number: his name, his class and its grade
-// (empty when the class is gone). Found is false when no student has the number.
+// Which student a row of a window is. Several teachers share the file, and number and name are
+// both things a colleague may correct (or exchange between two students) while a window shows
+// them: a student is the row of Tb_Students he was read from (Row, the row id, which no correction
+// moves), never his number or name. Every write for a student shown earlier finds him by Row
+// (TdmGym::StudentOfRow) and writes under the number he has now; the number and name are what the
+// window showed, for its list and its messages.
+struct TStudentRef {
+  int64_t Row = 0;
+  int StuNo = 0;
+  String Name;
+};
+
+// A student as the file holds him now (StudentOfRow): his number, name, class and its grade
+// (empty when the class is gone). Found is false when his row is gone: he was deleted.
 struct TStudentOnFile {
   bool Found = false;
+  int StuNo = 0;
   String Name;
   String Class;
   String Grade;
-  // The number still belongs to the student a window showed under it: another teacher on the
-  // file may have deleted him, or given his number to someone else, meanwhile.
-  bool Is(const String& ShownName) const { return Found && Name == ShownName; }
 };
 
 class TdmGym : public TComponent {
@@ -89,9 +99,9 @@ class TdmGym : public TComponent {
   void GetUptoCardValue(const String& ParName, Variant& ParValue);
   void GetExamCardValue(const String& ParName, Variant& ParValue);
 
-  // The student who has the number StuNo in the file now, in any class, read afresh: inside a
-  // transaction, what a write can rely on until it ends.
-  TStudentOnFile StudentOnFile(int StuNo);
+  // The student of the row Row of Tb_Students (TStudentRef) as the file holds him now, read
+  // afresh: inside a transaction, what a write can rely on until it ends.
+  TStudentOnFile StudentOfRow(int64_t Row);
   // Some student of the whole file, in any class, has the number StuNo.
   bool StudentNumberTaken(int StuNo);
 
@@ -99,9 +109,10 @@ class TdmGym : public TComponent {
   // current student of adqStudents goes with every row that bears the student's number (results,
   // history, exemption, attendance and cards); the current teacher of adqTeachers with the
   // classes the teacher taught, so that a later teacher of the same log-in name starts without
-  // them.
-  void DeleteCurrentStudent();
-  void DeleteCurrentTeacher();
+  // them. Each answers a note for the teacher when the row's key was changed by a colleague since
+  // the list read it (the row was deleted under its key as it is now), empty otherwise.
+  String DeleteCurrentStudent();
+  String DeleteCurrentTeacher();
 
   // A list's rows as the user knows them: a key (the student number, the log-in name) with the
   // name beside it, Fd_Name. KeyCaption names the key in messages.
@@ -112,12 +123,12 @@ class TdmGym : public TComponent {
   };
   // Deletes the current row of List: Work deletes it and what belongs to it from the file by its
   // key, in one transaction, and only once that is committed does List let the row go (the next
-  // row becoming current). A colleague may have deleted the row or given its key to someone else
-  // since List read it, so inside the transaction the key must still name what List shows;
-  // otherwise nothing is deleted, List is read again and the Exception raised says which row and
-  // why. A refused deletion, a refused commit included, raises and leaves List, its current row
-  // and every window that shows it as they were.
-  void DeleteListRow(TADOQuery* List, const TListedRows& Rows, const std::function<void(const Variant& Key)>& Work);
+  // row becoming current). The row is the one List read (its row id): a colleague may have changed
+  // its key or name since, and Work is given the key the row holds now; the answer then tells the
+  // teacher the key it was deleted under. When the row is gone, nothing is deleted, List is read
+  // again and the Exception raised says so. A refused deletion, a refused commit included, raises
+  // and leaves List, its current row and every window that shows it as they were.
+  String DeleteListRow(TADOQuery* List, const TListedRows& Rows, const std::function<void(const Variant& Key)>& Work);
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnDestroy;

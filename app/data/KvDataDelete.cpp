@@ -11,17 +11,18 @@ namespace {
 const TdmGym::TListedRows ListedStudents{"Tb_Students", "Fd_StuNo", "学生编号"};
 const TdmGym::TListedRows ListedTeachers{"Tb_Teachers", "Fd_LogID", "登录号"};
 
-// Why the file no longer holds, under Key, the row the list read with the name Name; empty when it
-// still does. Names are compared as stored: the name is what the user chose the row by.
-String StaleRowReason(TADOQuery* Query, const TdmGym::TListedRows& Rows, const Variant& Key, const String& Name) {
+// A list's row as the file holds it now: its key and name; Found is false when the row is gone.
+struct TListedRowNow {
+  bool Found = false;
+  Variant Key;
+  String Name;
+};
+
+TListedRowNow RowOnFile(TADOQuery* Query, const TdmGym::TListedRows& Rows, int64_t Row) {
   TCloseAfter closer(Query);
-  OpenSql(Query, ListedNameSql(Rows.Table, Rows.KeyField), {{"AKey", Key}});
-  const String key = Key.AsString();
-  if (Query->IsEmpty())
-    return Format("“%s”（%s %s）已不在数据库中，可能已被其他老师删除或改了%s。", {Name, Rows.KeyCaption, key, Rows.KeyCaption});
-  const String stored = Query->Fields()[0]->AsString();
-  if (stored == Name) return String();
-  return Format("%s %s 现在属于“%s”，不再是列表中的“%s”，可能已被其他老师修改。", {Rows.KeyCaption, key, stored, Name});
+  OpenSql(Query, ListedRowSql(Rows.Table, Rows.KeyField), {{"ARow", Variant(Row)}});
+  if (Query->IsEmpty()) return {};
+  return {true, Query->Fields()[0]->Value(), Query->Fields()[1]->AsString()};
 }
 
 // The list reads its rows again without the deleted one, and the row after it takes its place (the
@@ -37,30 +38,34 @@ void DropDeletedRow(TDataSet* List, const String& KeyField) {
 
 }  // namespace
 
-void TdmGym::DeleteListRow(TADOQuery* List, const TListedRows& Rows, const std::function<void(const Variant&)>& Work) {
+String TdmGym::DeleteListRow(TADOQuery* List, const TListedRows& Rows, const std::function<void(const Variant&)>& Work) {
   const Variant key = List->FieldValue(Rows.KeyField);
   const String name = List->FieldByName("Fd_Name")->AsString();
-  String stale;
+  TListedRowNow now;
   RunInTransaction([&] {
-    stale = StaleRowReason(adqExecSql, Rows, key, name);
-    if (stale.empty()) Work(key);
+    now = RowOnFile(adqExecSql, Rows, List->RowId());
+    if (now.Found) Work(now.Key);
   });
-  if (!stale.empty()) {
+  if (!now.Found) {
     List->Refresh();
-    throw Exception(stale + "没有删除任何记录，列表已按数据库重新读取。");
+    throw Exception(Format("“%s”（%s %s）已不在数据库中，可能已被其他老师删除，没有删除任何记录；列表已按数据库重新读取。",
+                           {name, Rows.KeyCaption, key.AsString()}));
   }
   DropDeletedRow(List, Rows.KeyField);
+  if (key.AsString() == now.Key.AsString()) return String();
+  return Format("列表中的“%s”（%s %s）已被其他老师改为“%s”（%s %s），已按现在的%s删除。",
+                {name, Rows.KeyCaption, key.AsString(), now.Name, Rows.KeyCaption, now.Key.AsString(), Rows.KeyCaption});
 }
 
-void TdmGym::DeleteCurrentStudent() {
-  DeleteListRow(adqStudents, ListedStudents, [this](const Variant& StuNo) {
+String TdmGym::DeleteCurrentStudent() {
+  return DeleteListRow(adqStudents, ListedStudents, [this](const Variant& StuNo) {
     for (const char* table : StudentTables)
       RunSql(adqExecSql, DeleteStudentRowsSql(table), {{"AStuNo", StuNo}});
   });
 }
 
-void TdmGym::DeleteCurrentTeacher() {
-  DeleteListRow(adqTeachers, ListedTeachers, [this](const Variant& LogID) {
+String TdmGym::DeleteCurrentTeacher() {
+  return DeleteListRow(adqTeachers, ListedTeachers, [this](const Variant& LogID) {
     for (const char* table : TeacherTables) RunSql(adqExecSql, DeleteTeacherRowsSql(table), {{"ALogID", LogID}});
   });
 }

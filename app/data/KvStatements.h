@@ -33,9 +33,12 @@ inline constexpr const char* ExamNutricsSql = "select Fd_ProgNo,Fd_Nutric from T
 // Every list and report of students shows them in number order, whatever order they were added in.
 inline constexpr const char* ClassStudentListSql = "select * from Tb_Students where Fd_Class=:AClass order by Fd_StuNo";
 inline constexpr const char* ClassStudentCountSql = "select count(*) from Tb_Students where Fd_Class=:AClass";
-// The student of a number, with the grade of his class.
-inline constexpr const char* StudentNumberSql =
-    "select Fd_StuNo,Fd_Name,Fd_Class,Fd_Grade from Vw_Students where Fd_StuNo=:AStuNo";
+// The student of a number.
+inline constexpr const char* StudentNumberSql = "select Fd_StuNo from Tb_Students where Fd_StuNo=:AStuNo";
+// The student of a row of Tb_Students (the row a window read him from), with the grade of his class.
+inline constexpr const char* StudentOfRowSql =
+    "select a.Fd_StuNo,a.Fd_Name,a.Fd_Class,b.Fd_Grade from Tb_Students a left join Tb_Classes b"
+    " on b.Fd_Class = a.Fd_Class where a.rowid=:ARow";
 inline constexpr const char* TeachersSql = "select * from Tb_Teachers";
 inline constexpr const char* ClassOrderSql = "select Fd_OrderNo,Fd_Class from Tb_Classes order by Fd_OrderNo";
 inline constexpr const char* TeacherTasksSql = "select * from Tb_TeacherTask where Fd_LogID=:ALogID";
@@ -50,9 +53,9 @@ inline constexpr const char* RenumberedStudentTables[] = {"Tb_UptoProcess", "Tb_
                                                           "Tb_ExamHistory", "Tb_DutyProcess", "Tb_UptoCard",
                                                           "Tb_ExamCard"};
 inline constexpr const char* TeacherTables[] = {"Tb_TeacherTask", "Tb_Teachers"};
-// The name the file holds under a list's key, as a deletion checks it against the list.
-inline String ListedNameSql(const String& Table, const String& KeyField) {
-  return "select Fd_Name from " + Table + " where " + KeyField + "=:AKey";
+// The key and the name the file holds on a list's row (its row id), as a deletion finds the row.
+inline String ListedRowSql(const String& Table, const String& KeyField) {
+  return "select " + KeyField + ",Fd_Name from " + Table + " where rowid=:ARow";
 }
 inline String DeleteStudentRowsSql(const String& Table) { return "delete from " + Table + " where Fd_StuNo=:AStuNo"; }
 inline String DeleteTeacherRowsSql(const String& Table) { return "delete from " + Table + " where Fd_LogID=:ALogID"; }

@@ -55,9 +55,8 @@ void TfmEditAchieve::OpenResults() {
   TScreenCursorScope hourglass(crHourGlass);
   dgUptoProgress->InsideUpdate([this] {
     const bool student = Students()->Active() && !Students()->IsEmpty();
-    FStuNo = student ? Students()->FieldByName("Fd_StuNo")->AsInteger() : 0;
-    FName = student ? Students()->FieldByName("Fd_Name")->AsString() : String();
-    OpenSql(adqUptoAchieve, StudentResultsSql(FamilyName(FFamily)), {{"AStuNo", FStuNo}});
+    FStudent = student ? CurrentStudent() : TStudentRef{};
+    OpenSql(adqUptoAchieve, StudentResultsSql(FamilyName(FFamily)), {{"AStuNo", FStudent.StuNo}});
   });
 }
 
@@ -84,6 +83,7 @@ void TfmEditAchieve::dgUptoProgressCustomDrawCell(TObject*, TCanvas*, TRect, Tdx
 // The score follows the standards of the grade the result was taken in, for the student's sex
 // as it is now; without a standards row it is 0.
 void TfmEditAchieve::ChangeAchieve() {
+  if (adqUptoAchieve->IsEmpty()) throw Exception("这名学生没有可以修改的成绩。");
   const String unit = adqUptoAchieve->FieldByName("Fd_Nutric")->AsString();
   double achieve = 0;
   if (InputAchieve(IsTimeUnit(unit), achieve) != mrOk) return;
@@ -106,7 +106,12 @@ void TfmEditAchieve::AddChangedResult(double Achieve, int Score) {
   const String text = texts.Caption + "：" + before + " 改为 " + texts.SubItems[0];
   FPending.Put([procID](const TChangeAchieveObj& Pending) { return Pending.ProcID == procID; },
                [&](TChangeAchieveObj& Pending) {
-                 Pending = {procID, FStuNo, FName, Achieve, Score, text};
+                 Pending = TChangeAchieveObj{};
+                 SetPendingStudent(Pending, FStudent);
+                 Pending.ProcID = procID;
+                 Pending.Achieve = Achieve;
+                 Pending.FenVal = Score;
+                 Pending.Text = text;
                  return texts;
                },
                epBottom);
@@ -142,8 +147,9 @@ void TfmEditAchieve::UpdateListActions(TObject*) { FPending.EnableActions(actDel
 
 void TfmEditAchieve::actClearExecute(TObject*) { FPending.Clear(); }
 
+// Corrections that could not be stored keep the dialog open with them.
 void TfmEditAchieve::actUpdateExecute(TObject*) {
   CommitChangedResults();
-  SetModalResult(mrOk);
+  if (FPending.Empty()) SetModalResult(mrOk);
 }
 

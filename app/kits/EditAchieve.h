@@ -68,7 +68,6 @@ class TfmEditAchieve : public TForm {
   void AddChangedResult(double Achieve, int Score);
 
   TStandardFamily FFamily;
-  int FStuNo = 0;  // the student whose results the dialog shows, with his name as shown
-  String FName;
+  TStudentRef FStudent;  // the student whose results the dialog shows, as shown
   TPendingList<TChangeAchieveObj> FPending;
 };

@@ -22,19 +22,27 @@ void ShowWholeStudentNumbers(TListView* View) {
 
 TDataSet* Students() { return dmGym->adqStudents; }
 
-int CurrentStudentNo() {
+TStudentRef CurrentStudent() {
   if (!Students()->Active() || Students()->IsEmpty()) throw Exception("当前没有学生。");
-  return Students()->FieldByName("Fd_StuNo")->AsInteger();
+  return {Students()->RowId(), Students()->FieldByName("Fd_StuNo")->AsInteger(),
+          Students()->FieldByName("Fd_Name")->AsString()};
 }
 
-String CurrentStudentName() {
-  if (!Students()->Active() || Students()->IsEmpty()) return String();
-  return Students()->FieldByName("Fd_Name")->AsString();
+String StudentGrade(const TStudentRef& Student) {
+  const TStudentOnFile now = dmGym->StudentOfRow(Student.Row);
+  if (!now.Found)
+    throw Exception("学生 " + IntToStr(Student.StuNo) + " " + Student.Name + " 已被其他老师删除，不能为他录入。");
+  return now.Grade;
 }
 
 String CurrentStudentGrade() {
-  if (!Students()->Active() || Students()->IsEmpty()) return String();
-  return dmGym->GradeOfClass(Students()->FieldByName("Fd_Class")->AsString());
+  return Students()->Active() && !Students()->IsEmpty() ? StudentGrade(CurrentStudent()) : String();
+}
+
+void SetPendingStudent(TPendingStudent& Record, const TStudentRef& Student) {
+  Record.StudentRow = Student.Row;
+  Record.StuNo = Student.StuNo;
+  Record.Name = Student.Name;
 }
 
 bool NextStudent() {
@@ -127,37 +135,48 @@ void AppendResults(TADOQuery* Query, TStandardFamily Family, const std::vector<T
   AppendRows(Query, ArchivedToAppendSql(FamilyName(Family)), Family, archived, Step);
 }
 
-const TStudentOnFile& TPendingCommit::OnFile(int StuNo) {
-  auto found = FOnFile.find(StuNo);
-  if (found == FOnFile.end()) found = FOnFile.emplace(StuNo, dmGym->StudentOnFile(StuNo)).first;
+const TStudentOnFile& TPendingCommit::OnFile(int64_t Row) {
+  auto found = FOnFile.find(Row);
+  if (found == FOnFile.end()) found = FOnFile.emplace(Row, dmGym->StudentOfRow(Row)).first;
   return found->second;
 }
 
-bool TPendingCommit::StudentHolds(int StuNo, const String& Name) {
-  const TStudentOnFile& now = OnFile(StuNo);
-  if (now.Is(Name)) return true;
-  FRefused[StuNo] = StudentText(StuNo, Name) + (now.Found ? "：这个编号现在属于另一名学生" + now.Name
-                                                          : "：这个编号的学生已被删除或改了编号");
-  return false;
+bool TPendingCommit::StudentHolds(TPendingStudent& Record) {
+  const TStudentOnFile& now = OnFile(Record.StudentRow);
+  if (!now.Found) {
+    FDeleted.insert(Record.StudentRow);
+    FNotStored[Record.StudentRow] = StudentText(Record.StuNo, Record.Name);
+    return false;
+  }
+  if (now.StuNo != Record.StuNo) {
+    FRenumbered[Record.StudentRow] = StudentText(Record.StuNo, Record.Name) + "：现在的学生编号是 " + IntToStr(now.StuNo);
+    Record.StuNo = now.StuNo;
+  }
+  return true;
 }
 
 bool TPendingCommit::GradeLeft(const TTrainingInfo& Result) {
-  const TStudentOnFile& now = OnFile(Result.StuNo);
+  const TStudentOnFile& now = OnFile(Result.StudentRow);
   if (!IsLaterGrade(Result.Grade, now.Grade)) return false;
-  FArchived[{Result.StuNo, Result.Grade}] =
+  FArchived[{Result.StudentRow, Result.Grade}] =
       StudentText(Result.StuNo, Result.Name) + "：" + Result.Grade + "的成绩（现在" + now.Class + "）";
   return true;
 }
 
-void TPendingCommit::CorrectionLost(const TChangeAchieveObj& Change) { FLost.push_back(Change.Text); }
+void TPendingCommit::CorrectionLost(const TChangeAchieveObj& Change) {
+  FLostProcs.insert(Change.ProcID);
+  FLost.push_back(Change.Text);
+}
 
 void TPendingCommit::Tell() const {
-  if (!FRefused.empty() || !FArchived.empty()) ReloadStudents();
+  if (!FDeleted.empty() || !FRenumbered.empty() || !FArchived.empty()) ReloadStudents();
   String message;
   for (const String& paragraph :
-       {Paragraph("以下学生录入的内容没有保存（可能有其他老师同时修改了学生资料）：", ValuesOf(FRefused)),
+       {Paragraph("以下学生已被其他老师删除，为他们录入的内容没有保存，仍留在列表中，可以删除：", ValuesOf(FNotStored)),
+        Paragraph("以下学生的编号已被其他老师修改，录入的内容已按现在的编号保存：", ValuesOf(FRenumbered)),
         Paragraph("以下学生已升入其他年级，为他们录入的原年级成绩已存入历史成绩：", ValuesOf(FArchived)),
-        Paragraph("以下修改没有保存，因为所改的成绩记录已被删除，或已随学生升级转入历史成绩：", FLost)}) {
+        Paragraph("以下修改没有保存，因为所改的成绩记录已被删除，或已随学生升级转入历史成绩；它们仍留在列表中，可以删除：",
+                  FLost)}) {
     if (!paragraph.empty()) message += (message.empty() ? "" : "\n\n") + paragraph;
   }
   if (!message.empty()) ShowMsgBox(message, "信息提示", mtWarning, MsgDlgBit(mbOK));

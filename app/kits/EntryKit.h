@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -19,13 +20,17 @@
 class TDBLookupComboBox;
 class TdxDateEdit;
 
-// Every pending record names its student by the number and the name the window showed together,
-// so that the commit can tell whether the number still belongs to that student.
-
-// A result waiting to be committed: a performance with its score, or a score given directly.
-struct TTrainingInfo {
+// Every pending record names its student as the window took him (TStudentRef): the row he was
+// read from, which the commit finds him by, and the number and name shown in the list.
+struct TPendingStudent {
+  int64_t StudentRow = 0;
   int StuNo = 0;
   String Name;
+};
+
+// A result waiting to be committed: a performance with its score, or a score given directly.
+// Grade is the student's when the result was typed, whose standards scored it.
+struct TTrainingInfo : TPendingStudent {
   TDateTime TestDate = 0;
   int TestPart = 0;  // of examination results only
   int TermType = 0;  // of examination results only
@@ -35,28 +40,24 @@ struct TTrainingInfo {
   int FenVal = 0;
 };
 
-// An attendance or basic-knowledge score waiting to be committed; one per student.
-struct TDutyAchieveObj {
-  int StuNo = 0;
-  String Name;
+// An attendance or basic-knowledge score waiting to be committed; one per student. Grade is the
+// student's when the score was typed.
+struct TDutyAchieveObj : TPendingStudent {
   TDateTime TestDate = 0;
   int Score = 0;
+  String Grade;
 };
 
 // An attendance-register entry waiting to be committed; one per student.
-struct TDutyObject {
+struct TDutyObject : TPendingStudent {
   TDateTime TestDate = 0;
-  int StuNo = 0;
-  String Name;
   String Duty;
 };
 
 // A correction waiting to be committed: the new performance and score of the stored result
-// Fd_ProcID = ProcID of the student StuNo; one per result. Text names it for the teacher.
-struct TChangeAchieveObj {
+// Fd_ProcID = ProcID of the student; one per result. Text names it for the teacher.
+struct TChangeAchieveObj : TPendingStudent {
   int ProcID = 0;
-  int StuNo = 0;
-  String Name;
   double Achieve = 0;
   int FenVal = 0;
   String Text;
@@ -119,6 +120,13 @@ class TPendingList {
   void DeleteSelected() {
     if (TListItem* item = FView->Selected()) Delete(item);
   }
+  // Deletes the entries whose record Gone holds for.
+  template <class TGone>
+  void DeleteWhere(TGone Gone) {
+    TUpdate update(FView);
+    for (int i = Count() - 1; i >= 0; --i)
+      if (Gone(Record(i))) Delete(FView->Items()->Item(i));
+  }
   void Clear() {
     TUpdate update(FView);
     while (!Empty()) Delete(FView->Items()->Item(Count() - 1));
@@ -164,14 +172,16 @@ void ShowWholeStudentNumbers(TListView* View);
 
 // The data module's students, whose current row is the student a window enters for.
 TDataSet* Students();
-// The number of the current student; raises "当前没有学生。" while the students are closed or
-// there are none, so that no result is ever kept for nobody.
-int CurrentStudentNo();
-// The name of the current student, shown beside the number.
-String CurrentStudentName();
-// The grade of the current student's class in the logged-in user's class list; empty when there
-// is no student or the class is not the user's.
+// The current student as the window takes him; raises "当前没有学生。" while the students are
+// closed or there are none, so that no result is ever kept for nobody.
+TStudentRef CurrentStudent();
+// The student's grade in the file now, read when a result is typed for him: the grade of his class,
+// whichever class the window was opened for. Raises when the student was deleted meanwhile.
+String StudentGrade(const TStudentRef& Student);
+// The grade of the current student in the file now; empty without a current student.
 String CurrentStudentGrade();
+// Fills the student part of a pending record.
+void SetPendingStudent(TPendingStudent& Record, const TStudentRef& Student);
 // Moves the students one row on; false at the end of the set, where the last student stays
 // current.
 bool NextStudent();
@@ -192,30 +202,40 @@ void SetTestDay(TField* Field, TDateTime When);
 
 // What the commit of a pending list checks inside its transaction, in which the entries are
 // written, and tells the teacher afterwards. Another teacher on the same file may meanwhile have
-// deleted a student, given his number to someone else, promoted him, or deleted or archived a
-// result that a correction is for.
+// deleted a student, corrected his number or name, promoted him, or deleted or archived a result
+// that a correction is for.
 class TPendingCommit {
  public:
-  // Whether the number StuNo still belongs to the student shown under it as Name; when not, the
-  // student's entries are left out and the teacher is told why.
-  bool StudentHolds(int StuNo, const String& Name);
-  // Whether Result is for a grade its student has left (promoted meanwhile); it then belongs in that
-  // grade's history, where the promotion would have moved it, and the teacher is told so.
+  // Finds the record's student by his row: when he was deleted, the record is not stored and stays
+  // in the list; otherwise its StuNo becomes his number now, the teacher told when it changed.
+  bool StudentHolds(TPendingStudent& Record);
+  // Whether Result is for a grade its student has left since it was typed (promoted meanwhile); it
+  // then belongs in that grade's history, where the promotion would have moved it, and the teacher
+  // is told so.
   bool GradeLeft(const TTrainingInfo& Result);
-  // A correction whose result is no longer among the current results: it is not written, and the
-  // teacher is told.
+  // A correction whose result is no longer among the current results: it is not written, stays in
+  // the list, and the teacher is told.
   void CorrectionLost(const TChangeAchieveObj& Change);
+  // The record was stored by the commit; those not stored stay in the window's list.
+  bool Stored(const TPendingStudent& Record) const { return !FDeleted.contains(Record.StudentRow); }
+  bool Stored(const TChangeAchieveObj& Change) const {
+    return Stored(static_cast<const TPendingStudent&>(Change)) && !FLostProcs.contains(Change.ProcID);
+  }
   // After the commit: the data module's students are read again when any of them changed, so that
-  // no window offers a student as he was, and the teacher is told in one message what was left out
-  // or archived, and why. Nothing when every entry was stored as typed.
+  // no window offers a student as he was, and the teacher is told in one message what was not
+  // stored, stored under another number or archived, and why. Nothing when every entry was stored
+  // as typed.
   void Tell() const;
 
  private:
-  const TStudentOnFile& OnFile(int StuNo);
+  const TStudentOnFile& OnFile(int64_t Row);
 
-  std::map<int, TStudentOnFile> FOnFile;
-  std::map<int, String> FRefused;                   // by student number
-  std::map<std::pair<int, String>, String> FArchived;  // by student number and grade left
+  std::map<int64_t, TStudentOnFile> FOnFile;
+  std::set<int64_t> FDeleted;                             // student rows gone
+  std::map<int64_t, String> FNotStored;                   // by student row
+  std::map<int64_t, String> FRenumbered;                  // by student row
+  std::map<std::pair<int64_t, String>, String> FArchived;  // by student row and grade left
+  std::set<int> FLostProcs;
   std::vector<String> FLost;
 };
 
@@ -227,25 +247,25 @@ class TPendingCommit {
 void AppendResults(TADOQuery* Query, TStandardFamily Family, const std::vector<TTrainingInfo>& Results,
                    TPendingCommit& Commit, const std::function<void()>& Step = {});
 
-// The commit of a window's pending list (records with the StuNo and Name of their student): Write
-// stores, in one transaction, the records whose number still belongs to their student, top first;
-// the records of students deleted or renumbered meanwhile are not stored, the others land all the
-// same. Afterwards the list is empty and the teacher is told what was left out or moved (Tell).
-// When the commit fails nothing is stored, the list keeps every record and the error goes on. An
-// empty list stores nothing.
+// The commit of a window's pending list (records of TPendingStudent): Write stores, in one
+// transaction, the records whose student is still on the file, top first, each under the
+// student's number as it is now. Afterwards the stored records leave the list; those of students
+// deleted meanwhile, and corrections whose result is gone, stay in it for the teacher to drop or
+// correct, and the teacher is told what was not stored or moved (Tell). When the commit fails
+// nothing is stored, the list keeps every record and the error goes on. An empty list stores
+// nothing.
 template <class TRecord>
 void CommitPending(TPendingList<TRecord>& Pending,
                    const std::function<void(const std::vector<TRecord>&, TPendingCommit&)>& Write) {
   if (Pending.Empty()) return;
-  const std::vector<TRecord> records = Pending.Records();
   TPendingCommit commit;
   dmGym->RunInTransaction([&] {
     std::vector<TRecord> present;
-    for (const TRecord& record : records)
-      if (commit.StudentHolds(record.StuNo, record.Name)) present.push_back(record);
+    for (TRecord record : Pending.Records())
+      if (commit.StudentHolds(record)) present.push_back(std::move(record));
     Write(present, commit);
   });
-  Pending.Clear();
+  Pending.DeleteWhere([&commit](const TRecord& Record) { return commit.Stored(Record); });
   commit.Tell();
 }
 

@@ -2,6 +2,8 @@
 // students of the source class, and moving list lines between the two student lists.
 #include "app/kits/MoveStudents.h"
 
+#include <map>
+
 #include "app/data/ComponentKit.h"
 #include "app/data/DataSetKit.h"
 #include "app/data/KvData.h"
@@ -31,16 +33,6 @@ const TGradeInfo* ChosenClass(const TComboBox* List) {
 }
 
 }  // namespace
-
-int EntryStudentNo(const String& Entry) {
-  const size_t blank = Entry.find(' ');
-  return blank == String::npos ? -1 : StrToIntDef(Entry.substr(0, blank), -1);
-}
-
-String EntryStudentName(const String& Entry) {
-  const size_t blank = Entry.find(' ');
-  return blank == String::npos ? String() : Entry.substr(blank + 1);
-}
 
 TfmMoveStudents::~TfmMoveStudents() = default;
 
@@ -116,11 +108,14 @@ void TfmMoveStudents::LoadSourceStudents() {
 void TfmMoveStudents::cbxFromChange(TObject*) {
   lbFromStudent->Clear();
   lbToStudent->Clear();
+  FLineRows.clear();
   TScreenCursorScope cursor(crHourGlass);
   LoadSourceStudents();
-  for (adqStudent->First(); !adqStudent->Eof(); adqStudent->Next())
-    lbFromStudent->Items()->Add(adqStudent->FieldByName("Fd_StuNo")->AsString() + " " +
-                                adqStudent->FieldByName("Fd_Name")->AsString());
+  for (adqStudent->First(); !adqStudent->Eof(); adqStudent->Next()) {
+    const String line = adqStudent->FieldByName("Fd_StuNo")->AsString() + " " + adqStudent->FieldByName("Fd_Name")->AsString();
+    lbFromStudent->Items()->Add(line);
+    FLineRows[line] = adqStudent->RowId();
+  }
 }
 
 void TfmMoveStudents::actSelectUpdate(TObject* Sender) {
@@ -167,21 +162,27 @@ void TfmMoveStudents::ForEachChosenStudent(const std::function<void(int StuNo)>&
   if (passedOver.empty()) return;
   String lines;
   for (const String& line : passedOver) lines += "\n" + line;
-  ShowMsgBox("以下学生已不在原班级中或已改了编号（可能已被其他老师调整），没有处理：" + lines, "信息提示", mtWarning,
+  ShowMsgBox("以下学生已不在原班级中（可能已被其他老师调到别的班级或删除），没有处理：" + lines, "信息提示", mtWarning,
              MsgDlgBit(mbOK));
 }
 
+// Each line's student is the row it was read from, found again among the class's rows read now;
+// a number or name a colleague corrected meanwhile does not make him another student.
 std::vector<String> TfmMoveStudents::MoveListedStudents(const std::function<void(int StuNo)>& Move) {
   LoadSourceStudents();
+  std::map<int64_t, TBookmark> inClass;
+  for (adqStudent->First(); !adqStudent->Eof(); adqStudent->Next()) inClass[adqStudent->RowId()] = adqStudent->Bookmark();
   std::vector<String> passedOver;
   for (int i = 0; i < lbToStudent->Items()->Count(); ++i) {
     const String line = lbToStudent->Items()->Strings(i);
-    const int stuNo = EntryStudentNo(line);
-    if (adqStudent->Locate("Fd_StuNo", Variant(stuNo)) &&
-        adqStudent->FieldByName("Fd_Name")->AsString() == EntryStudentName(line))
-      Move(stuNo);
-    else
+    const auto row = FLineRows.find(line);
+    const auto found = row == FLineRows.end() ? inClass.end() : inClass.find(row->second);
+    if (found == inClass.end()) {
       passedOver.push_back(line);
+      continue;
+    }
+    adqStudent->GotoBookmark(found->second);
+    Move(adqStudent->FieldByName("Fd_StuNo")->AsInteger());
   }
   return passedOver;
 }

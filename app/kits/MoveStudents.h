@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "classes/Properties.h"
@@ -15,12 +16,6 @@
 #include "data/ADODB.h"
 
 class TGradeInfo;
-
-// The student number of a list line "number name": the text before the first blank; -1 (no
-// student has it) when the line has no blank or the text is no number.
-int EntryStudentNo(const String& Entry);
-// The name of a list line: the text after the first blank; empty when the line has no blank.
-String EntryStudentName(const String& Entry);
 
 class TfmMoveStudents : public TForm {
  public:
@@ -51,10 +46,10 @@ class TfmMoveStudents : public TForm {
   const TGradeInfo* TargetClass() const;
   // Reads the source class's students into adqStudent again.
   void LoadSourceStudents();
-  // Runs Move on the row of adqStudent of each chosen student, in list order, all in one
-  // transaction: every chosen student is moved or, when one fails, none. The source class is read
-  // again inside it, since colleagues share the file: a student no longer in that class under the
-  // number and name of the line is passed over, and the user is told which were.
+  // Runs Move on the row of adqStudent of each chosen student, in list order, with his number as it
+  // is now, all in one transaction: every chosen student is moved or, when one fails, none. The
+  // source class is read again inside it, since colleagues share the file: a student whose row is
+  // no longer in that class (moved or deleted) is passed over, and the user is told which were.
   void ForEachChosenStudent(const std::function<void(int StuNo)>& Move);
   // Puts the current student of adqStudent into the target class.
   void SetTargetClass();
@@ -78,4 +73,6 @@ class TfmMoveStudents : public TForm {
   // The lines of the chosen students still in the source class have Move run on their rows; the
   // others are answered.
   std::vector<String> MoveListedStudents(const std::function<void(int StuNo)>& Move);
+
+  std::map<String, int64_t> FLineRows;  // each line of the source class: the row of its student
 };

@@ -90,13 +90,18 @@ int TfmPartScoreInput::ValidateScoreInput() const {
 // No question and no check of exemption or sex.
 void TfmPartScoreInput::InsertScore() {
   const int score = ValidateScoreInput();
-  const int stuNo = CurrentStudentNo();
+  const TStudentRef student = CurrentStudent();
   {
     TScreenCursorScope hourglass(crHourGlass);
-    FPending.Put([stuNo](const TDutyAchieveObj& Pending) { return Pending.StuNo == stuNo; },
+    const String grade = StudentGrade(student);
+    FPending.Put([&student](const TDutyAchieveObj& Pending) { return Pending.StudentRow == student.Row; },
                  [&](TDutyAchieveObj& Pending) {
-                   Pending = {stuNo, CurrentStudentName(), deTestDate->Date(), score};
-                   return TEntryTexts{IntToStr(stuNo), {IntToStr(score)}};
+                   Pending = TDutyAchieveObj{};
+                   SetPendingStudent(Pending, student);
+                   Pending.TestDate = deTestDate->Date();
+                   Pending.Score = score;
+                   Pending.Grade = grade;
+                   return TEntryTexts{IntToStr(student.StuNo), {IntToStr(score)}};
                  },
                  epTop);
   }
@@ -111,22 +116,30 @@ void TfmPartScoreInput::UpdateListActions(TObject*) { FPending.EnableActions(act
 
 void TfmPartScoreInput::actClearExecute(TObject*) { FPending.Clear(); }
 
-// The grade and the term are read once, at the commit, for every score.
+// The term is read once, at the commit, for every score; each score keeps its student's grade.
 void TfmPartScoreInput::CommitPendingScores() {
   TScreenCursorScope hourglass(crHourGlass);
-  const String grade = CurrentStudentGrade();
   const int term = CurrentTermID(adtTermType);
   CommitPending<TDutyAchieveObj>(FPending, [&](const std::vector<TDutyAchieveObj>& Scores, TPendingCommit& Commit) {
     std::vector<TTrainingInfo> results;
     for (const TDutyAchieveObj& score : Scores) {
-      results.push_back(
-          {score.StuNo, score.Name, score.TestDate, FTestPart, term, FProgNo, grade, double(score.Score), score.Score});
+      TTrainingInfo result;
+      static_cast<TPendingStudent&>(result) = score;
+      result.TestDate = score.TestDate;
+      result.TestPart = FTestPart;
+      result.TermType = term;
+      result.ProgNo = FProgNo;
+      result.Grade = score.Grade;
+      result.Achieve = double(score.Score);
+      result.FenVal = score.Score;
+      results.push_back(result);
     }
     AppendResults(adqExamAchieve, sfExam, results, Commit);
   });
 }
 
+// Scores that could not be stored keep the dialog open with them.
 void TfmPartScoreInput::btnOkClick(TObject*) {
   CommitPendingScores();
-  SetModalResult(mrOk);
+  if (FPending.Empty()) SetModalResult(mrOk);
 }

@@ -79,11 +79,23 @@ void TfmResultEntry::lbProgTypeClick(TObject*) {
   if (!item) return;
   FProgNo = item->ProgID;
   FUnit = item->Nutric;
-  FStandards.ClearStandards();
-  TScreenCursorScope hourglass(crHourGlass);
-  for (const char* sex : SexNames) FStandards.LoadSexStandard(adqStarnd, FFamily, FGrade, FProgNo, sex);
+  FStandardsLoaded = false;
   ShowTimeEdits(IsTimeUnit(FUnit));
+  UseStandardsOf(CurrentGrade());
+}
+
+void TfmResultEntry::UseStandardsOf(const String& Grade) {
+  if (FProgNo.empty() || (FStandardsLoaded && Grade == FStandardsGrade)) return;
+  TScreenCursorScope hourglass(crHourGlass);
+  FStandards.ClearStandards();
+  for (const char* sex : SexNames) FStandards.LoadSexStandard(adqStarnd, FFamily, Grade, FProgNo, sex);
+  FStandardsGrade = Grade;
+  FStandardsLoaded = true;
   RefreshStandardView(FUnit, FStandards);
+}
+
+String TfmResultEntry::CurrentGrade() const {
+  return Students()->Active() && !Students()->IsEmpty() ? CurrentStudentGrade() : FGrade;
 }
 
 // Minutes and seconds: Enter moves on (EnterMovesFocus in the layout).
@@ -115,12 +127,13 @@ void TfmResultEntry::AddAchieve() {
   const TAchieveEdits typed = TypedAchieve();
   if (!IsAchieveTextValid(typed)) throw Exception("输入的成绩内容无法转换。");
   if (SecondsOverMinute(typed)) throw Exception(SecondsOverMinuteText);
+  const TStudentRef student = CurrentStudent();
   TTrainingInfo result;
-  result.StuNo = CurrentStudentNo();
-  result.Name = CurrentStudentName();
+  SetPendingStudent(result, student);
   result.TestDate = deTestDate->Date();
   result.ProgNo = FProgNo;
-  result.Grade = FGrade;
+  result.Grade = StudentGrade(student);
+  UseStandardsOf(result.Grade);
   result.Achieve = ReadAchieveFromEdits(typed);
   result.FenVal = FStandards.CalcItemScore(result.Achieve, Students()->FieldByName("Fd_Sex")->AsString(), FUnit);
   const String unit = FUnit;
@@ -140,6 +153,7 @@ String TfmResultEntry::SkipQuestion() const {
 
 void TfmResultEntry::MoveToNextStudent() {
   while (NextStudent()) {
+    UseStandardsOf(CurrentGrade());
     const String question = SkipQuestion();
     if (question.empty() || !ConfirmEntry(question)) return;
   }

@@ -3,7 +3,9 @@
 // box or the three time boxes by the item's unit, scoring on entry for the student's sex, the
 // move to the next student with its questions (exempt students, items of one sex), and the
 // standards view beside the window. The window is modeless; the main window tells it the class
-// (PrepareForClass) each time before showing it.
+// (PrepareForClass) each time before showing it. The teacher may pick another class in the main
+// window meanwhile: a result is scored by the standards of its student's grade, which the
+// standards view follows.
 #pragma once
 
 #include "app/kits/TrainingEntry.h"
@@ -27,9 +29,9 @@ class TfmResultEntry : public TfmTrainingEntry {
   String ClassName() const override { return "TfmResultEntry"; }
   static void Publish(TClassBuilder<TfmResultEntry>& c);
 
-  // The grade of the class in the user's class list (empty when the class is not there): the
-  // grade of later standards look-ups and of the results added afterwards. The item list is read
-  // when the window shows, so a window already open keeps its items.
+  // The grade of the class in the user's class list (empty when the class is not there), whose
+  // items the item list offers. The item list is read when the window shows, so a window already
+  // open keeps its items.
   void PrepareForClass(const String& ClassName);
   void AddAchieve() override;
   // Moves to the next student, asking before it passes an exempt student or one of a sex the
@@ -39,7 +41,10 @@ class TfmResultEntry : public TfmTrainingEntry {
   const String& Grade() const { return FGrade; }
   const String& Unit() const { return FUnit; }
   const String& ProgNo() const { return FProgNo; }
+  // The standards of the chosen item for the grade of StandardsGrade: the current student's when
+  // the item was chosen or a result typed or the students moved, else the window's.
   const TStandardSet& Standards() const { return FStandards; }
+  const String& StandardsGrade() const { return FStandardsGrade; }
 
   TListBox* lbProgType = nullptr;
   TEdit* edtNumeric = nullptr;
@@ -66,6 +71,11 @@ class TfmResultEntry : public TfmTrainingEntry {
   void ToggleStandards(TObject* Sender);
   void ShowTimeEdits(bool Time);
   TAchieveEdits TypedAchieve() const;
+  // Loads the chosen item's standards of Grade, unless they are loaded, and shows them in the
+  // standards view.
+  void UseStandardsOf(const String& Grade);
+  // The grade whose standards score the current student: his, or the window's without a student.
+  String CurrentGrade() const;
   // The question before passing the current student, empty when there is none to ask.
   String SkipQuestion() const;
 
@@ -76,6 +86,8 @@ class TfmResultEntry : public TfmTrainingEntry {
   int FLastItemIndex = -1;
   int FCurrentItemIndex = -1;
   TStandardSet FStandards;
+  String FStandardsGrade;
+  bool FStandardsLoaded = false;
 };
 
 // Tells an entry window the class and shows it (modeless): the main window's command.

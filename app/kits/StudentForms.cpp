@@ -26,9 +26,23 @@ String CheckExemption(const String& FreeTime, const String& Reason, const String
   return String();
 }
 
-void WriteExemption(TADOTable* FreeGym, int FoundUnder, int StuNo, const TExemption& Exemption) {
-  if (!FreeGym->Active()) FreeGym->Open();
-  if (FreeGym->Locate("Fd_StuNo", Variant(FoundUnder)))
+namespace {
+
+// Makes Row the current record of FreeGym; false when the file holds none.
+bool GoToExemption(TADOTable* FreeGym, const TExemptionRow& Row) {
+  if (!Row.Shown.empty() && FreeGym->Active() && FreeGym->BookmarkValid(Row.Shown)) {
+    FreeGym->GotoBookmark(Row.Shown);
+    return true;
+  }
+  FreeGym->Close();
+  FreeGym->Open();
+  return FreeGym->Locate("Fd_StuNo", Variant(Row.StuNo));
+}
+
+}  // namespace
+
+void WriteExemption(TADOTable* FreeGym, const TExemptionRow& Row, int StuNo, const TExemption& Exemption) {
+  if (GoToExemption(FreeGym, Row))
     EditRecord(FreeGym);
   else
     FreeGym->Append();
@@ -40,7 +54,6 @@ void WriteExemption(TADOTable* FreeGym, int FoundUnder, int StuNo, const TExempt
   });
 }
 
-void DeleteExemption(TADOTable* FreeGym, int StuNo) {
-  if (!FreeGym->Active()) FreeGym->Open();
-  if (FreeGym->Locate("Fd_StuNo", Variant(StuNo))) FreeGym->Delete();
+void DeleteExemption(TADOTable* FreeGym, const TExemptionRow& Row) {
+  if (GoToExemption(FreeGym, Row)) FreeGym->Delete();
 }

@@ -31,8 +31,16 @@ struct TExemption {
   String Period;
   String Remark;  // an empty remark leaves the stored one as it is
 };
-// Writes the exemption of student StuNo into the row found under FoundUnder (edited), or a new
-// row when there is none. FreeGym is opened when it is closed; a row it cannot post is dropped.
-void WriteExemption(TADOTable* FreeGym, int FoundUnder, int StuNo, const TExemption& Exemption);
-// Deletes the exemption row of StuNo, if there is one.
-void DeleteExemption(TADOTable* FreeGym, int StuNo);
+// The exemption row a student window shows: the record of FreeGym it read (Shown, a bookmark),
+// or, when it read none, the row the file holds now under the student's number StuNo, read afresh.
+// A record read earlier is its own row whatever a colleague changed since, his number included:
+// looking it up by number again could find another student's row.
+struct TExemptionRow {
+  TBookmark Shown;
+  int StuNo = 0;
+};
+// Writes the exemption of student StuNo into the row Row (edited), or a new row when there is
+// none; afterwards FreeGym's current record is the row written. A row it cannot post is dropped.
+void WriteExemption(TADOTable* FreeGym, const TExemptionRow& Row, int StuNo, const TExemption& Exemption);
+// Deletes the exemption row Row, if there is one.
+void DeleteExemption(TADOTable* FreeGym, const TExemptionRow& Row);

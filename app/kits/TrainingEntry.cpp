@@ -83,7 +83,7 @@ void TfmTrainingEntry::AddPendingResult(TTrainingInfo Result,
   TScreenCursorScope hourglass(crHourGlass);
   Result.TestPart = FTestPart;
   Result.TermType = adtTermType ? CurrentTermID(adtTermType) : 0;
-  FPending.Put([&](const TTrainingInfo& Pending) { return Pending.StuNo == Result.StuNo && Pending.ProgNo == Result.ProgNo; },
+  FPending.Put([&](const TTrainingInfo& Pending) { return Pending.StudentRow == Result.StudentRow && Pending.ProgNo == Result.ProgNo; },
                [&](TTrainingInfo& Pending) {
                  Pending = Result;
                  return ShowEntry(Pending);
@@ -119,9 +119,11 @@ void TfmTrainingEntry::CommitPendingResults() {
   });
 }
 
-// A modal window ends with OK, a modeless one closes.
+// A modal window ends with OK, a modeless one closes; a window that still lists results it could
+// not store stays open with them.
 void TfmTrainingEntry::actUpdateExecute(TObject*) {
   CommitPendingResults();
+  if (!FPending.Empty()) return;
   if (Modal())
     SetModalResult(mrOk);
   else

@@ -27,9 +27,10 @@ class TfmTrainingEntry : public TForm {
   // Runs the checks of the typed result and adds it, as Enter or "加入" do; a failed check
   // raises with its message and changes nothing.
   virtual void AddAchieve() = 0;
-  // Stores every pending result (newest first); nothing for an empty list; those of students deleted
-  // or renumbered meanwhile are left out, those of a grade the student has left go to its history,
-  // and the teacher is told (CommitPending).
+  // Stores every pending result (newest first) under its student's number as it is now; nothing
+  // for an empty list; those of students deleted meanwhile stay in the list, those of a grade the
+  // student has left since they were typed go to its history, and the teacher is told
+  // (CommitPending).
   void CommitPendingResults();
 
   TdxDateEdit* deTestDate = nullptr;

@@ -58,17 +58,24 @@ void TfmEditStudent::FormCreate(TObject*) {
 }
 
 void TfmEditStudent::FormShow(TObject*) {
+  ShowOutsideRow();
+  dsSetStuStateChange(dsSetStu);
+}
+
+// The boxes outside the row (birth date, exemption) show what the student's records hold: at
+// showing, and after a save, which leaves in the records what the file holds, a colleague's change
+// of another field included. A box left showing a value read earlier would be saved over it.
+void TfmEditStudent::ShowOutsideRow() {
   FLoading = true;
   edtFreeTime->Clear();
   memFreeReason->Clear();
   memFreeRemark->Clear();
-  FOldStuNo = dmGym->adqStudents->FieldByName("Fd_StuNo")->AsInteger();
+  FShownExemption.clear();
   ShowBirthday();
   const bool exempt = dmGym->adqStudents->FieldByName("Fd_FreeSign")->AsBoolean();
   ShowExemptionGroup(this, gbFreeGymBox, exempt);
-  if (exempt) LoadExemption();
+  if (exempt) ShowExemption();
   FLoading = false;
-  dsSetStuStateChange(dsSetStu);
 }
 
 void TfmEditStudent::ShowBirthday() {
@@ -84,10 +91,18 @@ void TfmEditStudent::ShowBirthday() {
   edtDay->SetText(IntToStr(day));
 }
 
-void TfmEditStudent::LoadExemption() {
+// The exemption row is read when the window shows, and found again by its record from then on
+// (TExemptionRow): after a save, the record written. Other records of the table may hold numbers
+// that a colleague has given to someone else since.
+void TfmEditStudent::ShowExemption() {
   TScreenCursorScope cursor(crHourGlass);
-  if (!adtFreegym->Active()) adtFreegym->Open();
-  if (!adtFreegym->Locate("Fd_StuNo", Variant(FOldStuNo))) return;
+  if (adtFreegym->Active() && adtFreegym->BookmarkValid(FWrittenExemption)) {
+    adtFreegym->GotoBookmark(FWrittenExemption);
+  } else {
+    if (!adtFreegym->Active()) adtFreegym->Open();
+    if (!adtFreegym->Locate("Fd_StuNo", dmGym->adqStudents->FieldByName("Fd_StuNo")->Value())) return;
+  }
+  FShownExemption = adtFreegym->Bookmark();
   edtFreeTime->SetText(adtFreegym->FieldByName("Fd_FreeDate")->AsString());
   memFreeReason->SetText(adtFreegym->FieldByName("Fd_FreeReason")->AsString());
   memFreeRemark->SetText(adtFreegym->FieldByName("Fd_Remark")->AsString());
@@ -107,6 +122,8 @@ void TfmEditStudent::dsSetStuStateChange(TObject*) {
 
 void TfmEditStudent::DBCheckBox1Click(TObject*) { ShowExemptionGroup(this, gbFreeGymBox, DBCheckBox1->Checked()); }
 
+// Typing in a box outside the row (the birth date, the exemption) enables 确定, as typing in the
+// row's own boxes does.
 void TfmEditStudent::edtFreeTimeChange(TObject*) {
   if (!FLoading) btnOk->SetEnabled(true);
 }
@@ -126,46 +143,47 @@ String TfmEditStudent::CheckInput() const {
   return String();
 }
 
+// A save that fails leaves the window as it was: the transaction takes back whatever it wrote, in
+// the file and in the data sets' records alike, and the typed values stay in the boxes.
 void TfmEditStudent::btnOkClick(TObject*) {
   TADOQuery* students = dmGym->adqStudents;
   if (IsEditing(students)) students->UpdateRecord();  // what the focused box holds goes into the row first
   if (const String error = CheckInput(); !error.empty()) throw Exception(error);
   TDateTime birthday = 0;
   ReadBirthday(edtYear->Text(), edtMonth->Text(), edtDay->Text(), String(), birthday);
-  try {
-    dmGym->RunInTransaction([&] { StoreStudent(birthday); });
-  } catch (const EDatabaseError& e) {
-    // Read again at the next use, as the rolled-back file has it; but not after a row another
-    // teacher changed: saving again must compare with what this window read, or the boxes filled
-    // then would be written over the colleague's change.
-    if (e.Kind() != dekStale) adtFreegym->Close();
-    throw;
-  } catch (...) {
-    adtFreegym->Close();
-    throw;
-  }
-  FOldStuNo = students->FieldByName("Fd_StuNo")->AsInteger();
+  dmGym->RunInTransaction([&] { StoreStudent(birthday); });
+  ShowOutsideRow();
   dsSetStuStateChange(dsSetStu);
 }
 
-// The student row is posted last: when it is refused, the data module drops its changes and the
-// transaction takes back the rows moved before it.
+// The student is the row the main window read him from, whatever number a colleague gave him
+// since: his rows are renumbered from, and his exemption found under, the number he has now.
+// The student row is posted last: when it is refused, the transaction takes back the rows moved
+// and the exemption written before it.
 void TfmEditStudent::StoreStudent(TDateTime Birthday) {
   TADOQuery* students = dmGym->adqStudents;
   EditRecord(students);
-  const int stuNo = students->FieldByName("Fd_StuNo")->AsInteger();
-  if (stuNo != FOldStuNo) RenumberStudent(stuNo);
-  if (students->FieldByName("Fd_FreeSign")->AsBoolean())
-    WriteExemption(adtFreegym, FOldStuNo, stuNo, {memFreeReason->Text(), edtFreeTime->Text(), memFreeRemark->Text()});
-  else
-    DeleteExemption(adtFreegym, FOldStuNo);
+  const TStudentOnFile onFile = dmGym->StudentOfRow(students->RowId());
+  if (!onFile.Found) throw EDatabaseError(RecordChangedText, dekStale);
+  const TField* number = students->FieldByName("Fd_StuNo");
+  const bool typedNumber = number->AsInteger() != number->OldValue().AsInteger();
+  const int stuNo = typedNumber ? number->AsInteger() : onFile.StuNo;
+  if (stuNo != onFile.StuNo) RenumberStudent(onFile.StuNo, stuNo);
+  const TExemptionRow exemption{FShownExemption, onFile.StuNo};
+  FWrittenExemption.clear();
+  if (students->FieldByName("Fd_FreeSign")->AsBoolean()) {
+    WriteExemption(adtFreegym, exemption, stuNo, {memFreeReason->Text(), edtFreeTime->Text(), memFreeRemark->Text()});
+    FWrittenExemption = adtFreegym->Bookmark();
+  } else {
+    DeleteExemption(adtFreegym, exemption);
+  }
   students->FieldByName("Fd_Birthday")->SetAsDateTime(Birthday);
   students->Post();
 }
 
-void TfmEditStudent::RenumberStudent(int NewStuNo) {
+void TfmEditStudent::RenumberStudent(int OldStuNo, int NewStuNo) {
   for (const char* table : RenumberedStudentTables)
-    RunSql(adqExecSql, RenumberStudentRowsSql(table), {{"ANewStuNo", NewStuNo}, {"AOldStuNo", FOldStuNo}});
+    RunSql(adqExecSql, RenumberStudentRowsSql(table), {{"ANewStuNo", NewStuNo}, {"AOldStuNo", OldStuNo}});
 }
 
 // "取消" drops the pending changes and keeps the window; "关闭" closes it.

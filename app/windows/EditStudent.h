@@ -54,14 +54,16 @@ class TfmEditStudent : public TForm {
   void btnOkClick(TObject* Sender);
   void btnCloseClick(TObject* Sender);
   void btnHelpClick(TObject* Sender);
+  void ShowOutsideRow();
   void ShowBirthday();
-  void LoadExemption();
+  void ShowExemption();
   void StoreStudent(TDateTime Birthday);
-  // Moves every row of the student from the number they had to NewStuNo.
-  void RenumberStudent(int NewStuNo);
+  // Moves every row of the student from OldStuNo to NewStuNo.
+  void RenumberStudent(int OldStuNo, int NewStuNo);
 
-  int FOldStuNo = 0;       // the number the student is stored under
-  bool FLoading = false;  // the boxes are being filled, not typed in
+  TBookmark FShownExemption;    // the exemption record the boxes show; empty when none
+  TBookmark FWrittenExemption;  // the one the last save wrote
+  bool FLoading = false;        // the boxes are being filled, not typed in
 };
 
 // The window while it is open.

@@ -78,12 +78,16 @@ void TfmKvMain::actDeleteStudentExecute(TObject*) {
     return;
   }
   if (ShowMsgBox("确定要删除该学生记录吗？", "信息提示", mtConfirmation, mbYesNo) != mrYes) return;
-  TScreenCursorScope hourglass(crHourGlass);
-  try {
-    dmGym->DeleteCurrentStudent();
-  } catch (const std::exception& E) {
-    throw StoreFailure("删除学生记录出错。", E);
+  String note;
+  {
+    TScreenCursorScope hourglass(crHourGlass);
+    try {
+      note = dmGym->DeleteCurrentStudent();
+    } catch (const std::exception& E) {
+      throw StoreFailure("删除学生记录出错。", E);
+    }
   }
+  if (!note.empty()) ShowMsgBox(note, "信息提示", mtInformation, MsgDlgBit(mbOK));
 }
 
 void TfmKvMain::actDelTeacherExecute(TObject*) {
@@ -91,7 +95,8 @@ void TfmKvMain::actDelTeacherExecute(TObject*) {
   if (!HasRows(teachers)) return;
   const String question = Format("确信要删除 [%s] 该笔资料吗？", {teachers->FieldValue("Fd_Name")});
   if (ShowMsgBox(question, "信息提示", mtInformation, mbOKCancel) != mrOk) return;
-  dmGym->DeleteCurrentTeacher();
+  if (const String note = dmGym->DeleteCurrentTeacher(); !note.empty())
+    ShowMsgBox(note, "信息提示", mtInformation, MsgDlgBit(mbOK));
 }
 
 // --- dialogs, help and support -------------------------------------------------------------------

@@ -83,13 +83,16 @@ void TfmLessonInput::cbbLessonTypeCloseUp(TObject*) { AddDutyEntry(cbbLessonType
 // an attendance row that says nothing.
 void TfmLessonInput::AddDutyEntry(const String& Duty) {
   if (Duty.empty()) return;
-  const int stuNo = CurrentStudentNo();
+  const TStudentRef student = CurrentStudent();
   {
     TScreenCursorScope hourglass(crHourGlass);
-    FPending.Put([stuNo](const TDutyObject& Pending) { return Pending.StuNo == stuNo; },
+    FPending.Put([&student](const TDutyObject& Pending) { return Pending.StudentRow == student.Row; },
                  [&](TDutyObject& Pending) {
-                   Pending = {deTestDate->Date(), stuNo, CurrentStudentName(), Duty};
-                   return TEntryTexts{IntToStr(stuNo), {Duty}};
+                   Pending = TDutyObject{};
+                   SetPendingStudent(Pending, student);
+                   Pending.TestDate = deTestDate->Date();
+                   Pending.Duty = Duty;
+                   return TEntryTexts{IntToStr(student.StuNo), {Duty}};
                  },
                  epTop);
   }
@@ -121,9 +124,10 @@ void TfmLessonInput::CommitDutyEntries() {
   });
 }
 
+// Entries that could not be stored keep the window open with them.
 void TfmLessonInput::actUpdateExecute(TObject*) {
   CommitDutyEntries();
-  Close();
+  if (FPending.Empty()) Close();
 }
 
 void TfmLessonInput::btnCancelClick(TObject*) { Close(); }

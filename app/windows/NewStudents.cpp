@@ -111,26 +111,22 @@ void TfmNewStudents::actAppendExecute(TObject*) {
   edtNo->SetFocus();
 }
 
+// A student being edited in another window is that window's own save, posted first and apart:
+// when it is refused, its typing stays where it was typed. The new student and his exemption row
+// are one transaction; when it fails, the file and the students list take both back.
 void TfmNewStudents::AppendStudent() {
   TADOQuery* students = dmGym->adqStudents;
   const int stuNo = StrToInt(edtNo->Text());
   if (dmGym->StudentNumberTaken(stuNo)) throw Exception("添加学生资料出错，可能是学生编号重复。");
-  bool studentPosted = false;
   try {
-    if (IsEditing(students)) students->Post();
+    if (students->State() == dsEdit) students->Post();
     dmGym->RunInTransaction([&] {
       PostNewStudent(stuNo);
-      studentPosted = true;
       if (cbSign->Checked())
-        WriteExemption(adtFreeGym, stuNo, stuNo, {memFreeReason->Text(), edtFreeTime->Text(), memFreeRemark->Text()});
+        WriteExemption(adtFreeGym, {TBookmark(), stuNo}, stuNo, {memFreeReason->Text(), edtFreeTime->Text(), memFreeRemark->Text()});
     });
   } catch (const std::exception& e) {
-    CancelEditing(students);
-    adtFreeGym->Close();  // read again at the next use, as the rolled-back file has it
-    if (studentPosted) {
-      TScreenCursorScope cursor(crHourGlass);
-      students->Refresh();  // the list lets the rolled-back student go
-    }
+    if (students->State() == dsInsert) students->Cancel();
     throw StoreFailure("添加学生资料出错。", e);
   }
 }

@@ -88,22 +88,45 @@ void TfmSetSchoolInfo::ActOkExecute(TObject*) {
   FCanClose = true;
 }
 
+// The school's information is one row. The boxes are written into the row the dialog read; when
+// it read none, into the row a colleague may have saved since (WriteIntoColleaguesRow), else a new
+// one, all in one transaction, so that two first saves at once end as one row.
 void TfmSetSchoolInfo::SaveSchool() {
   TScreenCursorScope cursor(crHourGlass);
-  if (!adtSchool->Active()) adtSchool->Open();
-  if (adtSchool->IsEmpty()) {
-    adtSchool->Append();
-  } else {
-    adtSchool->First();
-    EditRecord(adtSchool);
+  dmGym->RunInTransaction([this] {
+    if (!adtSchool->Active()) adtSchool->Open();
+    if (!adtSchool->IsEmpty()) {
+      adtSchool->First();
+      EditRecord(adtSchool);
+      PostRow(adtSchool, [this] { WriteBoxes(false); });
+      return;
+    }
+    adtSchool->Close();
+    adtSchool->Open();
+    const bool colleagues = !adtSchool->IsEmpty();
+    if (colleagues)
+      EditRecord(adtSchool);
+    else
+      adtSchool->Append();
+    PostRow(adtSchool, [&] { WriteBoxes(colleagues); });
+  });
+}
+
+// Into a row a colleague saved while this dialog showed none, a box left empty writes nothing and
+// keeps the colleague's value; a typed one goes where the colleague left the field empty or wrote
+// the same, and otherwise the save is refused as one of a row changed meanwhile.
+void TfmSetSchoolInfo::WriteBoxes(bool IntoColleaguesRow) {
+  const std::pair<const char*, String> boxes[] = {
+      {"Fd_SchoolName", edtName->Text()}, {"Fd_Manager", edtManager->Text()}, {"Fd_Phone", edtPhone->Text()},
+      {"Fd_Zip", edtZip->Text()},         {"Fd_Address", edtAddress->Text()}, {"Fd_Introduce", memIntroduce->Text()}};
+  for (const auto& [name, text] : boxes) {
+    TField* field = adtSchool->FieldByName(name);
+    if (IntoColleaguesRow) {
+      if (text.empty() || field->AsString() == text) continue;
+      if (!field->AsString().empty()) throw EDatabaseError(RecordChangedText, dekStale);
+    }
+    field->SetAsString(text);
   }
-  adtSchool->FieldByName("Fd_SchoolName")->SetAsString(edtName->Text());
-  adtSchool->FieldByName("Fd_Manager")->SetAsString(edtManager->Text());
-  adtSchool->FieldByName("Fd_Phone")->SetAsString(edtPhone->Text());
-  adtSchool->FieldByName("Fd_Zip")->SetAsString(edtZip->Text());
-  adtSchool->FieldByName("Fd_Address")->SetAsString(edtAddress->Text());
-  adtSchool->FieldByName("Fd_Introduce")->SetAsString(memIntroduce->Text());
-  adtSchool->Post();
 }
 
 void TfmSetSchoolInfo::ActCancelUpdate(TObject*) { ActCancel->SetCaption(FModified ? "取消" : "关闭"); }

@@ -47,6 +47,7 @@ class TfmSetSchoolInfo : public TForm {
   void ClearEdits();
   void LoadSchool();
   void SaveSchool();
+  void WriteBoxes(bool IntoColleaguesRow);
 
   bool FModified = false;
   bool FCanClose = false;

@@ -59,11 +59,11 @@ void TfmTechInput::AddAchieve() {
   if (deTestDate->Date() == NullDate) throw Exception("请输入考试日期。");
   TTrainingInfo result;
   result.FenVal = TypedScore();
-  result.StuNo = CurrentStudentNo();
-  result.Name = CurrentStudentName();
+  const TStudentRef student = CurrentStudent();
+  SetPendingStudent(result, student);
   result.TestDate = deTestDate->Date();
   result.ProgNo = item->ProgNo;
-  result.Grade = CurrentStudentGrade();
+  result.Grade = StudentGrade(student);
   result.Achieve = 0.0;
   AddPendingResult(result, [](const TTrainingInfo& r) { return TEntryTexts{IntToStr(r.StuNo), {r.ProgNo, IntToStr(r.FenVal)}}; });
   if (cbAutoMove->Checked()) NextStudent();

@@ -1,17 +1,11 @@
 // The class-move and promotion dialogs: choosing students by injected clicks and keys, the lists in
 // number order, the grade rules, and what a move or a promotion stores: the whole move in one
-// transaction, passing over students a colleague has moved or renumbered meanwhile.
+// transaction, each student found by his row, passing over students a colleague moved meanwhile.
 #include "app/windows/SeperateClass.h"
 #include "app/windows/UpGrade.h"
 #include "fixtures/SchoolFixture.h"
 
 namespace {
-
-TEST(ClassMoveRules, AListLineGivesTheNumberBeforeItsFirstBlank) {
-  const std::pair<const char*, int> cases[] = {
-      {"1001 张一", 1001}, {"2002 钱 五", 2002}, {"1001", -1}, {" 1001 张一", -1}, {"abc 张一", -1}, {"", -1}};
-  for (const auto& [line, number] : cases) EXPECT_EQ(EntryStudentNo(line), number) << line;
-}
 
 TEST(ClassMoveRules, PromotionGoesToALaterGradeOfTheGradeNames) {
   const std::tuple<const char*, const char*, bool> cases[] = {
@@ -222,34 +216,37 @@ TEST_F(MoveCommandTest, AStudentRefusedLeavesTheWholeMoveUndone) {
   }
 }
 
-// While the dialog is open a colleague exchanges the numbers of 张一 and 王三 and moves 孙六 to
-// another class: only 李二 goes, the teacher is told which were passed over, and no result of the
-// students passed over is archived.
-TEST_F(MoveCommandTest, StudentsNoLongerAsListedArePassedOverAndNamed) {
+// While the dialog is open a colleague exchanges the numbers of 张一 and 王三, corrects 李二's name
+// and moves 孙六 to another class: 张一, 李二 and 王三 go, each the student of his line under the
+// number he has now; 孙六 is passed over, the teacher is told, and none of his results is archived.
+TEST_F(MoveCommandTest, StudentsGoByTheirRowsAndThoseNoLongerInTheClassArePassedOver) {
   for (const TMoveCommand& command : MoveCommands) {
     SCOPED_TRACE(command.Name);
     Db.Connection()->Execute(
         "DELETE FROM Tb_Students WHERE Fd_StuNo = 1004;"
-        "UPDATE Tb_Students SET Fd_Class = '高一(1)' WHERE Fd_StuNo IN (1001, 1002, 1003);"
-        "UPDATE Tb_Students SET Fd_Name = CASE Fd_StuNo WHEN 1001 THEN '张一' ELSE '王三' END"
-        " WHERE Fd_StuNo IN (1001, 1003);"
+        "UPDATE Tb_Students SET Fd_Class = '高一(1)', Fd_Name = CASE Fd_StuNo WHEN 1001 THEN '张一' WHEN 1002 THEN"
+        " '李二' ELSE '王三' END WHERE Fd_StuNo IN (1001, 1002, 1003);"
         "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Class) VALUES (1004, '孙六', '高一(1)')");
     Dialogs->Messages.clear();
     auto expected = Stored();
     MoveWholeFirstClass(command, [&] {
       Db.Connection()->Execute(
-          "UPDATE Tb_Students SET Fd_Name = CASE Fd_StuNo WHEN 1001 THEN '王三' ELSE '张一' END"
-          " WHERE Fd_StuNo IN (1001, 1003);"
+          "UPDATE Tb_Students SET Fd_StuNo = -1 WHERE Fd_StuNo = 1001;"
+          "UPDATE Tb_Students SET Fd_StuNo = 1001 WHERE Fd_StuNo = 1003;"
+          "UPDATE Tb_Students SET Fd_StuNo = 1003 WHERE Fd_StuNo = -1;"
+          "UPDATE Tb_Students SET Fd_Name = '李贰' WHERE Fd_StuNo = 1002;"
           "UPDATE Tb_Students SET Fd_Class = '高三(1)' WHERE Fd_StuNo = 1004");
     });
     EXPECT_TRUE(Errors().empty());
-    ASSERT_EQ(MessageTexts(*Dialogs), std::vector<String>{"以下学生已不在原班级中或已改了编号（可能已被其他老师调整），"
-                                                          "没有处理：\n1004 孙六\n1003 王三\n1001 张一"});
-    expected[0][1] = "王三";
-    expected[1][2] = command.Target;
-    expected[2][1] = "张一";
-    expected[3][2] = "高三(1)";
-    EXPECT_EQ(Stored(), expected);
+    ASSERT_EQ(MessageTexts(*Dialogs),
+              std::vector<String>{"以下学生已不在原班级中（可能已被其他老师调到别的班级或删除），没有处理：\n1004 孙六"});
+    const auto moved = Stored();
+    ASSERT_EQ(moved.size(), expected.size());
+    EXPECT_EQ((std::vector<String>{moved[0][1], moved[0][2], moved[1][1], moved[1][2], moved[2][1], moved[2][2],
+                                   moved[3][1], moved[3][2]}),
+              (std::vector<String>{"王三", command.Target, "李贰", command.Target, "张一", command.Target, "孙六", "高三(1)"}));
+    EXPECT_EQ(moved[3], (std::vector<String>{"1004", "孙六", "高三(1)", expected[3][3], expected[3][4], expected[3][5],
+                                            expected[3][6]}));
   }
 }
 

@@ -138,8 +138,11 @@ TEST_F(EditAchieveTest, AFailedCommitWritesNoCorrectionAndKeepsTheDialog) {
     AcceptRowsAgain();
     Module->adcConnect->Execute("DELETE FROM Tb_UptoProcess WHERE Fd_ProcID = 1");
     ClickButton(dialog, "btnOk");
+    EXPECT_EQ(dialog->Pending().Count(), 1) << "the correction of the deleted result";
+    ClickButton(dialog, "btnClear");
+    ClickButton(dialog, "btnCancel");
   });
-  EXPECT_EQ(ShowEditUptoAchieve(), mrOk);
+  EXPECT_EQ(ShowEditUptoAchieve(), mrCancel);
   EXPECT_EQ(Rows("select Fd_ProcID, Fd_Achieve from Tb_UptoProcess where Fd_ProcID <= 2"),
             (std::vector<TEntryRow>{{"2", "2.3"}}));
 }
@@ -187,32 +190,43 @@ TEST_F(EditAchieveTest, AnEntryTheBoxRefusesNeverBecomesACorrection) {
 }
 
 // The student is deleted by a colleague while a correction is pending: the teacher is told that it
-// was not saved, and the student list no longer offers the student.
-TEST_F(EditAchieveTest, ACorrectionOfAStudentDeletedMeanwhileIsTold) {
+// was not saved, it stays in the list with the dialog until dropped, and the student list no longer
+// offers the student.
+TEST_F(EditAchieveTest, ACorrectionOfAStudentDeletedMeanwhileStaysAndIsTold) {
   TestClock().OnWait([&] {
     Change(fmEditUptoAchieve, 2, {"2.3"});
     DeleteStudentElsewhere(1001);
     ClickButton(fmEditUptoAchieve, "btnOk");
+    EXPECT_EQ(fmEditUptoAchieve->Pending().Count(), 1);
+    Dialogs->MessageAnswers = {mrNo};
+    ClickButton(fmEditUptoAchieve, "btnCancel");
   });
-  EXPECT_EQ(ShowEditUptoAchieve(), mrOk);
-  EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{CommitMessage({Removed("1001 张一")})}));
+  EXPECT_EQ(ShowEditUptoAchieve(), mrCancel);
+  EXPECT_EQ(MessageTexts(*Dialogs),
+            (std::vector<String>{"以下学生已被其他老师删除，为他们录入的内容没有保存，仍留在列表中，可以删除：\n1001 张一",
+                                 DropQuestion}));
   EXPECT_EQ(StudentNumbers(), (std::vector<int>{1002, 1003, 1004, 1005}));
 }
 
 // Corrections whose result left the current results while they were pending are not written: one
 // a colleague deleted, then both of a student the colleague promoted (his results moved to the
-// history). The others are written, and the teacher is told which corrections were not saved.
+// history). The others are written, the teacher is told which corrections were not saved, and those
+// stay in the list until dropped.
 TEST_F(EditAchieveTest, ACorrectionWhoseResultWasDeletedOrArchivedMeanwhileIsToldAndTheOthersAreWritten) {
+  const String lost = "以下修改没有保存，因为所改的成绩记录已被删除，或已随学生升级转入历史成绩；它们仍留在列表中，可以删除：";
   TestClock().OnWait([&] {
     Change(fmEditUptoAchieve, 1, {"", "8", "2"});
     Change(fmEditUptoAchieve, 2, {"2.3"});
     Db.Connection()->Execute("DELETE FROM Tb_UptoProcess WHERE Fd_ProcID = 2");
     ClickButton(fmEditUptoAchieve, "btnOk");
+    EXPECT_EQ(Entries(fmEditUptoAchieve->lvChangedList), (std::vector<TEntryRow>{{"立定跳远", "2.30", "75", "2.10", "70"}}));
+    ClickButton(fmEditUptoAchieve, "btnClear");
+    ClickButton(fmEditUptoAchieve, "btnCancel");
   });
-  EXPECT_EQ(ShowEditUptoAchieve(), mrOk);
+  EXPECT_EQ(ShowEditUptoAchieve(), mrCancel);
   EXPECT_EQ(Rows("select Fd_ProcID, Fd_Achieve from Tb_UptoProcess where Fd_StuNo = 1001 order by Fd_ProcID"),
             (std::vector<TEntryRow>{{"1", "8.2"}, {"3", "2.1"}, {"4", "3"}}));
-  EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{CommitMessage({}, {}, {"立定跳远：2.10 改为 2.30"})}));
+  EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{lost + "\n立定跳远：2.10 改为 2.30"}));
 
   Pump();  // the dialog frees itself
   Dialogs->Messages.clear();
@@ -221,12 +235,27 @@ TEST_F(EditAchieveTest, ACorrectionWhoseResultWasDeletedOrArchivedMeanwhileIsTol
     Change(fmEditUptoAchieve, 3, {"2.4"});
     PromoteElsewhere(1001, "高二(1)班");
     ClickButton(fmEditUptoAchieve, "btnOk");
+    EXPECT_EQ(fmEditUptoAchieve->Pending().Count(), 2);
+    ClickButton(fmEditUptoAchieve, "btnClear");
+    ClickButton(fmEditUptoAchieve, "btnCancel");
   });
-  EXPECT_EQ(ShowEditUptoAchieve(), mrOk);
+  EXPECT_EQ(ShowEditUptoAchieve(), mrCancel);
   EXPECT_EQ(Rows("select Fd_Achieve from Tb_UptoHistory order by Fd_ProcID"),
             (std::vector<TEntryRow>{{"8.2"}, {"2.1"}, {"3"}}));
   EXPECT_EQ(MessageTexts(*Dialogs),
-            (std::vector<String>{CommitMessage({}, {}, {"50米跑：8\"20 改为 8\"10", "立定跳远：2.10 改为 2.40"})}));
+            (std::vector<String>{lost + "\n50米跑：8\"20 改为 8\"10\n立定跳远：2.10 改为 2.40"}));
+}
+
+// 修改 over a student without results says so; nothing is listed.
+TEST_F(EditAchieveTest, ACorrectionWithoutResultsSaysThereIsNone) {
+  Db.Connection()->Execute("DELETE FROM Tb_UptoProcess");
+  TestClock().OnWait([&] {
+    ClickButton(fmEditUptoAchieve, "btnChange");
+    EXPECT_EQ(fmEditUptoAchieve->Pending().Count(), 0);
+    ClickButton(fmEditUptoAchieve, "btnCancel");
+  });
+  EXPECT_EQ(ShowEditUptoAchieve(), mrCancel);
+  EXPECT_EQ(Errors(), (std::vector<String>{"这名学生没有可以修改的成绩。"}));
 }
 
 // Escape with a correction pending asks; the default keeps the dialog, "否" drops the correction.

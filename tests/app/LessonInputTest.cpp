@@ -113,15 +113,18 @@ TEST_F(LessonInputTest, AFailedCommitStoresNothingAndARetryStoresEachEntryOnce) 
                                     {"1001", "2026-10-12", "出勤"}}));
 }
 
-// 1002 is deleted by a colleague meanwhile: the other entries land, 1002's is told and not stored.
-TEST_F(LessonInputTest, TheEntryOfAStudentDeletedMeanwhileIsNotStoredAndTheTeacherIsTold) {
+// 1002 is deleted by a colleague meanwhile: the other entries land, 1002's is told, not stored, and
+// stays in the list with the window.
+TEST_F(LessonInputTest, TheEntryOfAStudentDeletedMeanwhileStaysAndTheTeacherIsTold) {
   ChooseKind(1);  // 1001 出勤
   ChooseKind(2);  // 1002 早退
   DeleteStudentElsewhere(1002);
   ClickButton("btnOk");
-  EXPECT_EQ(fmLessonInput, nullptr);
+  EXPECT_EQ(fmLessonInput, Window);
+  EXPECT_EQ(Entries(Window->lvInputList), (std::vector<TEntryRow>{{"1002", "早退"}}));
   EXPECT_EQ(Rows("select Fd_StuNo from Tb_DutyProcess"), (std::vector<TEntryRow>{{"1001"}}));
-  EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{CommitMessage({Removed("1002 王二")})}));
+  EXPECT_EQ(MessageTexts(*Dialogs),
+            (std::vector<String>{"以下学生已被其他老师删除，为他们录入的内容没有保存，仍留在列表中，可以删除：\n1002 王二"}));
 }
 
 // The title bar with entries pending asks; "否" drops them and closes, storing nothing.

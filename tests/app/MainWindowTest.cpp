@@ -672,11 +672,11 @@ TEST_F(MainWindowTest, ATeacherDeletionWhoseCommitIsRefusedChangesNoViewAndTheRe
   });
 }
 
-// While the lists show them, a colleague on the same file deletes 李四's row, then gives 20240101
-// to 王五 and 20240103 to 张三, and exchanges the log-in names of 张老师 and 李老师. Deleting 李四,
-// 张三 or 张老师 as the lists still show them deletes nothing of whoever has the key now: the
-// teacher is told which and why, and the list shows the file again.
-TEST_F(MainWindowTest, ADeletionByAKeyThatChangedHandsMeanwhileDeletesNothing) {
+// While the lists show them, a colleague on the same file deletes 李四's row, then exchanges the
+// numbers of 张三 and 王五 and the log-in names of 张老师 and 李老师, with every row that bears them.
+// Deleting 李四 as the list still shows him deletes nothing, and says so; deleting 张三 or 张老师
+// deletes that one, under the key he has now, and never whoever has the key the list showed.
+TEST_F(MainWindowTest, ADeletionFindsItsRowWhateverKeyAColleagueGaveIt) {
   TScriptedDialogsScope dialogs;
   RunLoggedOn(Db.Path(), "admin", "quorin", [&] {
     TADOConnection* colleague = Db.Connection();
@@ -684,39 +684,48 @@ TEST_F(MainWindowTest, ADeletionByAKeyThatChangedHandsMeanwhileDeletesNothing) {
       dialogs->MessageAnswers.push_back(mrYes);
       ChooseByKeyboard({"bsStudents", "bbDeleteStudent"});
     };
-    const String lead = "删除学生记录出错。\n";
-    const String unchanged = "没有删除任何记录，列表已按数据库重新读取。";
 
     dmGym->adqStudents->Next();  // 李四
     colleague->Execute("DELETE FROM Tb_Students WHERE Fd_StuNo = 20240102");
     deleteStudent();
     ASSERT_EQ(Errors().size(), 1u);
-    EXPECT_EQ(Errors()[0], lead + "“李四”（学生编号 20240102）已不在数据库中，可能已被其他老师删除或改了学生编号。" + unchanged);
+    EXPECT_EQ(Errors()[0], "删除学生记录出错。\n“李四”（学生编号 20240102）已不在数据库中，可能已被其他老师删除，"
+                           "没有删除任何记录；列表已按数据库重新读取。");
     EXPECT_EQ(RowsOfStudent(20240102), 8) << "the rows under the number are not the listed student's to delete";
     EXPECT_EQ(ColumnTexts(fmKvMain->dgStudents, 1), (std::vector<String>{"张三", "王五"}));
 
-    dmGym->adqStudents->First();  // 张三
-    colleague->Execute(
-        "UPDATE Tb_Students SET Fd_StuNo = -1 WHERE Fd_StuNo = 20240101;"
-        "UPDATE Tb_Students SET Fd_StuNo = 20240101 WHERE Fd_StuNo = 20240103;"
-        "UPDATE Tb_Students SET Fd_StuNo = 20240103 WHERE Fd_StuNo = -1");
+    dmGym->adqStudents->First();  // 张三, 20240101 as listed
+    ASSERT_EQ(RowsOfStudent(20240101), 8);
+    for (const char* table : {"Tb_UptoProcess", "Tb_UptoHistory", "Tb_ExamProcess", "Tb_ExamHistory", "Tb_FreeStudent",
+                              "Tb_DutyProcess", "Tb_UptoCard", "Tb_ExamCard", "Tb_Students"}) {
+      const String renumber = String("UPDATE ") + table + " SET Fd_StuNo = ";
+      colleague->Execute(renumber + "-1 WHERE Fd_StuNo = 20240101;" + renumber + "20240101 WHERE Fd_StuNo = 20240103;" +
+                         renumber + "20240103 WHERE Fd_StuNo = -1");
+    }
+    dialogs->Messages.clear();
     deleteStudent();
-    ASSERT_EQ(Errors().size(), 2u);
-    EXPECT_EQ(Errors()[1], lead + "学生编号 20240101 现在属于“王五”，不再是列表中的“张三”，可能已被其他老师修改。" + unchanged);
-    EXPECT_EQ(Rows("Tb_Students"), 3);
-    EXPECT_EQ(RowsOfStudent(20240101), 8);
-    EXPECT_EQ(ColumnTexts(fmKvMain->dgStudents, 1), (std::vector<String>{"王五", "张三"}));
+    EXPECT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(MessageTexts(*dialogs).back(), "列表中的“张三”（学生编号 20240101）已被其他老师改为“张三”（学生编号 20240103），"
+                                             "已按现在的学生编号删除。");
+    EXPECT_EQ(Rows("Tb_Students where Fd_Name = '张三'"), 0);
+    EXPECT_EQ(RowsOfStudent(20240103), 0) << "张三's rows, under his number now, go with him";
+    EXPECT_EQ(Rows("Tb_Students where Fd_StuNo = 20240101 and Fd_Name = '王五'"), 1);
+    EXPECT_EQ(ColumnTexts(fmKvMain->dgStudents, 1), (std::vector<String>{"王五"}));
 
     ClickPage(1);
     ASSERT_TRUE(dmGym->adqTeachers->Locate("Fd_LogID", "zhang"));
-    colleague->Execute("UPDATE Tb_Teachers SET Fd_Name = CASE Fd_LogID WHEN 'zhang' THEN '李老师' ELSE '张老师' END"
-                       " WHERE Fd_LogID IN ('zhang', 'li')");
+    for (const char* table : {"Tb_Teachers", "Tb_TeacherTask"}) {
+      const String rename = String("UPDATE ") + table + " SET Fd_LogID = ";
+      colleague->Execute(rename + "'-' WHERE Fd_LogID = 'zhang';" + rename + "'zhang' WHERE Fd_LogID = 'li';" + rename +
+                         "'li' WHERE Fd_LogID = '-'");
+    }
     dialogs->MessageAnswers.push_back(mrOk);
     ChooseByKeyboard({"bsTeachers", "bbDelTeacher"});
-    ASSERT_EQ(Errors().size(), 3u);
-    EXPECT_EQ(Errors()[2], "登录号 zhang 现在属于“李老师”，不再是列表中的“张老师”，可能已被其他老师修改。" + unchanged);
-    EXPECT_EQ(Rows("Tb_Teachers where Fd_LogID = 'zhang'"), 1);
-    EXPECT_EQ(Rows("Tb_TeacherTask where Fd_LogID = 'zhang'"), 2);
+    EXPECT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(Rows("Tb_Teachers where Fd_Name = '张老师'"), 0);
+    EXPECT_EQ(Rows("Tb_Teachers where Fd_LogID = 'zhang'"), 1) << "李老师's now";
+    EXPECT_EQ(Rows("Tb_TeacherTask where Fd_LogID = 'zhang'"), 1);
+    EXPECT_EQ(Rows("Tb_TeacherTask where Fd_LogID = 'li'"), 0);
   });
 }
 

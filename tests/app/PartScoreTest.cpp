@@ -168,7 +168,7 @@ TEST_F(PartScoreTest, AFailedSportSkillCommitShowsItsErrorAndKeepsTheDialogWithI
 // The attendance score: the register of the current student beside it, one score per student
 // (a second replaces the first and goes to the top), the next student after each, and on OK
 // part 0 "DP101" under the grade and term current at that moment.
-TEST_F(PartScoreTest, AttendanceScoresAreOnePerStudentAndStoredUnderTheGradeAndTermOfTheCommit) {
+TEST_F(PartScoreTest, AttendanceScoresAreOnePerStudentAndStoredUnderTheirStudentsGradeAndTheTermOfTheCommit) {
   Module->adcConnect->Execute(
       "INSERT INTO Tb_DutyProcess (Fd_StuNo, Fd_TestDate, Fd_Duty) VALUES (1001, '2026-09-07 08:00:00', '出勤'),"
       " (1001, '2026-09-14 08:00:00', '迟到'), (1002, '2026-09-07 08:00:00', '病假')");
@@ -196,7 +196,8 @@ TEST_F(PartScoreTest, AttendanceScoresAreOnePerStudentAndStoredUnderTheGradeAndT
     EXPECT_EQ(Entries(dialog->lvAchieve), (std::vector<TEntryRow>{{"1001", "80"}, {"1002", "100"}}));
     EXPECT_EQ(CurrentStudent(), 1002);
     RenderWindowToPng(dialog->Handle(), "duty-input.png");
-    // The term picked and the class of the student current at OK go with every score.
+    // The term picked goes with every score; each keeps the grade of its student, whatever class
+    // is current at OK.
     dialog->cbbTermType->SetFocus();
     PressKey(VK_DOWN);
     OpenClass("高二(1)班");
@@ -208,8 +209,8 @@ TEST_F(PartScoreTest, AttendanceScoresAreOnePerStudentAndStoredUnderTheGradeAndT
   EXPECT_TRUE(Errors().empty());
   EXPECT_EQ(Rows("select Fd_StuNo, Fd_TestDate, Fd_TestPart, Fd_TermType, Fd_ProgNo, Fd_Grade, Fd_Achieve, Fd_FenVal "
                  "from Tb_ExamProcess order by Fd_ProcID"),
-            (std::vector<TEntryRow>{{"1001", "2026-10-12", "0", "2", "DP101", "高二", "80", "80"},
-                                    {"1002", "2026-10-12", "0", "2", "DP101", "高二", "100", "100"}}));
+            (std::vector<TEntryRow>{{"1001", "2026-10-12", "0", "2", "DP101", "高一", "80", "80"},
+                                    {"1002", "2026-10-12", "0", "2", "DP101", "高一", "100", "100"}}));
 }
 
 struct TRefusedPartScore {
@@ -273,24 +274,30 @@ TEST_F(PartScoreTest, AFailedBasicKnowledgeCommitKeepsTheDialogSoThatARetryStore
 }
 
 // While attendance scores are pending for 1001 to 1003, colleagues delete 1003, exchange the
-// numbers of 1001 and 1005, and promote 1002 to 高二: 1003's and 1001's are not stored (nothing
-// lands on 钱五, now 1001), 1002's goes to the 高一 history as part 0, and the teacher is told of
-// all of it in one message.
-TEST_F(PartScoreTest, ScoresOfStudentsChangedMeanwhileAreLeftOutOrArchivedAndTheTeacherIsToldOnce) {
+// numbers of 1001 and 1005, and promote 1002 to 高二: 1003's is not stored and stays in the list,
+// 1001's lands on 张一 under his new number (nothing on 钱五, now 1001), 1002's goes to the 高一
+// history as part 0, and the teacher is told of all of it in one message.
+TEST_F(PartScoreTest, ScoresOfStudentsChangedMeanwhileFollowTheirStudentsAndTheTeacherIsToldOnce) {
   TestClock().OnWait([&] {
     TypeScores(fmDutyInput->cbbAchieve, {"60", "70", "80"});
     DeleteStudentElsewhere(1003);
     ExchangeNumbersElsewhere(1001, 1005);
     PromoteElsewhere(1002, "高二(1)班");
     ClickButton(fmDutyInput, "btnOk");
+    EXPECT_EQ(Entries(fmDutyInput->lvAchieve), (std::vector<TEntryRow>{{"1003", "80"}}));
+    ClickButton(fmDutyInput, "btnClear");
+    ClickButton(fmDutyInput, "btnCancel");
   });
-  EXPECT_EQ(ShowDutyInput(), mrOk);
-  EXPECT_EQ(Rows("select count(*) from Tb_ExamProcess")[0][0], "0");
+  EXPECT_EQ(ShowDutyInput(), mrCancel);
+  EXPECT_EQ(Rows("select a.Fd_StuNo, b.Fd_Name, a.Fd_FenVal from Tb_ExamProcess a join Tb_Students b"
+                 " on b.Fd_StuNo = a.Fd_StuNo"),
+            (std::vector<TEntryRow>{{"1005", "张一", "60"}}));
   EXPECT_EQ(Rows("select Fd_StuNo, Fd_TestPart, Fd_TermType, Fd_ProgNo, Fd_Grade, Fd_FenVal from Tb_ExamHistory"),
             (std::vector<TEntryRow>{{"1002", "0", "1", "DP101", "高一", "70"}}));
   EXPECT_EQ(MessageTexts(*Dialogs),
-            (std::vector<String>{CommitMessage({Taken("1001 张一", "钱五"), Removed("1003 李三")},
-                                               {"1002 王二：高一的成绩（现在高二(1)班）"})}));
+            (std::vector<String>{"以下学生已被其他老师删除，为他们录入的内容没有保存，仍留在列表中，可以删除：\n1003 李三\n\n"
+                                 "以下学生的编号已被其他老师修改，录入的内容已按现在的编号保存：\n1001 张一：现在的学生编号是 1005\n\n"
+                                 "以下学生已升入其他年级，为他们录入的原年级成绩已存入历史成绩：\n1002 王二：高一的成绩（现在高二(1)班）"}));
 }
 
 // Escape with scores pending asks; the default answer keeps the dialog with its scores, which "确定"

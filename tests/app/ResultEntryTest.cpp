@@ -412,35 +412,65 @@ TEST_F(ResultEntryTest, TheCommitRunsUnderTheProgressWindow) {
 }
 
 // Colleagues on the same file delete 1003 and move 1005 to another class of 高一 while the results
-// are pending: the others land, 1005's as before; 1003's is not stored, the teacher is told so once,
-// and the student list no longer offers 1003.
-TEST_F(ResultEntryTest, AResultOfAStudentDeletedMeanwhileIsNotStoredAndTheTeacherIsTold) {
+// are pending: the others land, 1005's as before; 1003's is not stored but stays in the list, with
+// the window, the teacher is told so once, and the student list no longer offers 1003.
+TEST_F(ResultEntryTest, AResultOfAStudentDeletedMeanwhileStaysInTheListAndTheTeacherIsTold) {
   TfmUptoInput* window = OpenWithLongJumps({1001, 1003, 1005});
   DeleteStudentElsewhere(1003);
   Db.Connection()->Execute("INSERT INTO Tb_Classes (Fd_Grade, Fd_Class, Fd_OrderNo) VALUES ('高一', '高一(2)班', 3);"
                            "UPDATE Tb_Students SET Fd_Class = '高一(2)班' WHERE Fd_StuNo = 1005");
   Click(FindChild<TButton>(window, "btnOk"), {5, 5});
   Pump();
-  EXPECT_EQ(fmUptoInput, nullptr);
+  EXPECT_EQ(fmUptoInput, window);
+  EXPECT_EQ(Entries(window->lvAchieve), (std::vector<TEntryRow>{{"1003", "U31", "2.20", "100"}}));
   EXPECT_EQ(Rows("select Fd_StuNo, Fd_Grade from Tb_UptoProcess order by Fd_ProcID"),
             (std::vector<TEntryRow>{{"1005", "高一"}, {"1001", "高一"}}));
-  EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{CommitMessage({Removed("1003 李三")})}));
+  EXPECT_EQ(MessageTexts(*Dialogs),
+            (std::vector<String>{"以下学生已被其他老师删除，为他们录入的内容没有保存，仍留在列表中，可以删除：\n1003 李三"}));
   EXPECT_EQ(StudentNumbers(), (std::vector<int>{1001, 1002, 1004}));
   EXPECT_TRUE(Errors().empty());
 }
 
-// A colleague exchanges the numbers of 张一 (1001) and 钱五 (1005) after 张一's long jump was typed:
-// nothing lands on 钱五, now 1001, nor on 张一 under his new number; 李三's lands, and the teacher is
-// told whose result was not saved and why.
-TEST_F(ResultEntryTest, AResultTypedUnderANumberThatChangedHandsMeanwhileIsNotStored) {
+// A colleague exchanges the numbers of 张一 (1001) and 钱五 (1005) after 张一's long jump was typed,
+// and corrects 李三's name: each result lands on its own student, 张一's under his new number, and
+// the teacher is told of the number; nothing lands on 钱五, now 1001.
+TEST_F(ResultEntryTest, AResultLandsOnItsStudentWhateverNumberOrNameAColleagueGaveHim) {
   TfmUptoInput* window = OpenWithLongJumps({1001, 1003});
   ExchangeNumbersElsewhere(1001, 1005);
+  Db.Connection()->Execute("UPDATE Tb_Students SET Fd_Name = '李叁 ' WHERE Fd_StuNo = 1003");
   Click(FindChild<TButton>(window, "btnOk"), {5, 5});
   Pump();
   EXPECT_EQ(fmUptoInput, nullptr);
-  EXPECT_EQ(Rows("select Fd_StuNo from Tb_UptoProcess"), (std::vector<TEntryRow>{{"1003"}}));
-  EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{CommitMessage({Taken("1001 张一", "钱五")})}));
+  EXPECT_EQ(Rows("select a.Fd_StuNo, b.Fd_Name from Tb_UptoProcess a join Tb_Students b on b.Fd_StuNo = a.Fd_StuNo"
+                 " order by a.Fd_ProcID"),
+            (std::vector<TEntryRow>{{"1003", "李叁 "}, {"1005", "张一"}}));
+  EXPECT_EQ(MessageTexts(*Dialogs),
+            (std::vector<String>{"以下学生的编号已被其他老师修改，录入的内容已按现在的编号保存：\n1001 张一：现在的学生编号是 1005"}));
   EXPECT_TRUE(Errors().empty());
+}
+
+// The window was opened for 高一(1)班; the teacher picks 高二(1)班 in the main window and types 孙六's
+// 50 m: his result is 高二's, scored by 高二's standards (which the view follows), and lands among his
+// current results. 张一's, typed after, is 高一's. 7"90 is 85 points in 高一 and 80 in 高二.
+TEST_F(ResultEntryTest, AResultIsScoredAndStoredUnderTheGradeOfItsStudent) {
+  TfmUptoInput* window = OpenUpto();
+  ChooseItem(window, "U21");
+  window->cbAutoMove->SetChecked(false);
+  OpenClass("高二(1)班");
+  TypeTime(window, "", "7", "90");
+  EXPECT_EQ(window->StandardsGrade(), "高二");
+  OpenClass("高一(1)班");
+  TypeTime(window, "", "7", "90");
+  EXPECT_EQ(window->StandardsGrade(), "高一");
+  EXPECT_EQ(Entries(window->lvAchieve),
+            (std::vector<TEntryRow>{{"1001", "U21", "7\"90", "85"}, {"2001", "U21", "7\"90", "80"}}));
+  Click(FindChild<TButton>(window, "btnOk"), {5, 5});
+  Pump();
+  EXPECT_EQ(fmUptoInput, nullptr);
+  EXPECT_EQ(Rows("select Fd_StuNo, Fd_Grade, Fd_FenVal from Tb_UptoProcess order by Fd_ProcID"),
+            (std::vector<TEntryRow>{{"1001", "高一", "85"}, {"2001", "高二", "80"}}));
+  EXPECT_TRUE(Rows("select * from Tb_UptoHistory").empty());
+  EXPECT_TRUE(MessageTexts(*Dialogs).empty());
 }
 
 // A colleague promotes 张一 to 高二 while his 高一 long jump is pending: the result goes to the 高一
@@ -458,7 +488,7 @@ TEST_F(ResultEntryTest, AResultForAGradeTheStudentHasLeftMeanwhileGoesToItsHisto
   EXPECT_EQ(Rows("select Fd_StuNo, Fd_TestDate, Fd_ProgNo, Fd_Grade, Fd_Achieve from Tb_UptoHistory order by Fd_ProcID"),
             (std::vector<TEntryRow>{{"1001", "2026-9-1", "U21", "高一", "8.5"}, {"1001", "2026-10-12", "U31", "高一", "2.2"}}));
   EXPECT_EQ(MessageTexts(*Dialogs),
-            (std::vector<String>{CommitMessage({}, {"1001 张一：高一的成绩（现在高二(1)班）"})}));
+            (std::vector<String>{"以下学生已升入其他年级，为他们录入的原年级成绩已存入历史成绩：\n1001 张一：高一的成绩（现在高二(1)班）"}));
   TCardBuilder(*Module->adcConnect).BuildClassUptoCard(nullptr, "高二(1)班");
   EXPECT_TRUE(Rows("select * from Tb_UptoCard where Fd_StuNo = 1001").empty());
   EXPECT_EQ(StudentNumbers(), (std::vector<int>{1002, 1003, 1004, 1005}));

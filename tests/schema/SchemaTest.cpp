@@ -198,8 +198,8 @@ TEST_F(SchoolCopy, EveryStatementOfTheProgramRuns) {
   for (const char* table : RenumberedStudentTables) statements.push_back(RenumberStudentRowsSql(table));
   for (const char* table : StudentTables) statements.push_back(DeleteStudentRowsSql(table));
   for (const char* table : TeacherTables) statements.push_back(DeleteTeacherRowsSql(table));
-  statements.push_back(ListedNameSql("Tb_Students", "Fd_StuNo"));
-  statements.push_back(ListedNameSql("Tb_Teachers", "Fd_LogID"));
+  statements.push_back(ListedRowSql("Tb_Students", "Fd_StuNo"));
+  statements.push_back(ListedRowSql("Tb_Teachers", "Fd_LogID"));
   for (const String& sql : statements) EXPECT_NO_THROW(FDb->Rows(sql)) << sql;
 }
 
