@@ -11,8 +11,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
+#include "rtl/Log.h"
 #include "rtl/ScopeExit.h"
 #include "settings/IniFiles.h"
 
@@ -167,9 +169,8 @@ int SyncFolderOf(const String& Target) {
 }
 
 // Writes Content into a new file beside Target, with the attributes of Replaced (the file it
-// replaces, if any), renames it over Target and syncs the folder. Answers 0, or the system's error
-// number of the step that failed; before the rename the new file is then removed and Target left
-// as it was.
+// replaces, if any), and renames it over Target. Answers 0, or the system's error number of the
+// step that failed; the new file is then removed and Target left as it was.
 int ReplaceFile(const String& Target, const struct stat* Replaced, const std::string& Content) {
   String temporary;
   const int file = CreateTemporaryBeside(Target, temporary);
@@ -178,11 +179,8 @@ int ReplaceFile(const String& Target, const struct stat* Replaced, const std::st
   if (error == 0 && !(WriteAll(file, Content) && fsync(file) == 0)) error = errno;
   if (close(file) != 0 && error == 0) error = errno;
   if (error == 0 && rename(temporary.c_str(), Target.c_str()) != 0) error = errno;
-  if (error != 0) {
-    unlink(temporary.c_str());
-    return error;
-  }
-  return SyncFolderOf(Target);
+  if (error != 0) unlink(temporary.c_str());
+  return error;
 }
 
 }  // namespace
@@ -196,6 +194,12 @@ void WriteSettingsFile(const String& fileName, const std::string& content) {
   if (!QDir().mkpath(QFileInfo(ToQ(target)).absolutePath())) FileError(what, fileName, "无法创建所在的文件夹");
   if (const int error = ReplaceFile(target, exists ? &replaced : nullptr, content); error != 0)
     FileError(what, fileName, SystemReason(error));
+  // Once renamed the new settings are in place and read by everyone, so the save has worked: a
+  // folder that cannot be synced only makes them less sure to outlive a crash of the system. That
+  // is logged, not told as a failed save, which would have the caller go on with the old settings.
+  if (const int error = SyncFolderOf(target); error != 0)
+    WriteLog("settings file " + fileName + " saved, but its folder could not be synced (" + std::strerror(error) +
+             "): a crash of the system may undo the save");
 }
 
 // A hard link: no byte is copied, and the replacement that follows leaves this name on the old file.

@@ -12,7 +12,8 @@
 bool ReadSettingsFile(const String& fileName, std::string& content);
 // Writes a temporary file beside the target and renames it over the target, so that a crash
 // leaves either the old file or the new one, never a part; the folder is synced after the rename,
-// so that the new name survives a crash too. Missing folders are created; a target that exists
+// so that the new name survives a crash too (a sync that fails is logged: the file is saved by
+// then, and the caller goes on with it). Missing folders are created; a target that exists
 // and is not a plain file is refused, never replaced. A symbolic link stays: the file it names is
 // replaced (made, when it does not exist yet). The new file keeps the owner, group and
 // permissions of the one it replaces, as far as the system lets this process give them.
