@@ -77,17 +77,14 @@ TEST(SettingsSaveTest, ALinkStaysALinkAndTheFileItNamesTakesTheContent) {
   }
 
   // A loop of links names no file: refused, and neither link is replaced (reading it is refused
-  // alike, so the save is asked for directly).
+  // alike, so the save is asked for directly). The save runs in a child process, so that a loop
+  // followed for ever fails here instead of holding up the tests.
   TempDir dir;
   const std::string one = dir.File("one.ini"), two = dir.File("two.ini");
   fs::create_symlink(two, one);
   fs::create_symlink(one, two);
-  try {
-    WriteSettingsFile(one, "[Database]\n");
-    ADD_FAILURE() << "a loop of links was written";
-  } catch (const EIniFileException& e) {
-    EXPECT_EQ(e.Message(), "无法保存设置文件“" + one + "”：符号链接过多，找不到文件");
-  }
+  EXPECT_EQ(RunInChild([&] { WriteSettingsFile(one, "[Database]\n"); }).Answer,
+            "无法保存设置文件“" + one + "”：符号链接过多，找不到文件");
   EXPECT_TRUE(fs::is_symlink(one));
   EXPECT_TRUE(fs::is_symlink(two));
   EXPECT_EQ(FilesIn(dir.Path()), (std::vector<std::string>{"one.ini", "two.ini"}));
