@@ -202,17 +202,30 @@ void WriteSettingsFile(const String& fileName, const std::string& content) {
              "): a crash of the system may undo the save");
 }
 
-// A hard link: no byte is copied, and the replacement that follows leaves this name on the old file.
-String KeepSettingsFileAside(const String& fileName) {
+String SettingsFileAsideName(const String& fileName) {
   const char* const what = "无法保留";
   String target;
   struct stat status {};
   if (!ExistingPlainFile(what, fileName, target, status)) return String();
   for (int copy = 1;; ++copy) {
     const String aside = target + ".bad" + (copy > 1 ? std::to_string(copy) : String());
-    if (link(target.c_str(), aside.c_str()) == 0) return aside;
-    if (errno != EEXIST) FileError(what, fileName, SystemReason(errno));
+    struct stat taken {};
+    if (lstat(aside.c_str(), &taken) != 0) {
+      if (errno == ENOENT) return aside;
+      FileError(what, fileName, SystemReason(errno));
+    }
   }
+}
+
+// A hard link: no byte is copied, and the replacement that follows leaves this name on the old
+// file. Linking never replaces a name, so a name taken since it was chosen is refused.
+void KeepSettingsFileAside(const String& fileName, const String& asideName) {
+  const char* const what = "无法保留";
+  String target;
+  struct stat status {};
+  if (!ExistingPlainFile(what, fileName, target, status)) return;
+  if (link(target.c_str(), asideName.c_str()) != 0)
+    FileError(what, fileName, errno == EEXIST ? "“" + asideName + "”已存在" : SystemReason(errno));
 }
 
 TSettingsFolderSync SetSettingsFolderSync(TSettingsFolderSync Sync) {

@@ -18,11 +18,13 @@ bool ReadSettingsFile(const String& fileName, std::string& content);
 // replaced (made, when it does not exist yet). The new file keeps the owner, group and
 // permissions of the one it replaces, as far as the system lets this process give them.
 void WriteSettingsFile(const String& fileName, const std::string& content);
-// Gives the plain file a settings path names (links followed) a second name beside it:
-// "<name>.bad", else "<name>.bad2", …, the first that is free; answers it, or empty when there is
-// no file. The file is not changed, so a later WriteSettingsFile replaces the settings while that
-// name keeps the old content.
-String KeepSettingsFileAside(const String& fileName);
+// The second name for the plain file a settings path names (links followed), beside that file:
+// "<file>.bad", else "<file>.bad2", …, the first that is free; empty when there is no file.
+String SettingsFileAsideName(const String& fileName);
+// Gives that file the second name asideName (as SettingsFileAsideName answered it), which must
+// still be free; nothing when there is no file. The file is not changed, so a later
+// WriteSettingsFile replaces the settings while that name keeps the old content.
+void KeepSettingsFileAside(const String& fileName, const String& asideName);
 
 // The step that makes a rename durable: syncing the folder that holds the renamed file, given
 // as an open descriptor; answers 0 or the system's error number. A test sets its own to see the

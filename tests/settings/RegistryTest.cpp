@@ -267,7 +267,9 @@ TEST_F(RegistryTest, AnUnreadableFileIsSetAsideUnderASecondNameAndReplacedByTheN
   EXPECT_THROW(TRegistry().WriteString("DataFile", "/srv/other.db"), ERegistryFileUnreadable);
   EXPECT_EQ(FileText(RegistryPath), unreadable);
 
-  EXPECT_EQ(SetAsideRegistryFile(), RegistryPath + ".bad2");
+  const String aside = RegistryFileAsideName();
+  EXPECT_EQ(aside, RegistryPath + ".bad2");
+  SetAsideRegistryFile(aside);
   TRegistry registry;
   EXPECT_FALSE(registry.KeyExists("\\Software"));
   ASSERT_TRUE(registry.OpenKey("\\Software\\Tolvik\\Database", true));
@@ -278,14 +280,47 @@ TEST_F(RegistryTest, AnUnreadableFileIsSetAsideUnderASecondNameAndReplacedByTheN
   EXPECT_TRUE(TRegistry().KeyExists("\\Software\\Tolvik\\Database"));
 
   // A file that reads, or none, is not set aside; what is no plain file cannot be.
-  EXPECT_EQ(SetAsideRegistryFile(), "");
+  SetAsideRegistryFile(Dir.File("unused.bad"));
   UseRegistryFile(Dir.File("missing.ini"));
-  EXPECT_EQ(SetAsideRegistryFile(), "");
+  EXPECT_EQ(RegistryFileAsideName(), "");
+  SetAsideRegistryFile(Dir.File("unused.bad"));
   std::set<std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(Dir.Path())) files.insert(entry.path().filename());
   EXPECT_EQ(files, (std::set<std::string>{"registry.ini", "registry.ini.bad", "registry.ini.bad2", "reopened-1.ini"}));
   UseRegistryFile(Dir.Path().string());
-  EXPECT_THROW(SetAsideRegistryFile(), ERegistryException);
+  EXPECT_THROW(RegistryFileAsideName(), ERegistryException);
+  EXPECT_THROW(SetAsideRegistryFile(Dir.File("unused.bad")), ERegistryException);
+}
+
+// The name told before is where the file goes: through a link, beside the file it names, under
+// that file's name; a name taken since it was told is refused, and the file stays unread and in
+// place rather than kept under another name.
+TEST_F(RegistryTest, AnUnreadableFileIsKeptUnderTheNameToldBeforeOrNotAtAll) {
+  std::filesystem::create_directories(Dir.Path() / "files");
+  const std::string target = Dir.File("files/real.ini");
+  const std::string unreadable = "[Key]\n\x01\n";
+  WriteFileText(target, unreadable);
+  const std::string link = Dir.File("link.ini");
+  std::filesystem::create_symlink(target, link);
+  UseRegistryFile(link);
+  const String aside = RegistryFileAsideName();
+  EXPECT_EQ(aside, target + ".bad");
+
+  WriteFileText(aside, "taken since");
+  try {
+    SetAsideRegistryFile(aside);
+    ADD_FAILURE() << "a name taken since was used";
+  } catch (const ERegistryException& e) {
+    EXPECT_EQ(e.Message(), "无法保留设置文件“" + link + "”：“" + aside + "”已存在");
+  }
+  EXPECT_EQ(FileText(aside), "taken since");
+  EXPECT_THROW(TRegistry().KeyExists("Key"), ERegistryFileUnreadable);
+
+  SetAsideRegistryFile(RegistryFileAsideName());
+  EXPECT_EQ(FileText(target + ".bad2"), unreadable);
+  TRegistry().CreateKey("Other");
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(FileText(target).find('\x01'), std::string::npos);
 }
 
 TEST_F(RegistryTest, KeysNestAsDeepAsTheLimitAndNoDeeper) {
