@@ -6,7 +6,6 @@
 #include "editors/dxContainer.h"
 #include "editors/dxDrawing.h"
 #include "editors/dxEditClassOf.h"
-#include "editors/dxPickEdit.h"
 #include "graphics/Gdi.h"
 #include "rtl/Convert.h"
 #include "rtl/Text.h"
@@ -65,7 +64,7 @@ void TdxPopupImageListBox::DrawItem(int Index, TRect Rect, TOwnerDrawState State
 void TdxImageEditClass::GetIndexesByValue(const String& Value, const TStrings* ImageIndexes, const TStrings* Values,
                                           const TStrings* Descriptions, bool DefaultImages, int& DescriptionIndex,
                                           int& ImageIndex) {
-  const int item = Values ? ExactIndexOf(*Values, Value) : -1;
+  const int item = Values ? Values->IndexOf(Value) : -1;
   DescriptionIndex = item >= 0 && Descriptions && Descriptions->Count() > item ? item : -1;
   ImageIndex = item;
   if (!DefaultImages && item >= 0 && ImageIndexes && ImageIndexes->Count() > item)
@@ -218,7 +217,7 @@ void TdxInplaceImageEdit::CloseUp(bool Accept) {
 void TdxInplaceImageEdit::ScrollItem(int Delta, bool Wrap) {
   if (ReadOnly() || FValues->Count() == 0) return;
   const int count = FValues->Count();
-  const int start = ExactIndexOf(*FValues, Text());
+  const int start = FValues->IndexOf(Text());
   int index = 0;
   if (start >= 0) {
     index = std::max(start + Delta, 0);
@@ -260,7 +259,7 @@ void TdxInplaceImageEdit::DropDown() {
   FPopupList->SetMultiLine(FMultiLineText);
   FillPopupList();
   SizePopupList();
-  FPopupList->SetItemIndex(ExactIndexOf(*FValues, Text()));
+  FPopupList->SetItemIndex(FValues->IndexOf(Text()));
   ShowPopupList(*FPopupList, true);
   InvalidateEdit();
 }
@@ -310,7 +309,7 @@ void TdxInplaceImageEdit::Dispatch(TMessage& Message) {
 void TdxInplaceImageEdit::KeyPress(TKeyChar& Key) {
   TdxInplaceDropDownEdit::KeyPress(Key);
   if (Key < 32 || FValues->Count() == 0) return;
-  const int current = ExactIndexOf(*FValues, Text());
+  const int current = FValues->IndexOf(Text());
   const int count = FDescriptions->Count();
   const String typed = CodePointToUtf8(Key);
   for (int n = 1; n <= count; ++n) {

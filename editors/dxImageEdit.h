@@ -56,9 +56,10 @@ class TdxImageEditClass : public TdxDropDownEditClass {
   bool Draw(HDC DC, const TRect& Rect, TdxEditViewData& ViewData, bool IsWindowPaint) const override;
   int GetEditHeight(const TdxEditViewData& ViewData) const override;
 
-  // The item of Value in Values, its description (-1 when Descriptions has none for it) and its
-  // picture: the item's index, or with DefaultImages off its ImageIndexes entry (-1 when that is
-  // no number).
+  // The item of Value in Values (found as the list's IndexOf finds it: without regard to case
+  // unless the list is case-sensitive), its description (-1 when Descriptions has none for it)
+  // and its picture: the item's index, or with DefaultImages off its ImageIndexes entry (-1 when
+  // that is no number). The editor finds its value's item the same way.
   static void GetIndexesByValue(const String& Value, const TStrings* ImageIndexes, const TStrings* Values,
                                 const TStrings* Descriptions, bool DefaultImages, int& DescriptionIndex,
                                 int& ImageIndex);

@@ -44,11 +44,10 @@ String StoredPath() {
 }
 
 // Storing the path means a new settings file in place of one that cannot be read: the user says
-// whether, knowing that the old file is kept beside it.
-bool AskReplaceUnreadableSettings(const String& Reason) {
-  return ShowMsgBox(Reason +
-                        "。\n保存数据库路径需要新建设置文件，原来的文件将改名（名称后加“.bad”）保留在同一文件夹中。"
-                        "\n是否新建设置文件？",
+// whether, knowing the name the old file is kept under.
+bool AskReplaceUnreadableSettings(const String& Reason, const String& AsideName) {
+  return ShowMsgBox(Reason + "。\n保存数据库路径需要新建设置文件，原来的文件将改名为“" + AsideName +
+                        "”保留。\n是否新建设置文件？",
                     "警告", mtWarning, MsgDlgBit(mbYes) | MsgDlgBit(mbNo)) == mrYes;
 }
 
@@ -90,9 +89,11 @@ bool TfmSetDatabase::StorePath(const String& Path) {
     SetDatabaseFile(Path);
     return true;
   } catch (const ERegistryFileUnreadable& e) {
-    if (!AskReplaceUnreadableSettings(e.Message())) return false;
+    // The name asked about is the one the file is kept under: it is not chosen again afterwards.
+    const String aside = RegistryFileAsideName();
+    if (!AskReplaceUnreadableSettings(e.Message(), aside)) return false;
+    SetAsideRegistryFile(aside);
   }
-  SetAsideRegistryFile();
   SetDatabaseFile(Path);
   return true;
 }

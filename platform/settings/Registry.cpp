@@ -38,7 +38,9 @@ String RegistryFileName() {
   return folder + "/quorin/registry.ini";
 }
 
-String SetAsideRegistryFile() { return RegistryStore::SetAside(); }
+String RegistryFileAsideName() { return RegistryStore::AsideName(); }
+
+void SetAsideRegistryFile(const String& AsideName) { RegistryStore::SetAside(AsideName); }
 
 // --- paths and the tree -------------------------------------------------------------------------
 

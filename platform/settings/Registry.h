@@ -25,12 +25,15 @@ enum TRegDataType { rdUnknown, rdString, rdInteger, rdBinary };
 // $XDG_CONFIG_HOME/quorin/registry.ini, else ~/.config/quorin/registry.ini. It is looked up at
 // every use, and read again whenever it changed on disk.
 String RegistryFileName();
-// Keeps a registry file that cannot be read under a second name beside it ("registry.ini.bad", or
-// ".bad2", … when that is taken) and starts the registry empty, so that the next change writes a
-// new file while the old content stays in the copy. Answers the copy's name; empty when the file
-// can be read (or there is none) and nothing was set aside. ERegistryException when the copy cannot
-// be made.
-String SetAsideRegistryFile();
+// The name SetAsideRegistryFile keeps the registry file under: beside the file the registry's path
+// leads to (links followed), that file's name with ".bad" added, or ".bad2", … when that is taken;
+// empty when there is no file. ERegistryException when the path leads to no plain file.
+String RegistryFileAsideName();
+// Keeps a registry file that cannot be read under AsideName (as RegistryFileAsideName answered it)
+// and starts the registry empty, so that the next change writes a new file while the old content
+// stays in the copy. Nothing is set aside when the file can be read (or there is none).
+// ERegistryException when the copy cannot be made, AsideName taken since among the causes.
+void SetAsideRegistryFile(const String& AsideName);
 
 // Every change is written to the file at once, by replacing the file, so a crash never leaves it
 // half-written. A key path starting with "\" starts at the root; any other path is relative to

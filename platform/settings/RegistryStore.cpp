@@ -189,26 +189,32 @@ RegKey& RegistryStore::Root() {
   return *state.Root;
 }
 
+String RegistryStore::AsideName() {
+  try {
+    return SettingsFileAsideName(RegistryFileName());
+  } catch (const EIniFileException& e) {
+    throw ERegistryException(e.Message());
+  }
+}
+
 // The copy is a second name of the unreadable file, which stays in place until the next save
 // replaces it: a save that fails leaves the unreadable file, read (and refused) again.
-String RegistryStore::SetAside() {
+void RegistryStore::SetAside(const String& AsideName) {
   try {
     Root();
-    return String();
+    return;
   } catch (const ERegistryFileUnreadable&) {
   }
   StoreState& state = State();
   const String fileName = RegistryFileName();
-  String aside;
   try {
-    aside = KeepSettingsFileAside(fileName);
+    KeepSettingsFileAside(fileName, AsideName);
   } catch (const EIniFileException& e) {
     throw ERegistryException(e.Message());
   }
   state.FileName = fileName;
   state.Stamp = StampOf(fileName);
   state.Root = std::make_unique<RegKey>(String());
-  return aside;
 }
 
 void RegistryStore::Save() {

@@ -62,8 +62,9 @@ namespace RegistryStore {
 
 // The root of the current tree; ERegistryFileUnreadable when the file cannot be read or understood.
 RegKey& Root();
-// SetAsideRegistryFile of Registry.h.
-String SetAside();
+// RegistryFileAsideName and SetAsideRegistryFile of Registry.h.
+String AsideName();
+void SetAside(const String& AsideName);
 // Writes the tree to the file; ERegistryException when that fails. Inside a batch the write waits
 // for the outermost batch to end.
 void Save();

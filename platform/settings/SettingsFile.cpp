@@ -11,8 +11,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
+#include "rtl/Log.h"
 #include "rtl/ScopeExit.h"
 #include "settings/IniFiles.h"
 
@@ -167,9 +169,8 @@ int SyncFolderOf(const String& Target) {
 }
 
 // Writes Content into a new file beside Target, with the attributes of Replaced (the file it
-// replaces, if any), renames it over Target and syncs the folder. Answers 0, or the system's error
-// number of the step that failed; before the rename the new file is then removed and Target left
-// as it was.
+// replaces, if any), and renames it over Target. Answers 0, or the system's error number of the
+// step that failed; the new file is then removed and Target left as it was.
 int ReplaceFile(const String& Target, const struct stat* Replaced, const std::string& Content) {
   String temporary;
   const int file = CreateTemporaryBeside(Target, temporary);
@@ -178,11 +179,8 @@ int ReplaceFile(const String& Target, const struct stat* Replaced, const std::st
   if (error == 0 && !(WriteAll(file, Content) && fsync(file) == 0)) error = errno;
   if (close(file) != 0 && error == 0) error = errno;
   if (error == 0 && rename(temporary.c_str(), Target.c_str()) != 0) error = errno;
-  if (error != 0) {
-    unlink(temporary.c_str());
-    return error;
-  }
-  return SyncFolderOf(Target);
+  if (error != 0) unlink(temporary.c_str());
+  return error;
 }
 
 }  // namespace
@@ -196,19 +194,38 @@ void WriteSettingsFile(const String& fileName, const std::string& content) {
   if (!QDir().mkpath(QFileInfo(ToQ(target)).absolutePath())) FileError(what, fileName, "无法创建所在的文件夹");
   if (const int error = ReplaceFile(target, exists ? &replaced : nullptr, content); error != 0)
     FileError(what, fileName, SystemReason(error));
+  // Once renamed the new settings are in place and read by everyone, so the save has worked: a
+  // folder that cannot be synced only makes them less sure to outlive a crash of the system. That
+  // is logged, not told as a failed save, which would have the caller go on with the old settings.
+  if (const int error = SyncFolderOf(target); error != 0)
+    WriteLog("settings file " + fileName + " saved, but its folder could not be synced (" + std::strerror(error) +
+             "): a crash of the system may undo the save");
 }
 
-// A hard link: no byte is copied, and the replacement that follows leaves this name on the old file.
-String KeepSettingsFileAside(const String& fileName) {
+String SettingsFileAsideName(const String& fileName) {
   const char* const what = "无法保留";
   String target;
   struct stat status {};
   if (!ExistingPlainFile(what, fileName, target, status)) return String();
   for (int copy = 1;; ++copy) {
     const String aside = target + ".bad" + (copy > 1 ? std::to_string(copy) : String());
-    if (link(target.c_str(), aside.c_str()) == 0) return aside;
-    if (errno != EEXIST) FileError(what, fileName, SystemReason(errno));
+    struct stat taken {};
+    if (lstat(aside.c_str(), &taken) != 0) {
+      if (errno == ENOENT) return aside;
+      FileError(what, fileName, SystemReason(errno));
+    }
   }
+}
+
+// A hard link: no byte is copied, and the replacement that follows leaves this name on the old
+// file. Linking never replaces a name, so a name taken since it was chosen is refused.
+void KeepSettingsFileAside(const String& fileName, const String& asideName) {
+  const char* const what = "无法保留";
+  String target;
+  struct stat status {};
+  if (!ExistingPlainFile(what, fileName, target, status)) return;
+  if (link(target.c_str(), asideName.c_str()) != 0)
+    FileError(what, fileName, errno == EEXIST ? "“" + asideName + "”已存在" : SystemReason(errno));
 }
 
 TSettingsFolderSync SetSettingsFolderSync(TSettingsFolderSync Sync) {

@@ -12,16 +12,19 @@
 bool ReadSettingsFile(const String& fileName, std::string& content);
 // Writes a temporary file beside the target and renames it over the target, so that a crash
 // leaves either the old file or the new one, never a part; the folder is synced after the rename,
-// so that the new name survives a crash too. Missing folders are created; a target that exists
+// so that the new name survives a crash too (a sync that fails is logged: the file is saved by
+// then, and the caller goes on with it). Missing folders are created; a target that exists
 // and is not a plain file is refused, never replaced. A symbolic link stays: the file it names is
 // replaced (made, when it does not exist yet). The new file keeps the owner, group and
 // permissions of the one it replaces, as far as the system lets this process give them.
 void WriteSettingsFile(const String& fileName, const std::string& content);
-// Gives the plain file a settings path names (links followed) a second name beside it:
-// "<name>.bad", else "<name>.bad2", …, the first that is free; answers it, or empty when there is
-// no file. The file is not changed, so a later WriteSettingsFile replaces the settings while that
-// name keeps the old content.
-String KeepSettingsFileAside(const String& fileName);
+// The second name for the plain file a settings path names (links followed), beside that file:
+// "<file>.bad", else "<file>.bad2", …, the first that is free; empty when there is no file.
+String SettingsFileAsideName(const String& fileName);
+// Gives that file the second name asideName (as SettingsFileAsideName answered it), which must
+// still be free; nothing when there is no file. The file is not changed, so a later
+// WriteSettingsFile replaces the settings while that name keeps the old content.
+void KeepSettingsFileAside(const String& fileName, const String& asideName);
 
 // The step that makes a rename durable: syncing the folder that holds the renamed file, given
 // as an open descriptor; answers 0 or the system's error number. A test sets its own to see the

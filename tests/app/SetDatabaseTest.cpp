@@ -1,5 +1,6 @@
 // The database dialog's refusals that need more than a wrong file name: a damaged file is refused
-// with the reason, and a choice that cannot be stored keeps the dialog open.
+// with the reason, a choice that cannot be stored keeps the dialog open, and a settings file that
+// cannot be read is replaced only when the user agrees, kept where the question says.
 #include <cstdlib>
 #include <filesystem>
 
@@ -55,16 +56,23 @@ TEST_F(SetDatabaseTest, AChoiceThatCannotBeStoredKeepsTheDialogOpen) {
   EXPECT_EQ(Module->adcConnect->DatabaseFile(), Db.Path());
 }
 
+// The question a settings file that cannot be read raises before the path is stored: the file's
+// reason, and the real path the old file is kept under.
+std::string ReplaceQuestion(const std::string& Settings, const std::string& KeptAs) {
+  return "设置文件“" + Settings + "”第 3 行格式不正确：含有控制字符。\n保存数据库路径需要新建设置文件，原来的文件将改名为“" +
+         KeptAs + "”保留。\n是否新建设置文件？";
+}
+
+const std::string kUnreadableSettings = "[Software\\Tolvik\\Database]\nDataFile=str:/srv/学校.db\n\x01\n";
+
 // A settings file that cannot be read names no file, and is replaced only when the user agrees
-// to it, knowing that it is kept beside the new one.
-TEST_F(SetDatabaseTest, AnUnreadableSettingsFileIsReplacedOnlyWhenTheUserAgreesAndKeptBeside) {
+// to it, knowing where the old file is kept: after the names earlier copies took.
+TEST_F(SetDatabaseTest, AnUnreadableSettingsFileIsReplacedOnlyWhenTheUserAgreesAndKeptWhereTheQuestionSays) {
   const std::string settings = Db.Dir().File("registry.ini");
-  const std::string bytes = "[Software\\Tolvik\\Database]\nDataFile=str:/srv/学校.db\n\x01\n";
-  WriteFileText(settings, bytes);
+  WriteFileText(settings, kUnreadableSettings);
+  WriteFileText(settings + ".bad", "an earlier copy");
   const TRegistryFileScope unreadable(settings);
-  const std::string question = "设置文件“" + settings + "”第 3 行格式不正确：含有控制字符。\n"
-                               "保存数据库路径需要新建设置文件，原来的文件将改名（名称后加“.bad”）保留在同一文件夹中。\n"
-                               "是否新建设置文件？";
+  const std::string question = ReplaceQuestion(settings, settings + ".bad2");
   String shown = "not shown";
   TestClock().OnWait([&] { shown = fmSetDatabase->edtFile->Text(); });
   Dialogs->MessageAnswers.push_back(mrNo);
@@ -73,16 +81,35 @@ TEST_F(SetDatabaseTest, AnUnreadableSettingsFileIsReplacedOnlyWhenTheUserAgreesA
   ASSERT_EQ(Dialogs->Messages.size(), 1u);
   EXPECT_EQ(Dialogs->Messages[0].Msg, question);
   EXPECT_EQ(Dialogs->Messages[0].Buttons, MsgDlgBit(mbYes) | MsgDlgBit(mbNo));
-  EXPECT_EQ(FileText(settings), bytes);
-  EXPECT_FALSE(std::filesystem::exists(settings + ".bad"));
+  EXPECT_EQ(FileText(settings), kUnreadableSettings);
+  EXPECT_FALSE(std::filesystem::exists(settings + ".bad2"));
 
   Dialogs->MessageAnswers.push_back(mrYes);
   EXPECT_EQ(Choose(Db.Path()), mrOk);
   ASSERT_EQ(Dialogs->Messages.size(), 2u);
   EXPECT_EQ(Dialogs->Messages[1].Msg, question);
-  EXPECT_EQ(FileText(settings + ".bad"), bytes);
+  EXPECT_EQ(FileText(settings + ".bad2"), kUnreadableSettings);
+  EXPECT_EQ(FileText(settings + ".bad"), "an earlier copy");
   EXPECT_EQ(GetDatabaseFile(), Db.Path());
   EXPECT_TRUE(MessageBoxes().Shown.empty());
+}
+
+// A settings path that is a link is kept beside the file the link names, under that file's name,
+// and the question says so; the link stays and leads to the new settings.
+TEST_F(SetDatabaseTest, AnUnreadableSettingsFileBehindALinkIsKeptBesideTheFileItNames) {
+  std::filesystem::create_directories(Db.Dir().File("elsewhere"));
+  const std::string linked = Db.Dir().File("elsewhere/settings.ini");
+  WriteFileText(linked, kUnreadableSettings);
+  const std::string link = Db.Dir().File("registry.ini");
+  std::filesystem::create_symlink(linked, link);
+  const TRegistryFileScope unreadable(link);
+  Dialogs->MessageAnswers.push_back(mrYes);
+  EXPECT_EQ(Choose(Db.Path()), mrOk);
+  ASSERT_EQ(Dialogs->Messages.size(), 1u);
+  EXPECT_EQ(Dialogs->Messages[0].Msg, ReplaceQuestion(link, linked + ".bad"));
+  EXPECT_EQ(FileText(linked + ".bad"), kUnreadableSettings);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(GetDatabaseFile(), Db.Path());
 }
 
 }  // namespace

@@ -110,6 +110,31 @@ TEST_F(ImageEditTest, AValueGivesItsItemItsDescriptionAndItsPicture) {
   }
 }
 
+// A value is found among Values as the list finds a line: without regard to case, unless the list
+// is made case-sensitive; the editor steps on from, and its list selects, the item found so.
+TEST_F(ImageEditTest, AValueIsFoundAmongTheValuesAsTheListFindsIt) {
+  TStringList values;
+  for (const char* v : {"male", "Female"}) values.Add(v);
+  int description = 7, image = 7;
+  TdxImageEditClass::GetIndexesByValue("FEMALE", nullptr, &values, nullptr, true, description, image);
+  EXPECT_EQ(image, 1);
+  values.SetCaseSensitive(true);
+  TdxImageEditClass::GetIndexesByValue("FEMALE", nullptr, &values, nullptr, true, description, image);
+  EXPECT_EQ(image, -1);
+
+  TdxInplaceImageEdit* edit = StandAlone();
+  edit->Values()->Clear();
+  for (const char* v : {"a", "b", "c", "d"}) edit->Values()->Add(v);
+  edit->SetText("B");
+  Press(VK_DOWN);
+  EXPECT_EQ(edit->Text(), "c");
+  edit->SetText("D");
+  edit->DropDown();
+  Pump();
+  EXPECT_EQ(edit->PopupList()->ItemIndex(), 3);
+  edit->CloseUp(false);
+}
+
 TEST_F(ImageEditTest, AValueIsPaintedAsItsPictureCentredOrBesideItsDescription) {
   TStringList descriptions;
   for (const char* d : {"男", "女"}) descriptions.Add(d);

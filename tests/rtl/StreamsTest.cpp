@@ -2,7 +2,9 @@
 // the open modes of file streams with their errors, and reading through a buffer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include "rtl/Streams.h"
 #include "support/TempDir.h"
@@ -164,21 +166,28 @@ TEST(StreamsTest, FileStreamErrorsNameTheFile) {
   EXPECT_EQ(ReadAll(loaded), "saved");
 }
 
-// A source read a few kilobytes at a time whatever the reader asks: the buffer covers the rest,
-// and the source's reads are counted.
+// A source under a buffered stream: its reads are counted, and each answers at most Limit bytes
+// however many are asked for, as a pipe or a socket may.
 class CountedSource : public TMemoryStream {
  public:
   int Read(void* buffer, int count) override {
     ++Reads;
-    return TMemoryStream::Read(buffer, count);
+    return TMemoryStream::Read(buffer, std::min(count, Limit));
   }
   int Reads = 0;
+  int Limit = std::numeric_limits<int>::max();
 };
+
+// 200,000 bytes that differ from their neighbours, so that a byte out of place shows.
+String Pattern() {
+  String bytes(200'000, '\0');
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = char(i * 7 % 251);
+  return bytes;
+}
 
 TEST(StreamsTest, ABufferedStreamReadsFromWhereTheSourceStoodInFewReads) {
   CountedSource source;
-  String bytes(200'000, '\0');
-  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = char(i * 7 % 251);
+  const String bytes = Pattern();
   WriteText(source, bytes);
   source.SetPosition(3);
   TBufferedReadStream stream(source);
@@ -202,6 +211,42 @@ TEST(StreamsTest, ABufferedStreamReadsFromWhereTheSourceStoodInFewReads) {
   stream.SetPosition(300'000);
   EXPECT_THROW(stream.ReadBuffer(tail, 1), EReadError);
   EXPECT_THROW(stream.WriteBuffer("x", 1), EWriteError);
+}
+
+// The offset of the first byte where Read differs from Expected, npos when none does: a failure
+// names one offset instead of printing a hundred kilobytes.
+size_t FirstDifference(const String& Read, const String& Expected) {
+  if (Read == Expected) return String::npos;
+  return size_t(std::mismatch(Read.begin(), Read.end(), Expected.begin(), Expected.end()).first - Read.begin());
+}
+
+// A source that answers fewer bytes than asked fills the buffer only in part: the buffered stream
+// reads on from where the source stopped, and every read still answers the right bytes.
+TEST(StreamsTest, ABufferedStreamOverASourceThatAnswersShortReadsEveryByteInPlace) {
+  CountedSource source;
+  const String bytes = Pattern();
+  WriteText(source, bytes);
+  source.SetPosition(0);
+  source.Limit = 1000;
+  TBufferedReadStream stream(source);
+
+  String across(150'000, '\0');
+  stream.ReadBuffer(across.data(), int(across.size()));
+  EXPECT_EQ(FirstDifference(across, bytes.substr(0, 150'000)), String::npos);
+
+  String oneByOne;
+  stream.SetPosition(199'000);
+  for (char c; stream.Read(&c, 1) == 1;) oneByOne += c;
+  EXPECT_EQ(FirstDifference(oneByOne, bytes.substr(199'000)), String::npos);
+
+  // A source that stops answering ends the reading short, never with bytes that were not read.
+  source.SetPosition(0);
+  source.Limit = 0;
+  TBufferedReadStream stopped(source);
+  EXPECT_EQ(stopped.Size(), 200'000);
+  char c = 'x';
+  EXPECT_EQ(stopped.Read(&c, 1), 0);
+  EXPECT_EQ(c, 'x');
 }
 
 }  // namespace

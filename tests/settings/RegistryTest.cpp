@@ -3,13 +3,10 @@
 // that is no file of settings.
 #include <gtest/gtest.h>
 
-#include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -270,7 +267,9 @@ TEST_F(RegistryTest, AnUnreadableFileIsSetAsideUnderASecondNameAndReplacedByTheN
   EXPECT_THROW(TRegistry().WriteString("DataFile", "/srv/other.db"), ERegistryFileUnreadable);
   EXPECT_EQ(FileText(RegistryPath), unreadable);
 
-  EXPECT_EQ(SetAsideRegistryFile(), RegistryPath + ".bad2");
+  const String aside = RegistryFileAsideName();
+  EXPECT_EQ(aside, RegistryPath + ".bad2");
+  SetAsideRegistryFile(aside);
   TRegistry registry;
   EXPECT_FALSE(registry.KeyExists("\\Software"));
   ASSERT_TRUE(registry.OpenKey("\\Software\\Tolvik\\Database", true));
@@ -281,14 +280,47 @@ TEST_F(RegistryTest, AnUnreadableFileIsSetAsideUnderASecondNameAndReplacedByTheN
   EXPECT_TRUE(TRegistry().KeyExists("\\Software\\Tolvik\\Database"));
 
   // A file that reads, or none, is not set aside; what is no plain file cannot be.
-  EXPECT_EQ(SetAsideRegistryFile(), "");
+  SetAsideRegistryFile(Dir.File("unused.bad"));
   UseRegistryFile(Dir.File("missing.ini"));
-  EXPECT_EQ(SetAsideRegistryFile(), "");
+  EXPECT_EQ(RegistryFileAsideName(), "");
+  SetAsideRegistryFile(Dir.File("unused.bad"));
   std::set<std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(Dir.Path())) files.insert(entry.path().filename());
   EXPECT_EQ(files, (std::set<std::string>{"registry.ini", "registry.ini.bad", "registry.ini.bad2", "reopened-1.ini"}));
   UseRegistryFile(Dir.Path().string());
-  EXPECT_THROW(SetAsideRegistryFile(), ERegistryException);
+  EXPECT_THROW(RegistryFileAsideName(), ERegistryException);
+  EXPECT_THROW(SetAsideRegistryFile(Dir.File("unused.bad")), ERegistryException);
+}
+
+// The name told before is where the file goes: through a link, beside the file it names, under
+// that file's name; a name taken since it was told is refused, and the file stays unread and in
+// place rather than kept under another name.
+TEST_F(RegistryTest, AnUnreadableFileIsKeptUnderTheNameToldBeforeOrNotAtAll) {
+  std::filesystem::create_directories(Dir.Path() / "files");
+  const std::string target = Dir.File("files/real.ini");
+  const std::string unreadable = "[Key]\n\x01\n";
+  WriteFileText(target, unreadable);
+  const std::string link = Dir.File("link.ini");
+  std::filesystem::create_symlink(target, link);
+  UseRegistryFile(link);
+  const String aside = RegistryFileAsideName();
+  EXPECT_EQ(aside, target + ".bad");
+
+  WriteFileText(aside, "taken since");
+  try {
+    SetAsideRegistryFile(aside);
+    ADD_FAILURE() << "a name taken since was used";
+  } catch (const ERegistryException& e) {
+    EXPECT_EQ(e.Message(), "无法保留设置文件“" + link + "”：“" + aside + "”已存在");
+  }
+  EXPECT_EQ(FileText(aside), "taken since");
+  EXPECT_THROW(TRegistry().KeyExists("Key"), ERegistryFileUnreadable);
+
+  SetAsideRegistryFile(RegistryFileAsideName());
+  EXPECT_EQ(FileText(target + ".bad2"), unreadable);
+  TRegistry().CreateKey("Other");
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(FileText(target).find('\x01'), std::string::npos);
 }
 
 TEST_F(RegistryTest, KeysNestAsDeepAsTheLimitAndNoDeeper) {
@@ -325,49 +357,6 @@ TEST_F(RegistryTest, UnreadableOrUnwritableFileGivesAClearError) {
     EXPECT_EQ(dynamic_cast<const ERegistryFileUnreadable*>(&e), nullptr) << "a failed write told as a file that cannot be read";
   }
   EXPECT_FALSE(registry.KeyExists("Software"));  // the failed write is not kept in memory either
-}
-
-// What a step answered (its error's message, or "<done>"), how long it took and the most memory
-// its process held.
-struct TBoundedStep {
-  std::string Answer;
-  double Seconds = 0;
-  long PeakMegabytes = 0;
-};
-
-// Runs Step in a child process, so that a step that never ends, or grows without end, is stopped
-// after twenty seconds instead of stopping the tests; the answer comes back through a pipe. The
-// limit is far above what any answer takes, so that a busy machine never fails a step that ends.
-TBoundedStep RunInChild(const std::function<void()>& Step) {
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) return {"<no pipe>"};
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t child = fork();
-  if (child == 0) {
-    close(pipeEnds[0]);
-    std::string answer = "<done>";
-    try {
-      Step();
-    } catch (const Exception& e) {
-      answer = e.Message();
-    }
-    (void)!write(pipeEnds[1], answer.data(), answer.size());
-    _exit(0);
-  }
-  close(pipeEnds[1]);
-  TBoundedStep result;
-  pollfd waiting{pipeEnds[0], POLLIN, 0};
-  if (poll(&waiting, 1, 20000) <= 0) kill(child, SIGKILL);
-  char buffer[4096];
-  for (ssize_t count; (count = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) result.Answer.append(buffer, size_t(count));
-  close(pipeEnds[0]);
-  rusage usage{};
-  int status = 0;
-  wait4(child, &status, 0, &usage);
-  result.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  result.PeakMegabytes = usage.ru_maxrss / 1024;
-  if (result.Answer.empty()) result.Answer = "<no answer>";
-  return result;
 }
 
 // A settings path that names no plain file of settings (a device that never ends, a FIFO nobody

@@ -1,12 +1,13 @@
 // Saving a settings file all the way: a symbolic link stays a link and the file it names takes the
 // content, the owner, group and permissions of the replaced file stay, and the folder is synced
-// after the rename, its failure told.
+// after the rename, its failure logged as what it is.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -76,17 +77,14 @@ TEST(SettingsSaveTest, ALinkStaysALinkAndTheFileItNamesTakesTheContent) {
   }
 
   // A loop of links names no file: refused, and neither link is replaced (reading it is refused
-  // alike, so the save is asked for directly).
+  // alike, so the save is asked for directly). The save runs in a child process, so that a loop
+  // followed for ever fails here instead of holding up the tests.
   TempDir dir;
   const std::string one = dir.File("one.ini"), two = dir.File("two.ini");
   fs::create_symlink(two, one);
   fs::create_symlink(one, two);
-  try {
-    WriteSettingsFile(one, "[Database]\n");
-    ADD_FAILURE() << "a loop of links was written";
-  } catch (const EIniFileException& e) {
-    EXPECT_EQ(e.Message(), "无法保存设置文件“" + one + "”：符号链接过多，找不到文件");
-  }
+  EXPECT_EQ(RunInChild([&] { WriteSettingsFile(one, "[Database]\n"); }).Answer,
+            "无法保存设置文件“" + one + "”：符号链接过多，找不到文件");
   EXPECT_TRUE(fs::is_symlink(one));
   EXPECT_TRUE(fs::is_symlink(two));
   EXPECT_EQ(FilesIn(dir.Path()), (std::vector<std::string>{"one.ini", "two.ini"}));
@@ -122,8 +120,9 @@ TEST(SettingsSaveTest, TheReplacedFilesOwnerGroupAndPermissionsStay) {
 }
 
 // The folder synced is the one the file was renamed in (through a link, the link target's), once
-// the new content is in place; a sync that fails fails the save with the reason.
-TEST(SettingsSaveTest, TheFolderIsSyncedAfterTheRenameAndItsFailureIsTold) {
+// the new content is in place. A sync that fails comes after the rename, so the save has worked:
+// it is logged, and the caller goes on with the new settings.
+TEST(SettingsSaveTest, TheFolderIsSyncedAfterTheRenameAndItsFailureIsLoggedNotAFailedSave) {
   TempDir dir;
   fs::create_directories(dir.Path() / "files");
   const std::string target = dir.File("files/settings.ini");
@@ -140,13 +139,18 @@ TEST(SettingsSaveTest, TheFolderIsSyncedAfterTheRenameAndItsFailureIsTold) {
   EXPECT_EQ(synced, std::vector<std::string>{(dir.Path() / "files").string() + " holds [Database]\nDataFile=new\n"});
 
   answer = EIO;
+  testing::internal::CaptureStderr();
   try {
     SaveValue(link, "again");
-    ADD_FAILURE() << "a failed sync was not told";
   } catch (const EIniFileException& e) {
-    EXPECT_EQ(e.Message(), "无法保存设置文件“" + link + "”：读写磁盘时出错");
+    ADD_FAILURE() << "a save that worked was told as failed: " << e.Message();
   }
+  const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_EQ(synced.size(), 2u);
+  EXPECT_EQ(FileText(target), "[Database]\nDataFile=again\n");
+  EXPECT_EQ(FilesIn(dir.Path() / "files"), std::vector<std::string>{"settings.ini"});
+  EXPECT_EQ(log, "quorin: settings file " + link + " saved, but its folder could not be synced (" + std::strerror(EIO) +
+                     "): a crash of the system may undo the save\n");
 }
 
 }  // namespace
