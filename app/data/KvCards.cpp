@@ -176,14 +176,19 @@ constexpr TCacheSettings RebuildCache = {-65536, 2};
 // journal each time, before the commit. Temporary storage is kept in memory: the statement
 // journals of the large statements, written to a file otherwise, and the rebuild's working tables.
 // Both are the connection's for the rest of the session, so they are set back afterwards however
-// the rebuild ends: the program's other work keeps its own, smaller cache.
+// the rebuild ends: the program's other work keeps its own, smaller cache. After a failed rebuild
+// the teacher reads why it failed: settings that cannot be set back then (temporary storage cannot
+// change inside a caller's open transaction) stay as the rebuild left them.
 void TCardBuilder::RebuildInTransaction(const std::function<void()>& Work) {
   const TCacheSettings before = ReadCacheSettings(FSource.get());
   ApplyCacheSettings(FConnection, RebuildCache);
   try {
     FConnection.RunInTransaction(Work);
   } catch (...) {
-    ApplyCacheSettings(FConnection, before);
+    try {
+      ApplyCacheSettings(FConnection, before);
+    } catch (const EDatabaseError&) {
+    }
     throw;
   }
   ApplyCacheSettings(FConnection, before);

@@ -1,9 +1,10 @@
-// Look-ups in the constant tables that guard their index.
+// Look-ups in the constant tables that guard their index, and the school's order of grades.
 #include "app/data/KvConst.h"
 
 #include <algorithm>
 
 #include "rtl/Convert.h"
+#include "rtl/Text.h"
 
 String RightsName(int Rights) {
   if (Rights < 0 || Rights >= static_cast<int>(RightsNames.size())) return IntToStr(Rights);
@@ -18,4 +19,20 @@ int GradePosition(const String& Grade) {
 bool IsLaterGrade(const String& From, const String& To) {
   const int from = GradePosition(From), to = GradePosition(To);
   return from >= 0 && to > from;
+}
+
+namespace {
+
+// A grade's place in the school's order: its position among the grade names, any other grade after
+// them.
+size_t GradeRank(const String& Grade) {
+  const int position = GradePosition(Grade);
+  return position < 0 ? GradeNames.size() : static_cast<size_t>(position);
+}
+
+}  // namespace
+
+bool GradeBefore(const String& A, const String& B) {
+  const size_t a = GradeRank(A), b = GradeRank(B);
+  return a != b ? a < b : CompareText(A, B) < 0;
 }

@@ -76,9 +76,9 @@ class TdmGym : public TComponent {
   // Rebuilds NutricList: the fitness items, then the examination items.
   void LoadNutricList();
 
-  // Fill Items from the class or grade table in table order; an empty table leaves them as they
-  // were. FillClassGradeList gives each line a new TGradeInfo and frees those of the lines it
-  // replaces; the list's owner frees the last ones with FreeClassGradeList.
+  // Fill Items from the class or grade table in the school's order (KvStatements.h); an empty
+  // table leaves them as they were. FillClassGradeList gives each line a new TGradeInfo and frees
+  // those of the lines it replaces; the list's owner frees the last ones with FreeClassGradeList.
   void FillClassList(TStrings* Items);
   void FillClassGradeList(TStrings* Items);
   void FillGradeList(TStrings* Items);

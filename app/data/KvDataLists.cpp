@@ -1,7 +1,11 @@
-// Filling list controls from the class and grade tables, and the grade of a class.
+// Filling list controls from the class and grade tables, in the school's order, and the grade of a
+// class.
 #include "app/data/KvData.h"
 
+#include <algorithm>
+
 #include "app/data/ComponentKit.h"
+#include "app/data/KvConst.h"
 
 namespace {
 
@@ -32,9 +36,13 @@ void TdmGym::FillClassGradeList(TStrings* Items) {
   }, FreeClassGradeList);
 }
 
+// Grades in the school's order, whatever order the table holds them in.
 void TdmGym::FillGradeList(TStrings* Items) {
-  FillList(adtGrade, Items, [this](TStrings* items) { items->Add(adtGrade->FieldByName("Fd_Grade")->AsString()); },
+  std::vector<String> grades;
+  FillList(adtGrade, Items, [&](TStrings*) { grades.push_back(adtGrade->FieldByName("Fd_Grade")->AsString()); },
            ClearItems);
+  std::stable_sort(grades.begin(), grades.end(), GradeBefore);
+  for (const String& grade : grades) Items->Add(grade);
 }
 
 String TdmGym::GetClassGrade(const String& ClassName) {

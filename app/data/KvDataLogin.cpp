@@ -38,8 +38,8 @@ void TdmGym::LoadSchoolInfo() {
   LogUserInfo->Flags &= ~lfNoSchoolInfo;
 }
 
-// An administrator works with every class in display order; a teacher with the classes
-// assigned to them, in the order the join gives.
+// An administrator works with every class, a teacher with the classes assigned to them; both in
+// the school's order.
 void TdmGym::LoadUserClasses(const String& LogID, int Rights) {
   TCloseAfter closer(adqLogin);
   const bool administrator = Rights == 1;

@@ -5,7 +5,12 @@
 // builds, the searches' optional conditions) are made where they are run, and run by their tests.
 #pragma once
 
+#include <utility>
+#include <vector>
+
+#include "app/data/KvConst.h"
 #include "rtl/Types.h"
+#include "rtl/Variant.h"
 
 // --- the database of this system --------------------------------------------------------------
 // The tables and views every database of this system has; a file without them is someone else's.
@@ -19,13 +24,39 @@ inline constexpr const char* SystemViews[] = {"Vw_Students", "Vw_UptoCard", "Vw_
 inline constexpr const char* ViewCountSql =
     "select count(*) from sqlite_master where type = 'view' and name = :AName collate nocase";
 
+// --- the school's order of classes and grades ----------------------------------------------------
+// Every list of classes or grades a teacher reads, and the class and grade statistics, show them in
+// the school's order. Classes come in the order 班级排列顺序设置 gives them (Fd_OrderNo), classes of
+// one order by name: a class added since has no order yet and comes first, as in that window.
+// Grades come in the promotion's order, GradeBefore of KvConst.
+// The ORDER BY of rows that name a class in ClassColumn: each row in its class's place.
+inline String ClassOrderBy(const String& ClassColumn) {
+  return "(select o.Fd_OrderNo from Tb_Classes o where o.Fd_Class = " + ClassColumn + "), " + ClassColumn;
+}
+// The same order for Tb_Classes opened as a table: its IndexFieldNames.
+inline constexpr const char* ClassOrderFields = "Fd_OrderNo;Fd_Class";
+// The ORDER BY of rows that name a grade in GradeColumn: GradeBefore in SQL, the grade names bound
+// from GradeOrderParams.
+inline String GradeOrderBy(const String& GradeColumn) {
+  String places;
+  for (size_t i = 0; i < GradeNames.size(); ++i)
+    places += " when :AGradeName" + std::to_string(i) + " then " + std::to_string(i);
+  return "case " + GradeColumn + places + " else " + std::to_string(GradeNames.size()) + " end, " + GradeColumn;
+}
+// The bound values (TSqlParams of KvData.h) of GradeOrderBy.
+inline std::vector<std::pair<String, Variant>> GradeOrderParams() {
+  std::vector<std::pair<String, Variant>> params;
+  for (size_t i = 0; i < GradeNames.size(); ++i) params.emplace_back("AGradeName" + std::to_string(i), GradeNames[i]);
+  return params;
+}
+
 // --- log-in -----------------------------------------------------------------------------------
 inline constexpr const char* LoginTeacherSql = "select * from Tb_Teachers where Fd_LogID=:ALogID";
 inline constexpr const char* SchoolInfoSql = "select Fd_SchoolName,Fd_Manager from Tb_SchoolInfo";
-inline constexpr const char* AllClassesSql = "select * from Tb_Classes order by Fd_OrderNo";
-inline constexpr const char* TeacherClassesSql =
+inline const String AllClassesSql = "select * from Tb_Classes order by " + ClassOrderBy("Tb_Classes.Fd_Class");
+inline const String TeacherClassesSql =
     "select a.*,b.Fd_Grade from Tb_TeacherTask a,Tb_Classes b\n"
-    "where a.Fd_Classes = b.Fd_Class and a.Fd_LogID=:ALogID";
+    "where a.Fd_Classes = b.Fd_Class and a.Fd_LogID=:ALogID\norder by " + ClassOrderBy("b.Fd_Class");
 inline constexpr const char* UptoNutricsSql = "select Fd_ProgNo,Fd_Nutric from Tb_UptoProg";
 inline constexpr const char* ExamNutricsSql = "select Fd_ProgNo,Fd_Nutric from Tb_ExamProg";
 
@@ -40,8 +71,10 @@ inline constexpr const char* StudentOfRowSql =
     "select a.Fd_StuNo,a.Fd_Name,a.Fd_Class,b.Fd_Grade from Tb_Students a left join Tb_Classes b"
     " on b.Fd_Class = a.Fd_Class where a.rowid=:ARow";
 inline constexpr const char* TeachersSql = "select * from Tb_Teachers";
-inline constexpr const char* ClassOrderSql = "select Fd_OrderNo,Fd_Class from Tb_Classes order by Fd_OrderNo";
-inline constexpr const char* TeacherTasksSql = "select * from Tb_TeacherTask where Fd_LogID=:ALogID";
+inline const String ClassOrderSql =
+    "select Fd_OrderNo,Fd_Class from Tb_Classes order by " + ClassOrderBy("Tb_Classes.Fd_Class");
+inline const String TeacherTasksSql =
+    "select * from Tb_TeacherTask where Fd_LogID=:ALogID order by " + ClassOrderBy("Tb_TeacherTask.Fd_Classes");
 inline constexpr const char* RenameTeacherTasksSql =
     "update Tb_TeacherTask set Fd_LogID=:ANewLogID where Fd_LogID=:AOldLogID";
 // Every table with rows of one student, keyed by the student's number; the student's own row last.
@@ -124,8 +157,8 @@ inline constexpr const char* ExemptStudentsSql =
 inline constexpr const char* UntestedStudentsSql =
     "select a.* from Tb_Students a where not Exists(select b.Fd_StuNo from Tb_UptoProcess b where "
     "b.Fd_StuNo=a.Fd_StuNo) and Fd_Class=:AClass order by a.Fd_StuNo";
-inline constexpr const char* ClassSumsSql = "Select * from Tb_ClassesSum";
-inline constexpr const char* GradeSumsSql = "Select * from Tb_GradeSum";
+inline const String ClassSumsSql = "Select * from Tb_ClassesSum order by " + ClassOrderBy("Tb_ClassesSum.Fd_Class");
+inline const String GradeSumsSql = "Select * from Tb_GradeSum order by " + GradeOrderBy("Fd_Grade");
 inline constexpr const char* SchoolSumsSql = "Select * from Tb_SchoolSum";
 // A score column of a card (a quoted name; the card is "a") as the card reports select it: as
 // text, so that the score of an item or part never entered, which is empty, prints empty; the

@@ -48,6 +48,7 @@ void TfmSetClass::Loaded() {
   BindComponent(this, actUpdate, "actUpdate");
   BindComponent(this, ActCancel, "ActCancel");
   BindComponent(this, adtClass, "adtClass");
+  adtClass->SetIndexFieldNames(ClassOrderFields);
 }
 
 void TfmSetClass::FormCreate(TObject*) { ConnectDataSets(this); }

@@ -1,6 +1,7 @@
 // Rebuilding the student cards and the class, grade and school statistics of a school of 3,000
 // students in 60 classes with 50,000 fitness and 30,000 examination results (and of ten times
-// that), beside one plain read of the fitness results stepped with the SQLite library alone.
+// that), beside one plain read of the fitness results stepped with the SQLite library alone; and
+// reading the class and grade statistics as their reports print them.
 // Targets, checked at the end of the run: the rebuild takes at most three times that read, and
 // stays linear, the school ten times as large taking at most eleven times as long.
 #include <benchmark/benchmark.h>
@@ -13,6 +14,7 @@
 
 #include "app/data/KvCards.h"
 #include "app/data/KvData.h"
+#include "app/data/KvStatements.h"
 #include "support/BenchDatabase.h"
 #include "support/RatioTargets.h"
 #include "support/SqliteStepping.h"
@@ -106,6 +108,30 @@ void BM_SumClasses(benchmark::State& state) {
   for (auto _ : state) cards.SumClasses(nullptr);
 }
 BENCHMARK(BM_SumClasses)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// The class and grade statistics read whole, every value as text, by the statements their reports
+// print, in the school's order.
+void BM_ReadClassAndGradeStatistics(benchmark::State& state) {
+  TComponentPtr<TADOConnection> connection = Connect(School(int(state.range(0))).Path());
+  TCardBuilder cards(*connection);
+  cards.SumClasses(nullptr);
+  cards.SumGrades(nullptr);
+  TComponentPtr<TADOQuery> query = MakeComponent<TADOQuery>();
+  query->SetConnection(connection.get());
+  const auto readAll = [&](const String& Sql, const TSqlParams& Params) {
+    OpenSql(query.get(), Sql, Params);
+    size_t length = 0;
+    for (; !query->Eof(); query->Next())
+      for (int i = 0; i < query->Fields().Count(); ++i) length += query->Fields()[i]->AsString().size();
+    query->Close();
+    return length;
+  };
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(readAll(ClassSumsSql, {}));
+    benchmark::DoNotOptimize(readAll(GradeSumsSql, GradeOrderParams()));
+  }
+}
+BENCHMARK(BM_ReadClassAndGradeStatistics)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -142,7 +142,20 @@ void TADOConnection::RollbackTrans() {
   // A failed statement may have ended the whole transaction already (a full disk): then every
   // level only counts down.
   if (!Database().InTransaction()) return;
-  RunTransactionStatement(FTransactionLevel == 0 ? "ROLLBACK" : "ROLLBACK TO " + name + "; RELEASE " + name);
+  try {
+    RunTransactionStatement(FTransactionLevel == 0 ? "ROLLBACK" : "ROLLBACK TO " + name + "; RELEASE " + name);
+  } catch (const EDatabaseError&) {
+    // The level still holds its work, which a commit of the levels around it would store: the
+    // whole transaction is given up instead, so that those levels only count down and their
+    // commit is refused. The rollback's own error is the one raised; should giving up fail too,
+    // the next transaction cannot begin and says so.
+    try {
+      Database().AbandonTransaction();
+    } catch (const EDatabaseError&) {
+    }
+    TakeBackWrites(1);
+    throw;
+  }
 }
 
 void TADOConnection::RunInTransaction(const std::function<void()>& Work) {
@@ -152,8 +165,15 @@ void TADOConnection::RunInTransaction(const std::function<void()>& Work) {
     Work();
     CommitTrans();
   } catch (...) {
-    // A refused commit of the outermost level has rolled back and ended everything already.
-    while (FTransactionLevel > outer) RollbackTrans();
+    // A refused commit of the outermost level has rolled back and ended everything already. Every
+    // level Work left open is taken back even when a rollback fails, which gives up the whole
+    // transaction (RollbackTrans): the caller reads the error that started it.
+    while (FTransactionLevel > outer) {
+      try {
+        RollbackTrans();
+      } catch (const EDatabaseError&) {
+      }
+    }
     throw;
   }
 }

@@ -69,16 +69,17 @@ class TADOConnection : public TComponent {
   // statement waits for a lock), so that work which reads before it writes is not refused half-way
   // for a colleague's commit. A commit of the outermost level that fails rolls everything back and
   // ends the transaction before it raises, so no later transaction nests in one that can no longer
-  // reach the file.
+  // reach the file. A rollback counts its level down however it fares; one that fails gives up
+  // the whole transaction, so that the levels still open only count down, and raises.
   int BeginTrans();
   void CommitTrans();
   void RollbackTrans();
   bool InTransaction() const { return FTransactionLevel > 0; }
   // Runs Work in a transaction of its own, or in a savepoint of the open one: whatever Work wrote
   // is kept when it returns and taken back, every level it left open included, when it raises,
-  // and the error goes on. A refused commit raises as CommitTrans does. What the connection's data
-  // sets posted or deleted in a level that is rolled back is taken back from their records too,
-  // so that they hold what the file holds.
+  // and Work's error goes on, also when taking back fails. A refused commit raises as CommitTrans
+  // does. What the connection's data sets posted or deleted in a level that is rolled back is taken
+  // back from their records too, so that they hold what the file holds.
   void RunInTransaction(const std::function<void()>& Work);
   // Runs every statement of the text; the answer is the number of rows they changed.
   int Execute(const String& CommandText);

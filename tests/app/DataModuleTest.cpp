@@ -131,13 +131,13 @@ TEST_F(DataModuleTest, ListsFillFromTheTablesAndAnEmptyTableKeepsWhatTheyHeld) {
   EXPECT_EQ(grades.Text(), "高一\r\n高二\r\n高三\r\n");
   TStringList classes;
   Module->FillClassList(&classes);
-  EXPECT_EQ(classes.Text(), "高一(2)班\r\n高二(1)班\r\n高一(1)班\r\n");  // table order
+  EXPECT_EQ(classes.Text(), "高一(1)班\r\n高一(2)班\r\n高二(1)班\r\n");
   TStringList withGrades;
   withGrades.Add("旧班");
   Module->FillClassGradeList(&withGrades);
   Module->FillClassGradeList(&withGrades);  // the objects of the replaced lines are freed
   ASSERT_EQ(withGrades.Count(), 3);
-  EXPECT_EQ(dynamic_cast<TGradeInfo*>(withGrades.Objects(1))->Grade, "高二");
+  EXPECT_EQ(dynamic_cast<TGradeInfo*>(withGrades.Objects(2))->Grade, "高二");
   FreeClassGradeList(&withGrades);
   EXPECT_EQ(withGrades.Count(), 0);
   EXPECT_FALSE(Module->adtClass->Active());
@@ -147,6 +147,34 @@ TEST_F(DataModuleTest, ListsFillFromTheTablesAndAnEmptyTableKeepsWhatTheyHeld) {
   Module->FillClassList(&classes);
   EXPECT_EQ(grades.Count(), 3);
   EXPECT_EQ(classes.Count(), 3);
+}
+
+// Classes come in the order the order window gave them, those without one (added since) first by
+// name; grades in the promotion's order, any other after them. Neither the order the rows were
+// added in nor the text order of the names (高一(10)班 before 高一(2)班, 高三 before 高二) shows, in
+// the user's classes of the log-on or in the lists the windows fill.
+TEST_F(DataModuleTest, ClassesAndGradesAreListedInTheSchoolsOrder) {
+  Db.Connection()->Execute(
+      "INSERT INTO Tb_Classes (Fd_Grade, Fd_Class, Fd_OrderNo) VALUES ('高三', '高三(1)班', 4),"
+      " ('高一', '高一(10)班', 5), ('高二', '高二(2)班', NULL), ('高一', '高一(3)班', NULL);"
+      "INSERT INTO Tb_TeacherTask (Fd_LogID, Fd_Classes) VALUES ('zhang', '高三(1)班'), ('zhang', '高一(10)班');"
+      "DELETE FROM Tb_Grade; INSERT INTO Tb_Grade (Fd_Grade) VALUES ('高三'), ('预科'), ('高二'), ('高一')");
+  const std::vector<String> school = {"高一(3)班", "高二(2)班", "高一(1)班", "高一(2)班",
+                                      "高二(1)班", "高三(1)班", "高一(10)班"};
+  const auto classNames = [] { return Lines(LogUserInfo->ClassList.get()); };
+  ASSERT_EQ(Module->Login("admin", "quorin"), "");
+  EXPECT_EQ(classNames(), school);
+  ASSERT_EQ(Module->Login("zhang", "Abc1"), "");
+  EXPECT_EQ(classNames(), (std::vector<String>{"高一(2)班", "高二(1)班", "高三(1)班", "高一(10)班"}));
+
+  TStringList classes, withGrades, grades;
+  Module->FillClassList(&classes);
+  EXPECT_EQ(Lines(&classes), school);
+  Module->FillClassGradeList(&withGrades);
+  EXPECT_EQ(Lines(&withGrades), school);
+  FreeClassGradeList(&withGrades);
+  Module->FillGradeList(&grades);
+  EXPECT_EQ(Lines(&grades), (std::vector<String>{"高一", "高二", "高三", "预科"}));
 }
 
 TEST_F(DataModuleTest, TheGradeOfAClassIsFoundByItsExactName) {

@@ -223,6 +223,25 @@ TEST_F(TReportsTest, AClassOfExemptStudentsOnlyStillShowsItsStatistics) {
   EXPECT_EQ(row, expected);
 }
 
+// The statistics list the classes in the order the order window gave them and the grades in the
+// promotion's order: not by the text of the names, which puts 高三 before 高二.
+TEST_F(TReportsTest, TheStatisticsListClassesAndGradesInTheSchoolsOrder) {
+  Module->adcConnect->Execute("UPDATE Tb_Classes SET Fd_OrderNo = 0 WHERE Fd_Class = '高一(2)班'");
+  const auto printedUnits = [this](TSumLevel Level, const std::set<String>& Units) {
+    TShownReport shown = RunReport([Level] { RunStatisticsReport(Level, kClass); });
+    std::stable_sort(shown.FirstPage.begin(), shown.FirstPage.end(), [](const TPrinted& A, const TPrinted& B) {
+      return A.Bounds.Top < B.Bounds.Top;
+    });
+    std::vector<String> printed;
+    for (const TPrinted& object : shown.FirstPage)
+      if (Units.contains(object.Text)) printed.push_back(object.Text);
+    return printed;
+  };
+  EXPECT_EQ(printedUnits(slClasses, {"高一(1)班", "高一(2)班", "高二(1)班", "高三(1)班"}),
+            (std::vector<String>{"高一(2)班", "高一(1)班", "高二(1)班", "高三(1)班"}));
+  EXPECT_EQ(printedUnits(slGrades, {"高一", "高二", "高三"}), (std::vector<String>{"高一", "高二", "高三"}));
+}
+
 TEST_F(TReportsTest, TheFitnessCardsFillEightSlotsAndSelectOnlyTheirColumns) {
   ConfigureUptoItems({"U11", "U21", "U22", "U31", "U32", "U41", "U42", "U51", "U11", "U21"});
   const TShownReport shown = RunReport([] { RunStudentUptoReport(kClass); });

@@ -250,6 +250,26 @@ TEST_F(ClassesTest, ARefusedClassKeepsTheDialogOpenWithWhatIsStillToBeStored) {
             (std::vector<std::vector<String>>{{"高一(1)"}, {"高一(2)"}, {"高一三"}, {"高一五"}, {"高一四"}}));
 }
 
+// The classes dialog and the order dialog list the classes in the order last set, those without
+// one (高二(1) and 高三(1)) first by name: not in the order they were added, nor by the text of
+// their names.
+TEST_F(ClassesTest, BothClassDialogsListTheClassesInTheSchoolsOrder) {
+  Db.Connection()->Execute(
+      "UPDATE Tb_Classes SET Fd_OrderNo = CASE Fd_Class WHEN '高二''甲' THEN 0 WHEN '高一(2)' THEN 1"
+      " WHEN '高一(1)' THEN 2 END");
+  const std::vector<String> school = {"高三(1)", "高二(1)", "高二'甲", "高一(2)", "高一(1)"};
+  RunModal(ShowSetClass, {[&] {
+    std::vector<String> lines;
+    for (const String& name : school) lines.push_back(name + "班");
+    EXPECT_EQ(Lines(fmSetClass->lbClassList->Items()), lines);
+    PressKey(VK_ESCAPE);
+  }});
+  RunModal(ShowSetClassOrder, {[&] {
+    EXPECT_EQ(Lines(fmSetClassOrder->lbClass->Items()), school);
+    PressKey(VK_ESCAPE);
+  }});
+}
+
 TEST_F(ClassesTest, TheOrderDialogMovesClassesAndStoresEveryPosition) {
   Db.Connection()->Execute("UPDATE Tb_Classes SET Fd_OrderNo = NULL WHERE Fd_Class = '高三(1)'");
   const TModalResult result = RunModal(ShowSetClassOrder, {[&] {

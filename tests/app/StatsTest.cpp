@@ -125,6 +125,19 @@ TEST_F(StatsFixtureTest, ARunIsOneTransaction) {
   EXPECT_EQ(Rows("select count(*) from Tb_UptoCard"), (std::vector<TTextRow>{{"8"}}));
 }
 
+// A run inside its caller's open transaction, begun while no temporary storage was in use, takes
+// that storage into memory and fails in its last band; setting the storage back then fails too,
+// since it cannot change inside a transaction once used: the caller still reads why the run failed.
+TEST_F(StatsFixtureTest, AFailedRunReportsItsOwnErrorWhenItsSettingsCannotBeSetBack) {
+  Execute("CREATE TRIGGER Tr_Fail AFTER UPDATE OF Fd_UnthroughCount ON Tb_GradeSum"
+          " BEGIN SELECT RAISE(ABORT, 'injected'); END;"
+          "PRAGMA temp_store = FILE");
+  Connection().BeginTrans();
+  EXPECT_EQ(ErrorOf([&] { Cards->SumGrades(nullptr); }), "数据与已有的记录重复或不符合要求，没有保存，请检查后再试。");
+  Connection().RollbackTrans();
+  ExpectConnectionAtRest();
+}
+
 // The card steps move the bar over the school's 28 students, then over the 20 cards made; the
 // count and band steps only show their texts.
 TEST_F(StatsFixtureTest, AClassRunShowsEachOfItsSteps) {

@@ -218,6 +218,19 @@ TEST_F(TeachersTest, RemovingAndAddingAClassBeforeOkLeavesItAndNewClassesAreStor
   EXPECT_EQ(Tasks(), (std::vector<std::vector<String>>{{"zhang", "高二'甲"}, {"zhang", "高二(1)"}}));
 }
 
+// The classes a teacher teaches and the classes to choose from come in the school's order, not in
+// the text order of their names (高一 before 高二).
+TEST_F(TeachersTest, TheClassesTaughtAndTheClassesOfferedFollowTheSchoolsOrder) {
+  Db.Connection()->Execute("UPDATE Tb_Classes SET Fd_OrderNo = 6 - Fd_OrderNo");
+  GoToTeacher("zhang");
+  RunModal([] { return ShowSetTeacherTask("zhang"); }, {[&] {
+             EXPECT_EQ(Lines(fmSetTeacherTask->lbTask->Items()), (std::vector<String>{"高二(1)班", "高一(2)班"}));
+             EXPECT_EQ(Lines(fmSetTeacherTask->cbClass->Items()),
+                       (std::vector<String>{"高三(1)", "高二'甲", "高二(1)", "高一(2)", "高一(1)"}));
+             PressKey(VK_ESCAPE);
+           }});
+}
+
 TEST_F(TeachersTest, TheRightsDialogSetsTheRightsAndShowsNothingOnAnEmptyPage) {
   GoToTeacher("li");
   EXPECT_EQ(RunModal(ShowSetTeacherRights, {[&] {

@@ -78,6 +78,46 @@ TEST(ADOConnectionTest, TransactionsCommitRollBackAndNest) {
   EXPECT_EQ(fixture.Value("select group_concat(Fd_Grade) from Tb_Grade where Fd_Grade in ('六', '七', '八')"), "六");
 }
 
+// A rollback that fails (its savepoint released behind the connection's back) still counts its
+// level down and gives up the whole transaction, so that nothing of it can be committed later;
+// work run as a whole raises its own error, not the rollback's, and leaves no level open.
+TEST(ADOConnectionTest, AFailedRollbackLeavesNoLevelOpenAndHidesNoError) {
+  DataFixture fixture;
+  TADOConnection& connection = *fixture.Connection();
+  const auto releaseBehindTheConnection = [&](int Level) {
+    connection.Execute("release level" + std::to_string(Level));
+  };
+  const auto stored = [&] {
+    return fixture.Value("select count(*) from Tb_Grade where Fd_Grade in ('一', '二', '三', '四')");
+  };
+
+  connection.BeginTrans();
+  connection.Execute("insert into Tb_Grade values ('一')");
+  const int inner = connection.BeginTrans();
+  connection.Execute("insert into Tb_Grade values ('二')");
+  releaseBehindTheConnection(inner);
+  EXPECT_THROW(connection.RollbackTrans(), EDatabaseError);
+  EXPECT_TRUE(connection.InTransaction());  // the outer level, counted until its caller ends it
+  EXPECT_THROW(connection.CommitTrans(), EDatabaseError);
+  EXPECT_FALSE(connection.InTransaction());
+  EXPECT_EQ(stored(), "0");
+
+  EXPECT_EQ(ErrorOf([&] {
+              connection.RunInTransaction([&] {
+                connection.Execute("insert into Tb_Grade values ('三')");
+                const int level = connection.BeginTrans();
+                connection.Execute("insert into Tb_Grade values ('四')");
+                releaseBehindTheConnection(level);
+                throw EDatabaseError("停");
+              });
+            }),
+            "停");
+  EXPECT_FALSE(connection.InTransaction());
+  EXPECT_EQ(stored(), "0");
+  connection.RunInTransaction([&] { connection.Execute("insert into Tb_Grade values ('一')"); });
+  EXPECT_EQ(stored(), "1");
+}
+
 // Reading leaves the count alone; every written row adds one, whether by a statement or a post,
 // and kept or rolled back.
 TEST(ADOConnectionTest, TheChangeCountGrowsWithEveryWrittenRowOnly) {
