@@ -32,3 +32,8 @@ inline constexpr std::array<const char*, 3> SupportLinks = {
 // The rights name of a stored Fd_Rights; a value the table has no name for shows as its number,
 // so that a stray value in the database never reads outside the table.
 String RightsName(int Rights);
+
+// The name a teacher knows a column of the database by (Fd_Birthday: 出生日期), as the windows
+// label it; empty for a column no window shows. The data module's connection gives it to every
+// field (TADOConnection::SetColumnLabels), so that a message about a field names it so.
+String ColumnLabel(const String& Column);

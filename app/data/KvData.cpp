@@ -71,6 +71,7 @@ void TdmGym::Loaded() {
 }
 
 void TdmGym::DataModuleCreate(TObject*) {
+  adcConnect->SetColumnLabels(ColumnLabel);
   FNutricList = std::make_unique<TStringList>(true);
   NutricList = FNutricList.get();
   FLogUserInfo = std::make_unique<TLogUserInfo>();

@@ -145,8 +145,12 @@ void PrintStatisticsReport(TReportViewer& Viewer, TTaskProgress& Progress, TSumL
 void PrintStudentUptoReport(TReportViewer& Viewer, TTaskProgress& Progress, const String& ClassName) {
   Progress.SetTask(kCardTask, 1);
   Viewer.Preview();
+  // A new installation has no print options: the teacher is told where they are chosen.
   const String config = GetUptoPrintConfig(ClassName);
-  if (config.empty()) return;
+  if (config.empty()) {
+    Viewer.ShowNotice("还没有为该班级所在的年级选择要打印的达标项目，请先在“达标项目打印选项设置”中选择。");
+    return;
+  }
   Progress.SetTask("正在统计学生考试成绩...", 1);
   Rebuild(Viewer, [&](TCardBuilder& Cards) { Cards.BuildClassUptoCard(&Progress, ClassName); });
   Progress.SetTask("正在处理可打印的学生考试项目...", 1);

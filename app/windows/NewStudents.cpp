@@ -111,22 +111,22 @@ void TfmNewStudents::actAppendExecute(TObject*) {
   edtNo->SetFocus();
 }
 
-// A student being edited in another window is that window's own save, posted first and apart:
-// when it is refused, its typing stays where it was typed. The new student and his exemption row
-// are one transaction; when it fails, the file and the students list take both back.
+// A student being edited in another window is that window's to save or drop: appending would post
+// it here, and a refusal of it would then be told as this window's. The new student and his
+// exemption row are one transaction; when it fails, the file and the students list take both back.
 void TfmNewStudents::AppendStudent() {
   TADOQuery* students = dmGym->adqStudents;
+  if (IsEditing(students)) throw Exception("另一个窗口正在修改学生资料，请先在那里保存或取消，再添加学生。");
   const int stuNo = StrToInt(edtNo->Text());
   if (dmGym->StudentNumberTaken(stuNo)) throw Exception("添加学生资料出错，可能是学生编号重复。");
   try {
-    if (students->State() == dsEdit) students->Post();
     dmGym->RunInTransaction([&] {
       PostNewStudent(stuNo);
       if (cbSign->Checked())
         WriteExemption(adtFreeGym, {TBookmark(), stuNo}, stuNo, {memFreeReason->Text(), edtFreeTime->Text(), memFreeRemark->Text()});
     });
   } catch (const std::exception& e) {
-    if (students->State() == dsInsert) students->Cancel();
+    CancelEditing(students);
     throw StoreFailure("添加学生资料出错。", e);
   }
 }

@@ -56,7 +56,8 @@ void TfmSetSchoolInfo::LoadSchool() {
   TScreenCursorScope cursor(crHourGlass);
   adtSchool->Close();
   adtSchool->Open();
-  if (adtSchool->IsEmpty()) return;
+  FShownRow = !adtSchool->IsEmpty();
+  if (!FShownRow) return;
   adtSchool->First();
   edtName->SetText(adtSchool->FieldByName("Fd_SchoolName")->AsString());
   edtManager->SetText(adtSchool->FieldByName("Fd_Manager")->AsString());
@@ -88,14 +89,13 @@ void TfmSetSchoolInfo::ActOkExecute(TObject*) {
   FCanClose = true;
 }
 
-// The school's information is one row. The boxes are written into the row the dialog read; when
-// it read none, into the row a colleague may have saved since (WriteIntoColleaguesRow), else a new
-// one, all in one transaction, so that two first saves at once end as one row.
+// The school's information is one row. The boxes are written into the row the dialog showed, as
+// it read it then; when it showed none, into the row a colleague may have saved since (read in the
+// save's own transaction), else a new one, so that two first saves at once end as one row.
 void TfmSetSchoolInfo::SaveSchool() {
   TScreenCursorScope cursor(crHourGlass);
   dmGym->RunInTransaction([this] {
-    if (!adtSchool->Active()) adtSchool->Open();
-    if (!adtSchool->IsEmpty()) {
+    if (FShownRow) {
       adtSchool->First();
       EditRecord(adtSchool);
       PostRow(adtSchool, [this] { WriteBoxes(false); });

@@ -50,6 +50,7 @@ class TfmSetSchoolInfo : public TForm {
   void WriteBoxes(bool IntoColleaguesRow);
 
   bool FModified = false;
+  bool FShownRow = false;  // the row shown, which the save writes into; false when there was none
   bool FCanClose = false;
 };
 

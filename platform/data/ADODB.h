@@ -60,6 +60,11 @@ class TADOConnection : public TComponent {
   // a statement that runs longer is stopped with an error saying so. 0 means no limit.
   int CommandTimeout() const { return FCommandTimeout; }
   void SetCommandTimeout(int Value);
+  // The names users know columns by (a column's name to its label; empty when it has none): the
+  // fields of the connection's data sets show them as their DisplayLabel, so that a message names a
+  // field as its user knows it.
+  using TColumnLabels = std::function<String(const String& Column)>;
+  void SetColumnLabels(TColumnLabels Labels) { FColumnLabels = std::move(Labels); }
   // Fills List with the names of the database's tables (not its views); opens the connection
   // when it is closed.
   void GetTableNames(TStrings* List);
@@ -115,6 +120,7 @@ class TADOConnection : public TComponent {
   bool FStreamedConnected = false;
   int FCommandTimeout = 30;
   int FTransactionLevel = 0;
+  TColumnLabels FColumnLabels;
   std::vector<TDataSetUndo> FUndos;
   std::unique_ptr<TSqliteDatabase> FDatabase;
   std::vector<TCustomADODataSet*> FDataSets;

@@ -52,6 +52,9 @@ bool TCustomADODataSet::CanModify() const {
 void TCustomADODataSet::InternalOpen() {
   FCursor = std::make_unique<TADOCursor>(Database(), CommandText(), [this](const String& Name) { return ParameterValue(Name); });
   FCursor->Describe(FieldDefs(), FUpdateTable);
+  if (FConnection->FColumnLabels)
+    for (int i = 0; i < FieldDefs().Count(); ++i)
+      FieldDefs().Items(i).SetDisplayLabel(FConnection->FColumnLabels(FieldDefs().Items(i).Name()));
   FCursor->Restart();
   TRowValues row;
   sqlite3_int64 rowId = 0;

@@ -99,24 +99,51 @@ String TField::AsString() const {
 
 void TField::SetAsString(const String& Value) { SetValue(FromText(Value)); }
 
+namespace {
+
+// What a field of this type holds, as a user calls it.
+const char* KindWord(TFieldType Type) {
+  switch (Type) {
+    case ftDate: case ftTime: case ftDateTime: return "日期";
+    case ftBoolean: return "“是”或“否”";
+    case ftSmallint: case ftInteger: case ftWord: case ftAutoInc: case ftLargeint: return "整数";
+    case ftFloat: case ftCurrency: case ftBCD: return "数字";
+    default: return "可用的值";
+  }
+}
+
+// Read's answer; when another program stored in the field's column what is no value of its kind (a
+// date column holding "yes"), the error names the field as its user knows it and the value stored.
+template <class TRead>
+auto ReadAs(const TField& Field, const Variant& Value, TRead Read) {
+  try {
+    return Read();
+  } catch (const EVariantError&) {
+    throw EDatabaseError(Format("“%s”中存的“%s”不是%s，程序无法使用；请在数据库中改正这个值。",
+                                {Field.DisplayLabel(), VarToStr(Value), KindWord(Field.DataType())}));
+  }
+}
+
+}  // namespace
+
 int TField::AsInteger() const {
   const Variant value = Value();
-  return value.IsNull() ? 0 : value.AsInteger();
+  return value.IsNull() ? 0 : ReadAs(*this, value, [&] { return value.AsInteger(); });
 }
 
 double TField::AsFloat() const {
   const Variant value = Value();
-  return value.IsNull() ? 0 : value.AsDouble();
+  return value.IsNull() ? 0 : ReadAs(*this, value, [&] { return value.AsDouble(); });
 }
 
 bool TField::AsBoolean() const {
   const Variant value = Value();
-  return value.IsNull() ? false : value.AsBoolean();
+  return value.IsNull() ? false : ReadAs(*this, value, [&] { return value.AsBoolean(); });
 }
 
 TDateTime TField::AsDateTime() const {
   const Variant value = Value();
-  return value.IsNull() ? 0 : value.AsDateTime();
+  return value.IsNull() ? 0 : ReadAs(*this, value, [&] { return value.AsDateTime(); });
 }
 
 String TField::ValueText(const Variant& Value, bool DisplayText) const {

@@ -25,6 +25,7 @@ TField* TFieldDef::CreateField(TDataSet* DataSet) const {
   field->SetSize(FSize);
   field->SetRequired(FRequired);
   field->SetReadOnly(FReadOnly);
+  if (!FDisplayLabel.empty()) field->SetDisplayLabel(FDisplayLabel);
   field->SetDataSet(DataSet);
   return field;
 }

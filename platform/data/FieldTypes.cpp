@@ -9,7 +9,17 @@
 
 // --- texts ---------------------------------------------------------------------------------------
 
+// A value another program stored in a form the field's kind cannot take (a date column holding
+// "yes") shows as it is stored: a text, unlike a read of the field's value, cannot fail.
 String TFieldDisplayText::Of(TFieldTextKind Kind, const Variant& Value, bool DisplayText, const String& Format) {
+  try {
+    return OfKind(Kind, Value, DisplayText, Format);
+  } catch (const EVariantError&) {
+    return VarToStr(Value);
+  }
+}
+
+String TFieldDisplayText::OfKind(TFieldTextKind Kind, const Variant& Value, bool DisplayText, const String& Format) {
   const bool formatted = DisplayText && !Format.empty();
   switch (Kind) {
     case ftkInteger: {

@@ -19,6 +19,9 @@ class TFieldDef {
   bool Required() const { return FRequired; }
   bool ReadOnly() const { return FReadOnly; }
   void SetReadOnly(bool Value) { FReadOnly = Value; }
+  // The name a user knows the column by, which its field shows as its DisplayLabel; empty for none.
+  const String& DisplayLabel() const { return FDisplayLabel; }
+  void SetDisplayLabel(String Value) { FDisplayLabel = std::move(Value); }
   // 1-based position of the column in a record.
   int FieldNo() const { return FFieldNo; }
   // A new field of the class that serves DataType, owned by and bound to DataSet.
@@ -30,6 +33,7 @@ class TFieldDef {
   int FSize;
   bool FRequired;
   bool FReadOnly = false;
+  String FDisplayLabel;
   int FFieldNo;
 };
 
@@ -90,6 +94,7 @@ class TFieldDisplayText {
 
  private:
   friend class TField;
+  static String OfKind(TFieldTextKind Kind, const Variant& Value, bool DisplayText, const String& Format);
   TFieldTextKind FKind = ftkPlain;
   String FFormat;
 };

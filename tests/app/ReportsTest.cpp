@@ -323,13 +323,16 @@ TEST_F(TReportsTest, OnAReadOnlyFileTheStatisticsLastStoredShowWithOneNotice) {
   EXPECT_TRUE(Errors().empty());
 }
 
-// Without a configuration for the class's grade nothing is built and nothing shown.
-TEST_F(TReportsTest, TheFitnessCardsOfAGradeWithoutConfigurationShowNothing) {
+// Without a configuration for the class's grade nothing is built and nothing shown: the teacher is
+// told where the items to print are chosen.
+TEST_F(TReportsTest, TheFitnessCardsOfAGradeWithoutConfigurationShowNothingAndSayWhy) {
   ConfigureUptoItems({"U11"});
   Module->adcConnect->Execute("DELETE FROM Tb_UptoCard");
   RunStudentUptoReport("高二(1)班");
   RunStudentUptoReport("高四(9)班");  // in no list of the user
   Pump();
+  const String notice = "还没有为该班级所在的年级选择要打印的达标项目，请先在“达标项目打印选项设置”中选择。";
+  EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{notice, notice}));
   EXPECT_EQ(Windows("TProgressTask"), 0);
   ASSERT_NE(fmRptPreview, nullptr);  // made, never shown
   EXPECT_FALSE(fmRptPreview->Visible());

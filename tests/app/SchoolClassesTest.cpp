@@ -85,6 +85,42 @@ TEST_F(SchoolInfoTest, AnEmptyTableGetsItsOneRowAndLeavingAfterTypingAsksFirst) 
             (std::vector<std::vector<String>>{{"Second School", "Qian", "<null>"}}));
 }
 
+// The school's information is one row. A dialog that read none while a colleague saved one since
+// writes into that row, keeping his fields where nothing was typed; a field both typed differently
+// is refused as a row changed meanwhile. With the row read, a colleague's change of another field is
+// kept.
+TEST_F(SchoolInfoTest, TheSchoolsInformationIsOneRowWhoeverSavesFirst) {
+  Db.Connection()->Execute("DELETE FROM Tb_SchoolInfo");
+  const auto typeAndSave = [&](const char* Name, const char* Manager, const char* Zip) {
+    fmSetSchoolInfo->edtAddress->SetFocus();
+    Pump();
+    TypeText(" ");  // a key typed: OK is enabled
+    PressKey(VK_BACK);
+    Pump();
+    fmSetSchoolInfo->edtName->SetText(Name);
+    fmSetSchoolInfo->edtManager->SetText(Manager);
+    fmSetSchoolInfo->edtZip->SetText(Zip);
+    Click(Child<TButton>(fmSetSchoolInfo, "btnOk"), {5, 5});
+    Pump();
+  };
+  RunModal(ShowSetSchoolInfo, {[&] {
+    Db.Connection()->Execute(
+        "INSERT INTO Tb_SchoolInfo (Fd_SchoolName, Fd_Manager, Fd_Phone) VALUES ('第一中学', '王主任', '010-1')");
+    typeAndSave("第一中学", "李主任", "100010");
+    EXPECT_EQ(Errors(), std::vector<String>{RecordChangedText}) << "the manager typed by both";
+    typeAndSave("第一中学", "王主任", "100010");
+  }});
+  EXPECT_EQ(Rows("SELECT Fd_SchoolName, Fd_Manager, Fd_Phone, Fd_Zip FROM Tb_SchoolInfo"),
+            (std::vector<std::vector<String>>{{"第一中学", "王主任", "010-1", "100010"}}));
+
+  RunModal(ShowSetSchoolInfo, {[&] {
+    Db.Connection()->Execute("UPDATE Tb_SchoolInfo SET Fd_Manager = '赵主任'");
+    typeAndSave("第一中学", "王主任", "100020");
+  }});
+  EXPECT_EQ(Rows("SELECT Fd_SchoolName, Fd_Manager, Fd_Phone, Fd_Zip FROM Tb_SchoolInfo"),
+            (std::vector<std::vector<String>>{{"第一中学", "赵主任", "010-1", "100020"}}));
+}
+
 class ClassesTest : public TSchoolTest {
  protected:
   // A class added as the administrator does it: the grade picked, the numeral typed, "添加".

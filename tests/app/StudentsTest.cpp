@@ -347,12 +347,15 @@ TEST_F(StudentsTest, AColleaguesChangeMeanwhileIsNeverUndone) {
   EXPECT_EQ(Rows("SELECT Fd_InSchool, Fd_Birthday FROM Tb_Students WHERE Fd_StuNo = 1001"),
             (std::vector<std::vector<String>>{{"2026.08", "2010-8-8"}}));
 
-  // The exemption: A rewrites the reason while this window adds to the remark.
+  // The exemption: A rewrites the reason while this window adds to the remark, then A and this
+  // window both change the remark. After each save the boxes show the row as it is.
   GoToStudent(1002);
   RunModal(ShowEditStudent, {[&] {
     Db.Connection()->Execute("UPDATE Tb_FreeStudent SET Fd_FreeReason = '手臂骨折' WHERE Fd_StuNo = 1002");
     Retype(fmEditStudent->memFreeRemark, "note B");
     ClickNamed(fmEditStudent, "btnOk");
+    EXPECT_EQ(Errors(), std::vector<String>{RecordChangedText}) << "the first student's, no more";
+    EXPECT_EQ(fmEditStudent->memFreeReason->Text(), "手臂骨折");
     Db.Connection()->Execute("UPDATE Tb_FreeStudent SET Fd_Remark = 'note A' WHERE Fd_StuNo = 1002");
     Retype(fmEditStudent->memFreeRemark, "note B2");
     ClickNamed(fmEditStudent, "btnOk");
@@ -364,6 +367,101 @@ TEST_F(StudentsTest, AColleaguesChangeMeanwhileIsNeverUndone) {
   EXPECT_EQ(Errors().size(), 3u);
   EXPECT_EQ(Rows("SELECT Fd_FreeReason, Fd_Remark FROM Tb_FreeStudent WHERE Fd_StuNo = 1002"),
             (std::vector<std::vector<String>>{{"手臂骨折", "note A"}}));
+}
+
+// The window shows 张一 (1001); a colleague exchanges the numbers of 张一 and 李二 (1002, exempt),
+// with every row that bears them. 张一's entry date saved now lands on 张一, now 1002; 李二, now 1001,
+// keeps his row and his exemption.
+TEST_F(StudentsTest, ASaveLandsOnTheStudentShownWhateverNumberAColleagueGaveHim) {
+  GoToStudent(1001);
+  RunModal(ShowEditStudent, {[&] {
+    for (const char* table : {"Tb_Students", "Tb_FreeStudent", "Tb_UptoProcess", "Tb_ExamProcess"}) {
+      const String renumber = String("UPDATE ") + table + " SET Fd_StuNo = ";
+      Db.Connection()->Execute(renumber + "-1 WHERE Fd_StuNo = 1001;" + renumber + "1001 WHERE Fd_StuNo = 1002;" +
+                               renumber + "1002 WHERE Fd_StuNo = -1");
+    }
+    Retype(Child<TDBEdit>(fmEditStudent, "DBEdit3"), "2025年9月");
+    ClickNamed(fmEditStudent, "btnOk");
+    EXPECT_EQ(Errors(), std::vector<String>{});
+    EXPECT_EQ(Child<TDBEdit>(fmEditStudent, "DBEdit1")->Text(), "1002");
+    fmEditStudent->Close();
+  }});
+  EXPECT_EQ(Rows("SELECT Fd_StuNo, Fd_Name, Fd_InSchool, Fd_FreeSign FROM Tb_Students WHERE Fd_StuNo IN (1001, 1002)"
+                 " ORDER BY Fd_StuNo"),
+            (std::vector<std::vector<String>>{{"1001", "李二", "2026年9月", "True"}, {"1002", "张一", "2025年9月", "False"}}));
+  EXPECT_EQ(Rows("SELECT Fd_StuNo, Fd_FreeReason FROM Tb_FreeStudent"), (std::vector<std::vector<String>>{{"1001", "腿部骨折"}}));
+}
+
+// A save refused for the row takes back the exemption it wrote before it: saving the remark again,
+// once the row's change is cancelled, stores it instead of finding it stored already.
+TEST_F(StudentsTest, ASaveRefusedLeavesTheExemptionAsTheFileHasIt) {
+  GoToStudent(1002);
+  RunModal(ShowEditStudent, {[&] {
+    Db.Connection()->Execute("UPDATE Tb_Students SET Fd_InSchool = '2026年8月' WHERE Fd_StuNo = 1002");
+    Retype(Child<TDBEdit>(fmEditStudent, "DBEdit3"), "2026年10月");
+    Retype(fmEditStudent->memFreeRemark, "note B");
+    ClickNamed(fmEditStudent, "btnOk");
+    EXPECT_EQ(Errors(), std::vector<String>{RecordChangedText});
+    EXPECT_EQ(Value("SELECT Fd_Remark FROM Tb_FreeStudent WHERE Fd_StuNo = 1002"), "医院证明");
+    ClickNamed(fmEditStudent, "btnClose");  // 取消: the row's change goes
+    Retype(fmEditStudent->memFreeRemark, "note B");
+    ClickNamed(fmEditStudent, "btnOk");
+    EXPECT_EQ(Errors().size(), 1u);
+    fmEditStudent->Close();
+  }});
+  EXPECT_EQ(Value("SELECT Fd_Remark FROM Tb_FreeStudent WHERE Fd_StuNo = 1002"), "note B");
+  EXPECT_EQ(Value("SELECT Fd_InSchool FROM Tb_Students WHERE Fd_StuNo = 1002"), "2026年8月");
+}
+
+// A birth date corrected alone is saved: typing in its boxes enables OK.
+TEST_F(StudentsTest, ABirthDateCorrectedAloneIsSaved) {
+  GoToStudent(1001);
+  RunModal(ShowEditStudent, {[&] {
+    EXPECT_FALSE(fmEditStudent->btnOk->Enabled());
+    Retype(fmEditStudent->edtDay, "5");
+    EXPECT_TRUE(fmEditStudent->btnOk->Enabled());
+    ClickNamed(fmEditStudent, "btnOk");
+    fmEditStudent->Close();
+  }});
+  EXPECT_EQ(Value("SELECT Fd_Birthday FROM Tb_Students WHERE Fd_StuNo = 1001"), "2010-3-5");
+}
+
+// A student being edited in another window is left to it: adding a student neither posts nor drops
+// what was typed there, and says why it adds nothing.
+TEST_F(StudentsTest, AddingAStudentLeavesAnotherWindowsEditAlone) {
+  GoToStudent(1001);
+  Module->adqStudents->Edit();
+  Module->adqStudents->FieldByName("Fd_InSchool")->SetAsString("2026年10月");
+  RunModal([] { return ShowNewStudents("高一(1)"); }, {[&] {
+    TypeStudent(fmNewStudents, "1004", "孙四");
+    ClickNamed(fmNewStudents, "btnAppend");
+    EXPECT_EQ(Module->adqStudents->State(), dsEdit);
+    EXPECT_EQ(Module->adqStudents->FieldByName("Fd_InSchool")->AsString(), "2026年10月");
+    Module->adqStudents->Cancel();
+    fmNewStudents->SetModalResult(mrCancel);
+  }});
+  EXPECT_EQ(Errors(), std::vector<String>{"另一个窗口正在修改学生资料，请先在那里保存或取消，再添加学生。"});
+  EXPECT_EQ(Value("SELECT count(*) FROM Tb_Students WHERE Fd_StuNo = 1004"), "0");
+  EXPECT_EQ(Value("SELECT Fd_InSchool FROM Tb_Students WHERE Fd_StuNo = 1001"), "2026年9月");
+}
+
+// A birth date another program stored as no date is named as the teacher knows the field, and the
+// students page shows what is stored.
+TEST_F(StudentsTest, ABirthDateStoredAsNoDateIsNamedAsTheTeacherKnowsIt) {
+  Db.Connection()->Execute("UPDATE Tb_Students SET Fd_Birthday = 'yes' WHERE Fd_StuNo = 1001");
+  ShowStudents("高一(1)");
+  GoToStudent(1001);
+  TField* birthday = Module->adqStudents->FieldByName("Fd_Birthday");
+  EXPECT_EQ(birthday->DisplayText(), "yes");
+  String message;
+  try {
+    ShowEditStudent();
+  } catch (const Exception& e) {
+    message = e.Message();
+  }
+  Pump();
+  if (fmEditStudent) fmEditStudent->Close();
+  EXPECT_EQ(message, "“出生日期”中存的“yes”不是日期，程序无法使用；请在数据库中改正这个值。");
 }
 
 TEST_F(StudentsTest, CancelDropsTheChangesAndKeepsTheWindowAndCloseClosesIt) {
