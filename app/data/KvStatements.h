@@ -60,9 +60,16 @@ inline const String TeacherClassesSql =
 inline constexpr const char* UptoNutricsSql = "select Fd_ProgNo,Fd_Nutric from Tb_UptoProg";
 inline constexpr const char* ExamNutricsSql = "select Fd_ProgNo,Fd_Nutric from Tb_ExamProg";
 
+// --- students in number order ----------------------------------------------------------------
+// Every list and report of students shows them in student-number order, whatever order they were
+// added in (a class's index holds its students in the order they were added): each statement that
+// lists students ends with StudentOrderBy, given the table or alias that holds them.
+inline String StudentOrderBy(const String& Table = String()) {
+  return " order by " + (Table.empty() ? String() : Table + ".") + "Fd_StuNo";
+}
+
 // --- students and teachers --------------------------------------------------------------------
-// Every list and report of students shows them in number order, whatever order they were added in.
-inline constexpr const char* ClassStudentListSql = "select * from Tb_Students where Fd_Class=:AClass order by Fd_StuNo";
+inline const String ClassStudentListSql = "select * from Tb_Students where Fd_Class=:AClass" + StudentOrderBy();
 inline constexpr const char* ClassStudentCountSql = "select count(*) from Tb_Students where Fd_Class=:AClass";
 // The student of a number.
 inline constexpr const char* StudentNumberSql = "select Fd_StuNo from Tb_Students where Fd_StuNo=:AStuNo";
@@ -151,12 +158,13 @@ inline constexpr const char* ClearUptoCardSql = "delete from Tb_UptoCard";
 inline constexpr const char* ClearExamCardSql = "delete from Tb_ExamCard";
 
 // --- reports ------------------------------------------------------------------------------------
-inline constexpr const char* ExemptStudentsSql =
-    "select a.*,b.Fd_Name,b.Fd_Class,b.Fd_Sex from Tb_FreeStudent a,Tb_Students b where a.Fd_StuNo = b.Fd_StuNo"
-    " order by a.Fd_StuNo";
-inline constexpr const char* UntestedStudentsSql =
+inline const String ExemptStudentsSql =
+    "select a.*,b.Fd_Name,b.Fd_Class,b.Fd_Sex from Tb_FreeStudent a,Tb_Students b where a.Fd_StuNo = b.Fd_StuNo" +
+    StudentOrderBy("a");
+inline const String UntestedStudentsSql =
     "select a.* from Tb_Students a where not Exists(select b.Fd_StuNo from Tb_UptoProcess b where "
-    "b.Fd_StuNo=a.Fd_StuNo) and Fd_Class=:AClass order by a.Fd_StuNo";
+    "b.Fd_StuNo=a.Fd_StuNo) and Fd_Class=:AClass" +
+    StudentOrderBy("a");
 inline const String ClassSumsSql = "Select * from Tb_ClassesSum order by " + ClassOrderBy("Tb_ClassesSum.Fd_Class");
 inline const String GradeSumsSql = "Select * from Tb_GradeSum order by " + GradeOrderBy("Fd_Grade");
 inline constexpr const char* SchoolSumsSql = "Select * from Tb_SchoolSum";
@@ -172,13 +180,15 @@ inline String ExamCardPrintSql() {
     parts += CardScoreAsText(part) + ",";
   return "select a.Fd_StuNo," + parts +
          "a.Fd_GernalFen,b.Fd_Name from Tb_ExamCard a, tb_Students b where a.Fd_StuNo = b.Fd_StuNo"
-         " and b.Fd_Class is coalesce(nullif(:AClass, ''), b.Fd_Class) order by a.Fd_StuNo";
+         " and b.Fd_Class is coalesce(nullif(:AClass, ''), b.Fd_Class)" +
+         StudentOrderBy("a");
 }
 // Columns: the card's item columns to print, each followed by a comma.
 inline String UptoCardPrintSql(const String& Columns) {
   return "select " + Columns +
          "a.Fd_StuNo,a.Fd_GernalFen,b.Fd_Name from Tb_UptoCard a,Tb_Students b where a.Fd_StuNo=b.Fd_StuNo"
-         " and b.Fd_Class=:AClass order by a.Fd_StuNo";
+         " and b.Fd_Class=:AClass" +
+         StudentOrderBy("a");
 }
 
 // --- searches: the history and attendance queries before their optional conditions -------------

@@ -18,10 +18,10 @@ constexpr int kItemSlots = 8;
 
 struct TListReportInfo {
   const char* Template;
-  const char* Sql;
+  String Sql;
 };
 // By action tag. The class is bound, never written into the statement.
-constexpr TListReportInfo kListReports[] = {
+const TListReportInfo kListReports[] = {
     {"RptBlankStudent.frf", ClassStudentListSql},   {"FreeStudentInfo.frf", ExemptStudentsSql},
     {"NoTestStudentInfo.frf", UntestedStudentsSql}, {"RptTeacherInfo.frf", TeachersSql},
     {"RptStudentInfo.frf", ClassStudentListSql},

@@ -5,6 +5,7 @@
 #include "app/data/ComponentKit.h"
 #include "app/data/KvConst.h"
 #include "app/data/KvData.h"
+#include "app/data/KvStatements.h"
 #include "controls/Application.h"
 
 namespace {
@@ -59,7 +60,7 @@ TStudentQuery TfmMultCondition::BuildStudentQuery() const {
   }
   if (rbIn->Checked()) cond += " and Fd_FreeSign=true";
   if (rbOut->Checked()) cond += " and Fd_FreeSign=false";
-  if (!cond.empty()) query.Sql = "select * from Tb_Students where " + cond + " order by Fd_StuNo";
+  if (!cond.empty()) query.Sql = "select * from Tb_Students where " + cond + StudentOrderBy();
   return query;
 }
 
