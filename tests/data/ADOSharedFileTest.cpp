@@ -124,7 +124,7 @@ TEST_F(ADOSharedFileTest, ASaveOfAColumnAColleagueChangedIsRefusedAndKeepsWhatWa
     ASSERT_EQ(Stored("select group_concat(Fd_StuNo || Fd_InSchool) from Tb_Students"), before);
   }
 
-  // A batch is written whole or not at all: its changes stay pending.
+  // A batch is written whole or not at all: its changes stay pending, across a refresh too.
   auto students = Query("select * from Tb_Students order by Fd_StuNo");
   students->Close();
   students->SetLockType(ltBatchOptimistic);
@@ -140,6 +140,10 @@ TEST_F(ADOSharedFileTest, ASaveOfAColumnAColleagueChangedIsRefusedAndKeepsWhatWa
   EXPECT_EQ(ErrorOf([&] { students->UpdateBatch(); }), RecordChangedText);
   EXPECT_EQ(Stored("select group_concat(Fd_Name) from Tb_Students"), "张一,李贰");
   EXPECT_EQ(students->UpdateStatus(), usModified);
+  // Read again, the pending changes still compare with the values they were read with.
+  students->Refresh();
+  EXPECT_EQ(ErrorOf([&] { students->UpdateBatch(); }), RecordChangedText);
+  EXPECT_EQ(Stored("select group_concat(Fd_Name) from Tb_Students"), "张一,李贰");
 }
 
 // A delete matches the row as it was read, every column, and says that it deleted nothing.
@@ -256,21 +260,6 @@ TEST_F(ADOSharedFileTest, AKeylessSaveKeepsAColleaguesChangeOfAnotherField) {
   school->Post();
   EXPECT_EQ(Stored("select Fd_SchoolName || Fd_Manager || Fd_Phone from Tb_SchoolInfo"), "第一中学李主任1234567");
   EXPECT_EQ(school->FieldByName("Fd_Manager")->AsString(), "李主任");
-}
-
-// A batch change pending across Refresh still compares with the values it was read with.
-TEST_F(ADOSharedFileTest, ARefreshKeepsWhatAPendingBatchChangeWasReadWith) {
-  auto students = Query("select * from Tb_Students order by Fd_StuNo");
-  students->Close();
-  students->SetLockType(ltBatchOptimistic);
-  students->Open();
-  students->Edit();
-  students->FieldByName("Fd_Name")->SetAsString("张");
-  students->Post();
-  Colleague->Execute("update Tb_Students set Fd_Name = '章一' where Fd_StuNo = 1001");
-  students->Refresh();
-  EXPECT_EQ(ErrorOf([&] { students->UpdateBatch(); }), RecordChangedText);
-  EXPECT_EQ(Stored("select Fd_Name from Tb_Students where Fd_StuNo = 1001"), "章一");
 }
 
 // What a data set posted or deleted in a transaction that is rolled back is taken back from its
