@@ -91,7 +91,7 @@ bool TfrReport::BuildWithProgress() {
   state.FirstPass = false;
   FBuild.FinalPass = true;
   state.PageNo = 0;
-  FEMFPages->Clear();
+  FEMFPages->ClearForRebuild();
   TfrProgressView* view = ProgressWindow();
   const String caption = FTitle.empty() ? frLoadStr(55203) : FTitle + " - " + frLoadStr(55203);
   auto execute = [&] {

@@ -70,11 +70,7 @@ void TfrReport::GetVariableValue(const String& AName, Variant& Value) {
     OnGetValue(AName, Value);
     if (!Value.IsEmpty()) return;
   }
-  if (FDictionary->IsVariable(AName)) {
-    Value = FDictionary->GetValue(AName);
-    return;
-  }
-  if (SystemVariable(AName, Value)) return;
+  if (FDictionary->FindValue(AName, Value) || SystemVariable(AName, Value)) return;
   if (frVariables().IndexOf(AName) >= 0) {
     Value = frVariables().Variable(AName);
     return;

@@ -14,15 +14,19 @@
 #include "rtl/Text.h"
 
 // A name written without its data set means a field of the band's data set: it is cached for that
-// data set (Scope) alone, so that bands over different data sets each find their own field.
+// data set (Scope) alone, so that bands over different data sets each find their own field. Names
+// are read for every record, so an entry keeps its name upper-cased, as names compare, and the
+// field it found.
 struct TfrDataDictionary::TCachedField {
-  String Name;
+  String Key;  // the name upper-cased
   TDataSet* DataSet;
   String FieldName;
   TDataSet* Scope;  // nullptr for a name that says its data set
+  mutable TField* Field = nullptr;  // found by FieldName when first read; forgotten when freed
 };
 
-// Forgets the cached fields of a data set when the data set is freed.
+// Forgets the cached fields of a data set when the data set is freed, and a field found when that
+// field is.
 class TfrDataDictionary::TCacheWatcher : public TComponent {
  public:
   TCacheWatcher(TComponent* AOwner, TfrDataDictionary* Dictionary) : TComponent(AOwner), FDictionary(Dictionary) {}
@@ -30,7 +34,7 @@ class TfrDataDictionary::TCacheWatcher : public TComponent {
  protected:
   void Notification(TComponent* AComponent, TOperation Operation) override {
     TComponent::Notification(AComponent, Operation);
-    if (Operation == opRemove) FDictionary->ForgetDataSet(AComponent);
+    if (Operation == opRemove) FDictionary->Forget(AComponent);
   }
 
  private:
@@ -48,7 +52,10 @@ void TfrDataDictionary::Clear() {
 }
 
 void TfrDataDictionary::ClearCache() {
-  for (const TCachedField& entry : FCache) FWatcher->RemoveFreeNotification(entry.DataSet);
+  for (const TCachedField& entry : FCache) {
+    FWatcher->RemoveFreeNotification(entry.DataSet);
+    if (entry.Field) FWatcher->RemoveFreeNotification(entry.Field);
+  }
   FCache.clear();
 }
 
@@ -58,32 +65,31 @@ bool NamesItsDataSet(const String& Name) { return Name.find('.') != String::npos
 
 }  // namespace
 
-namespace {
-
-bool NameLess(const String& a, const String& b) { return CompareText(a, b) < 0; }
-
-}  // namespace
-
 const TfrDataDictionary::TCachedField* TfrDataDictionary::FindCached(const String& Name) const {
-  auto it = std::lower_bound(FCache.begin(), FCache.end(), Name,
-                             [](const TCachedField& e, const String& n) { return NameLess(e.Name, n); });
-  if (it == FCache.end() || !SameText(it->Name, Name)) return nullptr;
+  const String key = UpperCase(Name);
+  auto it = std::lower_bound(FCache.begin(), FCache.end(), key,
+                             [](const TCachedField& e, const String& k) { return e.Key < k; });
+  if (it == FCache.end() || it->Key != key) return nullptr;
   if (!it->Scope) return &*it;
   const TDataSet* scope = GetBandDataSet();
-  for (; it != FCache.end() && SameText(it->Name, Name); ++it)
+  for (; it != FCache.end() && it->Key == key; ++it)
     if (it->Scope == scope) return &*it;
   return nullptr;
 }
 
 void TfrDataDictionary::AddToCache(const String& Name, TDataSet* DataSet, const String& FieldName, TDataSet* Scope) {
   if (FindCached(Name)) return;
-  FCache.push_back({Name, DataSet, FieldName, Scope});
-  std::sort(FCache.begin(), FCache.end(), [](const TCachedField& a, const TCachedField& b) { return NameLess(a.Name, b.Name); });
+  String key = UpperCase(Name);
+  const auto at = std::upper_bound(FCache.begin(), FCache.end(), key,
+                                   [](const String& k, const TCachedField& e) { return k < e.Key; });
+  FCache.insert(at, {std::move(key), DataSet, FieldName, Scope});
   FWatcher->FreeNotification(DataSet);
 }
 
-void TfrDataDictionary::ForgetDataSet(const TComponent* DataSet) {
-  std::erase_if(FCache, [&](const TCachedField& e) { return e.DataSet == DataSet || e.Scope == DataSet; });
+void TfrDataDictionary::Forget(const TComponent* Component) {
+  std::erase_if(FCache, [&](const TCachedField& e) { return e.DataSet == Component || e.Scope == Component; });
+  for (const TCachedField& entry : FCache)
+    if (entry.Field == Component) entry.Field = nullptr;
 }
 
 bool TfrDataDictionary::ResolveField(const String& Text, TDataSet*& DataSet, String& FieldName) const {
@@ -138,12 +144,30 @@ bool TfrDataDictionary::FieldOf(const String& Name, TDataSet*& DataSet, String& 
   return true;
 }
 
-Variant TfrDataDictionary::GetValue(const String& Name) {
-  if (const TCachedField* cached = FindCached(Name)) {
-    if (!cached->DataSet->Active()) cached->DataSet->Open();
-    TField* field = cached->DataSet->FindField(cached->FieldName);
-    return field ? frGetFieldValue(field) : Variant::Null();
+Variant TfrDataDictionary::CachedValue(const TCachedField& Cached) const {
+  if (!Cached.DataSet->Active()) Cached.DataSet->Open();
+  // A field kept is still the one of that name unless, while its data set was closed, it was
+  // renamed or taken out of it.
+  TField* kept = Cached.Field;
+  if (!kept || kept->DataSet() != Cached.DataSet || !AnsiSameText(kept->FieldName(), Cached.FieldName)) {
+    Cached.Field = Cached.DataSet->FindField(Cached.FieldName);
+    if (Cached.Field) FWatcher->FreeNotification(Cached.Field);
   }
+  return Cached.Field ? frGetFieldValue(Cached.Field) : Variant::Null();
+}
+
+bool TfrDataDictionary::FindValue(const String& Name, Variant& Value) {
+  if (const TCachedField* cached = FindCached(Name)) {
+    Value = CachedValue(*cached);
+    return true;
+  }
+  if (!IsVariable(Name)) return false;
+  Value = GetValue(Name);
+  return true;
+}
+
+Variant TfrDataDictionary::GetValue(const String& Name) {
+  if (const TCachedField* cached = FindCached(Name)) return CachedValue(*cached);
   if (Variables.IndexOf(Name) < 0) return Variant::Null();
   if (frVariables().IndexOf(Name) >= 0) return frVariables().Variable(Name);
   const Variant value = Variables.Variable(Name);

@@ -12,6 +12,7 @@
 #include "rtl/Streams.h"
 
 class TDataSet;
+class TField;
 
 class TfrDataDictionary {
  public:
@@ -32,6 +33,9 @@ class TfrDataDictionary {
   // expression text is evaluated, and a variable reached again while it is evaluated raises the
   // unknown-symbol error); Null otherwise.
   Variant GetValue(const String& Name);
+  // IsVariable and GetValue at once: false for a name the dictionary does not know, else true with
+  // the name's value in Value. A name cached already is looked up once.
+  bool FindValue(const String& Name, Variant& Value);
   // The data set and field that a name IsVariable found stands for; false when it names none.
   bool FieldOf(const String& Name, TDataSet*& DataSet, String& FieldName) const;
   // Splits at the last "." outside double quotes; the field part loses its double quotes and is
@@ -58,14 +62,17 @@ class TfrDataDictionary {
   bool ResolveField(const String& Text, TDataSet*& DataSet, String& FieldName) const;
   void AddToCache(const String& Name, TDataSet* DataSet, const String& FieldName, TDataSet* Scope);
   const TCachedField* FindCached(const String& Name) const;
-  void ForgetDataSet(const TComponent* DataSet);
+  // The value of a cached name's field, which is looked up by its name when first read.
+  Variant CachedValue(const TCachedField& Cached) const;
+  // Forgets what is cached of a data set or a field that is being freed.
+  void Forget(const TComponent* Component);
   // The reference text of a dotted name, its data set and field mapped through the aliases.
   String AliasedReference(const String& Name) const;
   void ReadOldFormat(TStream& Stream);
   void NormaliseCategoryBlanks();
   void RemoveUnresolvedAliases();
 
-  std::vector<TCachedField> FCache;  // sorted by name
+  std::vector<TCachedField> FCache;  // sorted by key
   TComponentPtr<TCacheWatcher> FWatcher;
   std::vector<String> FEvaluating;  // variables whose expressions are being evaluated
 };

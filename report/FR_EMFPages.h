@@ -60,6 +60,10 @@ class TfrEMFPages {
   const TfrPreparedPage& Pages(int Index) const { return FPages.at(size_t(Index)); }
   // Every page deleted, and the memory of their records given back.
   void Clear() { std::vector<TfrPreparedPage>().swap(FPages); }
+  // Every page deleted for a build that adds its pages again, as each pass of a build begins: the
+  // memory of their records is kept for the pages to come, so that it is not given back to the
+  // heap, and the heap's top to the system, only to be taken again at once.
+  void ClearForRebuild() { FPages.clear(); }
   void Delete(int Index);
   // A page at Index (appended when Index is not below the count) with the template page's paper,
   // margins and geometry and no object.

@@ -150,6 +150,38 @@ TEST_F(DictionaryTest, FieldReferencesResolveThroughAliasesAndAreCached) {
   EXPECT_TRUE(Dict().GetValue("adqPrint.\"Fd_Score\"").IsNull());
 }
 
+// A cached name keeps the field it found while that is its data set's field of that name: fields
+// freed as their data set closes, or renamed while it was closed, are looked up again.
+TEST_F(DictionaryTest, ACachedNameFindsItsFieldAgainWhenTheDataSetsFieldsChange) {
+  TMemDataSet* data = PrintQuery();
+  Variant value;
+  ASSERT_TRUE(Dict().FindValue("adqPrint.Fd_Name", value));
+  EXPECT_EQ(value.AsString(), "张三");
+  data->Close();  // its fields are freed; reading opens it with new ones
+  ASSERT_TRUE(Dict().FindValue("adqPrint.Fd_Name", value));
+  EXPECT_EQ(value.AsString(), "张三");
+
+  auto* named = new TMemDataSet(Module.get());
+  named->SetName("adqNamed");
+  named->FieldDefs().Add("A", ftString, 10);
+  named->FieldDefs().Add("B", ftString, 10);
+  auto* a = new TStringField(Module.get());
+  a->SetFieldName("A");
+  a->SetDataSet(named);
+  auto* b = new TStringField(Module.get());
+  b->SetFieldName("B");
+  b->SetDataSet(named);
+  named->Open();
+  named->AppendRecord({"甲", "乙"});
+  ASSERT_TRUE(Dict().FindValue("adqNamed.A", value));
+  EXPECT_EQ(value.AsString(), "甲");
+  named->Close();
+  a->SetFieldName("B");
+  b->SetFieldName("A");
+  ASSERT_TRUE(Dict().FindValue("adqNamed.A", value));
+  EXPECT_EQ(value.AsString(), "甲");
+}
+
 TEST_F(DictionaryTest, AnEmptyAliasIsKeptOnlyWhenItNamesAField) {
   PrintQuery();
   TBytesBuilder b;

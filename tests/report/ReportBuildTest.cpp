@@ -1,6 +1,7 @@
-// The report component's build: two passes and the total page count, the progress window's texts
-// and cancel, evaluation errors, the template read back after scripts changed it, the application's
-// value handler, multiple and composite reports, a script that stops the report and dialog pages.
+// The report component's build: two passes, the total page count and the pages' records kept from
+// pass to pass, the progress window's texts and cancel, evaluation errors, the template read back
+// after scripts changed it, the application's value handler, multiple and composite reports, a
+// script that stops the report and dialog pages.
 #include "BuildTestKit.h"
 
 #include "graphics/Graphic.h"
@@ -79,6 +80,21 @@ TEST_F(ReportBuildTest, TheTotalPageCountIsKnownOnTheSecondPassOfATwoPassBuild) 
   Report->SetTwoPass(0);
   ASSERT_TRUE(Report->PrepareReport());
   EXPECT_EQ(Footers(), (std::vector<String>{"第1页 共0页", "第2页 共0页"}));
+}
+
+// The final pass adds its pages where the first pass's records were, instead of giving their memory
+// back to the heap (and the heap's top to the system) and taking it again at once.
+TEST_F(ReportBuildTest, TheFinalPassAddsItsPagesWhereTheFirstPassesWere) {
+  Paged(25);
+  Report->SetTwoPass(1);
+  const TfrPreparedPage* firstPass = nullptr;
+  Report->OnBeginPage = [&](int) {
+    if (frState().FirstPass) firstPass = &Report->EMFPages().Pages(0);
+  };
+  ASSERT_TRUE(Report->PrepareReport());
+  ASSERT_EQ(Pages(), 3);
+  EXPECT_EQ(&Report->EMFPages().Pages(0), firstPass);
+  EXPECT_EQ(Footers(), (std::vector<String>{"第1页 共3页", "第2页 共3页", "第3页 共3页"}));
 }
 
 TEST_F(ReportBuildTest, TheProgressWindowCountsThePagesOfBothPassesAndCancels) {

@@ -64,7 +64,8 @@ TEST(Text, CaseRulesLeaveChineseAlone) {
     int Order;
   };
   for (const Case& c : {Case{"Fd_Name", "FD_NAME", 0}, Case{"abc", "ABD", -1}, Case{"Z", "[", 1}, Case{"a", "_", 1},
-                        Case{"ab", "AB1", -1}, Case{"Zé", "[é", 1}, Case{"", "", 0}}) {
+                        Case{"ab", "AB1", -1}, Case{"Zé", "[é", 1}, Case{"", "", 0}, Case{"ab", "AB中", -1},
+                        Case{"n\u212a", "NK", 0}}) {
     EXPECT_EQ(AnsiCompareText(c.A, c.B), c.Order) << c.A << " " << c.B;
     EXPECT_EQ(AnsiCompareText(c.B, c.A), -c.Order) << c.B << " " << c.A;
   }
