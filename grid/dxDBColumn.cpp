@@ -236,16 +236,20 @@ void TdxDBTreeListColumn::ReadValue(TdxTreeListNode* Node) {
   node->SetCell(index, flags ? TdxNodeCell(FField->Value(), flags, 0) : TdxNodeCell());
 }
 
+// Asked for every cell a column reads: the rule kept is checked against the field without being
+// made anew.
 uint16_t TdxDBTreeListColumn::FieldTextRule() {
   if (!ShowsFieldText() || FField->OnGetText || !TreeList()) return 0;
-  TdxCellTextRule rule{FField->DisplayTextRule(), GetFilterVarType()};
-  if (FTextRuleControl != TreeList() || !(rule == FTextRule)) {
-    TCustomdxDBTreeListControl* control = GetDBTreeList();
-    if (!control) return 0;
-    FTextRuleIndex = control->TextRuleIndex(rule);
-    FTextRule = std::move(rule);
-    FTextRuleControl = control;
-  }
+  const TVarType filterType = GetFilterVarType();
+  if (FTextRuleControl == TreeList() && FTextRule.FilterType == filterType &&
+      FField->HasDisplayTextRule(FTextRule.FieldText))
+    return FTextRuleIndex;
+  TCustomdxDBTreeListControl* control = GetDBTreeList();
+  if (!control) return 0;
+  TdxCellTextRule rule{FField->DisplayTextRule(), filterType};
+  FTextRuleIndex = control->TextRuleIndex(rule);
+  FTextRule = std::move(rule);
+  FTextRuleControl = control;
   return FTextRuleIndex;
 }
 

@@ -18,14 +18,15 @@ class TFilterExpression;
 
 // One record of the store. Values are what fields read; Stored() are the values as they stand in
 // the back end's store, as they were read: a write compares the row with them. They differ only
-// while a batch holds a change of the record; OldValues is empty otherwise. RowId is the row of the
-// back end's store the record was read from or written to, which no change of its values moves;
-// 0 when the back end finds its rows by their values (a changed key by its old value). The Id
-// names the record in bookmarks for as long as it exists.
+// while a batch holds a change of the record, whose values read OldValues then keeps; it is empty
+// otherwise, and apart, so that a store of many records read only stays small. RowId is the row of
+// the back end's store the record was read from or written to, which no change of its values
+// moves; 0 when the back end finds its rows by their values (a changed key by its old value). The
+// Id names the record in bookmarks for as long as it exists.
 struct TRecordData {
   std::vector<Variant> Values;
-  std::vector<Variant> OldValues;
-  const std::vector<Variant>& Stored() const { return OldValues.empty() ? Values : OldValues; }
+  std::unique_ptr<std::vector<Variant>> OldValues;
+  const std::vector<Variant>& Stored() const { return OldValues ? *OldValues : Values; }
   int64_t RowId = 0;
   uint64_t Id = 0;
   int Pos = -1;  // position among the visible records; -1 while filtered out or deleted
@@ -51,8 +52,8 @@ class TRecordStore {
   uint64_t NextId() const { return FNextId; }
 
  private:
-  // 8 KB blocks: larger ones leave holes among the rows' values when they go, around which the
-  // heap keeps growing from one reading of the rows to the next.
+  // Blocks of 128 records: larger ones leave holes among the rows' values when they go,
+  // around which the heap keeps growing from one reading of the rows to the next.
   static constexpr uint64_t BlockSize = 128;
   void Prune(size_t Index);
   struct TBlock {

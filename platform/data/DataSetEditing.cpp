@@ -128,7 +128,8 @@ void TDataSet::WriteRecord() {
   if (!inserting && !CachesUpdates()) undo.Values = record.Values;
   TPostRequest request{record, FEditValues, FAssigned, inserting};
   InternalPost(request);
-  if (CachesUpdates() && record.Status == usUnmodified && !inserting) record.OldValues = std::move(record.Values);
+  if (CachesUpdates() && record.Status == usUnmodified && !inserting)
+    record.OldValues = std::make_unique<std::vector<Variant>>(std::move(record.Values));
   record.Values = FEditValues;
   if (CachesUpdates() && record.Status != usInserted) record.Status = inserting ? usInserted : usModified;
   const int row = FActiveRecord;
@@ -300,7 +301,7 @@ void TDataSet::AcceptPendingChanges() {
       continue;
     }
     record->Status = usUnmodified;
-    record->OldValues.clear();
+    record->OldValues.reset();
     kept.push_back(record);
   }
   FOrder = std::move(kept);
@@ -315,8 +316,8 @@ void TDataSet::RevertPendingChanges() {
       FRecords.Remove(record->Id);
       continue;
     }
-    if (!record->OldValues.empty()) record->Values = std::move(record->OldValues);
-    record->OldValues.clear();
+    if (record->OldValues) record->Values = std::move(*record->OldValues);
+    record->OldValues.reset();
     record->Status = usUnmodified;
     kept.push_back(record);
   }

@@ -158,6 +158,11 @@ TFieldDisplayText TField::DisplayTextRule() const {
   return rule;
 }
 
+bool TField::HasDisplayTextRule(const TFieldDisplayText& Rule) const {
+  const TFieldTextKind kind = TextKind();
+  return Rule.FKind == kind && Rule.FFormat == (kind == ftkBlob ? KindName() : DisplayFormat());
+}
+
 // Empty text clears the field.
 Variant TField::FromText(const String& Text) const {
   return Text.empty() ? Variant::Null() : Convert(Variant(Text));

@@ -9,16 +9,6 @@
 
 // --- texts ---------------------------------------------------------------------------------------
 
-// A value another program stored in a form the field's kind cannot take (a date column holding
-// "yes") shows as it is stored: a text, unlike a read of the field's value, cannot fail.
-String TFieldDisplayText::Of(TFieldTextKind Kind, const Variant& Value, bool DisplayText, const String& Format) {
-  try {
-    return OfKind(Kind, Value, DisplayText, Format);
-  } catch (const EVariantError&) {
-    return VarToStr(Value);
-  }
-}
-
 String TFieldDisplayText::OfKind(TFieldTextKind Kind, const Variant& Value, bool DisplayText, const String& Format) {
   const bool formatted = DisplayText && !Format.empty();
   switch (Kind) {
@@ -42,6 +32,18 @@ String TFieldDisplayText::OfKind(TFieldTextKind Kind, const Variant& Value, bool
     case ftkPlain: break;
   }
   return VarToStr(Value);
+}
+
+// A value another program stored in a form the field's kind cannot take (a date column holding
+// "yes") shows as it is stored: a text, unlike a read of the field's value, cannot fail. Only a
+// text in a field of another kind can be such a value.
+String TFieldDisplayText::Of(TFieldTextKind Kind, const Variant& Value, bool DisplayText, const String& Format) {
+  if (Value.VarType() != varString || Kind == ftkPlain || Kind == ftkBlob) return OfKind(Kind, Value, DisplayText, Format);
+  try {
+    return OfKind(Kind, Value, DisplayText, Format);
+  } catch (const EVariantError&) {
+    return VarToStr(Value);
+  }
 }
 
 // Only a blob shows something for null: the name of its kind in lower case.

@@ -176,6 +176,9 @@ class TField : public TComponent {
   String DisplayText() const { return GetText(true); }
   // How DisplayText shows values now, OnGetText aside.
   TFieldDisplayText DisplayTextRule() const;
+  // Whether Rule is this field's DisplayTextRule now: what a control that keeps a rule asks for
+  // every value it reads, without making the rule anew.
+  bool HasDisplayTextRule(const TFieldDisplayText& Rule) const;
   void Clear() { SetValue(Variant::Null()); }
   // Asks the data set's controls to focus the control that edits this field.
   void FocusControl();

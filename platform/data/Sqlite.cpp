@@ -23,6 +23,11 @@ constexpr int BusyTimeoutMs = 5000;
 // How many of SQLite's virtual machine steps pass between two looks at the clock.
 constexpr int ProgressSteps = 10000;
 
+// SQLite keeps statistics of its memory under a process-wide mutex taken at every allocation (a
+// text read, a row stepped). Nothing reads them; SQLite takes the setting only before it starts,
+// at the first database the process opens, so it is given as the program starts.
+[[maybe_unused]] const int MemoryStatisticsOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+
 String ColumnText(sqlite3_stmt* statement, int column) {
   const unsigned char* text = sqlite3_column_text(statement, column);
   return text ? reinterpret_cast<const char*>(text) : String();

@@ -239,4 +239,9 @@ String FloatToStrF(double value, TFloatFormat format, int precision, int digits,
   return negative ? "-" + amount : amount;
 }
 
-String FloatToStr(double value, const TFormatSettings& fs) { return FloatToStrF(value, ffGeneral, 15, 0, fs); }
+// A whole number of at most 15 digits shows as its digits in the general format: data sets show
+// many such values (counts, scores stored as REAL), which need no decimal conversion.
+String FloatToStr(double value, const TFormatSettings& fs) {
+  if (std::fabs(value) < 1e15 && value == std::trunc(value)) return IntToStr(int64_t(value));
+  return FloatToStrF(value, ffGeneral, 15, 0, fs);
+}

@@ -78,7 +78,7 @@ TEST(Convert, FloatToStrShowsFifteenSignificantDigitsInTheShortestForm) {
   const Case cases[] = {{0, "0"},           {-0.0, "0"},          {0.1 + 0.2, "0.3"},   {1e20, "1E20"},
                         {1.5e-7, "1.5E-7"}, {0.0001, "0.0001"},   {0.00001, "1E-5"},    {123456789012345.0, "123456789012345"},
                         {1e15, "1E15"},     {-2.5, "-2.5"},       {12.345, "12.345"},   {1.0 / 3, "0.333333333333333"},
-                        {100, "100"},       {NAN, "NAN"},         {-INFINITY, "-INF"}};
+                        {100, "100"},       {-42, "-42"},         {NAN, "NAN"},         {-INFINITY, "-INF"}};
   for (const auto& c : cases) EXPECT_EQ(FloatToStr(c.value), c.expected) << c.value;
   EXPECT_EQ(FloatToStr(2.5, EuropeanSettings()), "2,5");
 }
