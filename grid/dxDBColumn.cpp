@@ -236,24 +236,20 @@ void TdxDBTreeListColumn::ReadValue(TdxTreeListNode* Node) {
   node->SetCell(index, flags ? TdxNodeCell(FField->Value(), flags, 0) : TdxNodeCell());
 }
 
-// Asked for every cell a column reads: the rule kept is checked against the field without being
-// made anew.
+// Asked for every cell a column reads: the rule kept holds while its field's stamp is the one it
+// was made from.
 uint16_t TdxDBTreeListColumn::FieldTextRule() {
   if (!ShowsFieldText() || FField->OnGetText || !TreeList()) return 0;
-  const TVarType filterType = GetFilterVarType();
-  if (FTextRuleControl == TreeList() && FTextRule.FilterType == filterType &&
-      FField->HasDisplayTextRule(FTextRule.FieldText))
-    return FTextRuleIndex;
+  if (FTextRuleControl == TreeList() && FTextRuleStamp == FField->TextRuleStamp()) return FTextRuleIndex;
   TCustomdxDBTreeListControl* control = GetDBTreeList();
   if (!control) return 0;
-  TdxCellTextRule rule{FField->DisplayTextRule(), filterType};
+  TdxCellTextRule rule{FField->DisplayTextRule(), GetFilterVarType()};
   FTextRuleIndex = control->TextRuleIndex(rule);
   FTextRule = std::move(rule);
+  FTextRuleStamp = FField->TextRuleStamp();
   FTextRuleControl = control;
   return FTextRuleIndex;
 }
-
-// --- values and filters -----------------------------------------------------------------------------
 
 TVarType TdxDBTreeListColumn::GetFilterVarType() {
   if (!FField) return varString;

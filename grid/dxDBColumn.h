@@ -186,9 +186,11 @@ class TdxDBTreeListColumn : public TdxTreeListColumn {
   TdxSummaryType FSummaryFooterType = cstNone;
   String FSummaryFooterField;
   String FSummaryFooterFormat;
-  // The text rule of the last record read and its number in its control's table.
+  // The text rule of the last record read, the stamp of the field it was made from
+  // (TField::TextRuleStamp) and its number in its control's table.
   const TCustomdxTreeListControl* FTextRuleControl = nullptr;
   TdxCellTextRule FTextRule;
+  uint64_t FTextRuleStamp = 0;
   uint16_t FTextRuleIndex = 0;
 };
 

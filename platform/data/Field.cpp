@@ -1,5 +1,7 @@
 // TField: reading and writing one column of the active record, texts, and the field's place in
 // its data set. The kinds of value each field class holds are in FieldTypes.cpp.
+#include <atomic>
+
 #include "data/DataSet.h"
 #include "rtl/Convert.h"
 
@@ -158,9 +160,9 @@ TFieldDisplayText TField::DisplayTextRule() const {
   return rule;
 }
 
-bool TField::HasDisplayTextRule(const TFieldDisplayText& Rule) const {
-  const TFieldTextKind kind = TextKind();
-  return Rule.FKind == kind && Rule.FFormat == (kind == ftkBlob ? KindName() : DisplayFormat());
+uint64_t TField::NewTextRuleStamp() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
 }
 
 // Empty text clears the field.

@@ -146,7 +146,10 @@ class TField : public TComponent {
   void SetOrigin(const String& Value) { FOrigin = Value; }
   // A picture for DisplayText (FormatFloat or FormatDateTime); empty means the default form.
   const String& DisplayFormat() const { return FDisplayFormat; }
-  void SetDisplayFormat(const String& Value) { FDisplayFormat = Value; }
+  void SetDisplayFormat(const String& Value) {
+    FDisplayFormat = Value;
+    FTextRuleStamp = NewTextRuleStamp();
+  }
 
   // Not read-only, and the data set can be modified.
   bool CanModify() const;
@@ -176,9 +179,9 @@ class TField : public TComponent {
   String DisplayText() const { return GetText(true); }
   // How DisplayText shows values now, OnGetText aside.
   TFieldDisplayText DisplayTextRule() const;
-  // Whether Rule is this field's DisplayTextRule now: what a control that keeps a rule asks for
-  // every value it reads, without making the rule anew.
-  bool HasDisplayTextRule(const TFieldDisplayText& Rule) const;
+  // Changes whenever DisplayTextRule may give another rule, and no two fields share one: a control
+  // that keeps a field's rule knows by it, for every value it reads, that the rule still holds.
+  uint64_t TextRuleStamp() const { return FTextRuleStamp; }
   void Clear() { SetValue(Variant::Null()); }
   // Asks the data set's controls to focus the control that edits this field.
   void FocusControl();
@@ -243,6 +246,8 @@ class TField : public TComponent {
   String FEditMask;
   String FOrigin;
   String FDisplayFormat;
+  static uint64_t NewTextRuleStamp();
+  uint64_t FTextRuleStamp = NewTextRuleStamp();
   TDataSet* FLookupDataSet = nullptr;
   String FKeyFields;
   String FLookupKeyFields;
