@@ -120,8 +120,9 @@ String TfrDataDictionary::AliasedReference(const String& Name) const {
   return dataSetName + ".\"" + fieldName + "\"";
 }
 
-bool TfrDataDictionary::IsVariable(const String& Name) {
-  if (FindCached(Name)) return true;
+bool TfrDataDictionary::IsVariable(const String& Name) { return FindCached(Name) || Resolve(Name); }
+
+bool TfrDataDictionary::Resolve(const String& Name) {
   TDataSet* dataSet = nullptr;
   String fieldName;
   if (Variables.IndexOf(Name) >= 0) {
@@ -157,17 +158,21 @@ Variant TfrDataDictionary::CachedValue(const TCachedField& Cached) const {
 }
 
 bool TfrDataDictionary::FindValue(const String& Name, Variant& Value) {
-  if (const TCachedField* cached = FindCached(Name)) {
-    Value = CachedValue(*cached);
-    return true;
+  const TCachedField* cached = FindCached(Name);
+  if (!cached) {
+    if (!Resolve(Name)) return false;
+    cached = FindCached(Name);  // a name that Resolve found a field for is cached now
   }
-  if (!IsVariable(Name)) return false;
-  Value = GetValue(Name);
+  Value = cached ? CachedValue(*cached) : VariableValue(Name);
   return true;
 }
 
 Variant TfrDataDictionary::GetValue(const String& Name) {
-  if (const TCachedField* cached = FindCached(Name)) return CachedValue(*cached);
+  const TCachedField* cached = FindCached(Name);
+  return cached ? CachedValue(*cached) : VariableValue(Name);
+}
+
+Variant TfrDataDictionary::VariableValue(const String& Name) {
   if (Variables.IndexOf(Name) < 0) return Variant::Null();
   if (frVariables().IndexOf(Name) >= 0) return frVariables().Variable(Name);
   const Variant value = Variables.Variable(Name);

@@ -62,8 +62,12 @@ class TfrDataDictionary {
   bool ResolveField(const String& Text, TDataSet*& DataSet, String& FieldName) const;
   void AddToCache(const String& Name, TDataSet* DataSet, const String& FieldName, TDataSet* Scope);
   const TCachedField* FindCached(const String& Name) const;
+  // IsVariable for a name not cached: caches the field a name resolves to.
+  bool Resolve(const String& Name);
   // The value of a cached name's field, which is looked up by its name when first read.
   Variant CachedValue(const TCachedField& Cached) const;
+  // GetValue of a name that is not cached: a variable's value, or Null.
+  Variant VariableValue(const String& Name);
   // Forgets what is cached of a data set or a field that is being freed.
   void Forget(const TComponent* Component);
   // The reference text of a dotted name, its data set and field mapped through the aliases.

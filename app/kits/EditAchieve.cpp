@@ -106,12 +106,7 @@ void TfmEditAchieve::AddChangedResult(double Achieve, int Score) {
   const String text = texts.Caption + "：" + before + " 改为 " + texts.SubItems[0];
   FPending.Put([procID](const TChangeAchieveObj& Pending) { return Pending.ProcID == procID; },
                [&](TChangeAchieveObj& Pending) {
-                 Pending = TChangeAchieveObj{};
-                 SetPendingStudent(Pending, FStudent);
-                 Pending.ProcID = procID;
-                 Pending.Achieve = Achieve;
-                 Pending.FenVal = Score;
-                 Pending.Text = text;
+                 Pending = {FStudent, procID, Achieve, Score, text};
                  return texts;
                },
                epBottom);

@@ -39,12 +39,6 @@ String CurrentStudentGrade() {
   return Students()->Active() && !Students()->IsEmpty() ? StudentGrade(CurrentStudent()) : String();
 }
 
-void SetPendingStudent(TPendingStudent& Record, const TStudentRef& Student) {
-  Record.StudentRow = Student.Row;
-  Record.StuNo = Student.StuNo;
-  Record.Name = Student.Name;
-}
-
 bool NextStudent() {
   Students()->Next();
   return !Students()->Eof();
@@ -141,24 +135,23 @@ const TStudentOnFile& TPendingCommit::OnFile(int64_t Row) {
   return found->second;
 }
 
-bool TPendingCommit::StudentHolds(TPendingStudent& Record) {
-  const TStudentOnFile& now = OnFile(Record.StudentRow);
+bool TPendingCommit::StudentHolds(TStudentRef& Record) {
+  const TStudentOnFile& now = OnFile(Record.Row);
   if (!now.Found) {
-    FDeleted.insert(Record.StudentRow);
-    FNotStored[Record.StudentRow] = StudentText(Record.StuNo, Record.Name);
+    FNotStored[Record.Row] = StudentText(Record.StuNo, Record.Name);
     return false;
   }
   if (now.StuNo != Record.StuNo) {
-    FRenumbered[Record.StudentRow] = StudentText(Record.StuNo, Record.Name) + "：现在的学生编号是 " + IntToStr(now.StuNo);
+    FRenumbered[Record.Row] = StudentText(Record.StuNo, Record.Name) + "：现在的学生编号是 " + IntToStr(now.StuNo);
     Record.StuNo = now.StuNo;
   }
   return true;
 }
 
 bool TPendingCommit::GradeLeft(const TTrainingInfo& Result) {
-  const TStudentOnFile& now = OnFile(Result.StudentRow);
+  const TStudentOnFile& now = OnFile(Result.Row);
   if (!IsLaterGrade(Result.Grade, now.Grade)) return false;
-  FArchived[{Result.StudentRow, Result.Grade}] =
+  FArchived[{Result.Row, Result.Grade}] =
       StudentText(Result.StuNo, Result.Name) + "：" + Result.Grade + "的成绩（现在" + now.Class + "）";
   return true;
 }
@@ -169,7 +162,7 @@ void TPendingCommit::CorrectionLost(const TChangeAchieveObj& Change) {
 }
 
 void TPendingCommit::Tell() const {
-  if (!FDeleted.empty() || !FRenumbered.empty() || !FArchived.empty()) ReloadStudents();
+  if (!FNotStored.empty() || !FRenumbered.empty() || !FArchived.empty()) ReloadStudents();
   String message;
   for (const String& paragraph :
        {Paragraph("以下学生已被其他老师删除，为他们录入的内容没有保存，仍留在列表中，可以删除：", ValuesOf(FNotStored)),

@@ -20,17 +20,12 @@
 class TDBLookupComboBox;
 class TdxDateEdit;
 
-// Every pending record names its student as the window took him (TStudentRef): the row he was
-// read from, which the commit finds him by, and the number and name shown in the list.
-struct TPendingStudent {
-  int64_t StudentRow = 0;
-  int StuNo = 0;
-  String Name;
-};
+// Every pending record is of a student as the window took him (TStudentRef): the row he was read
+// from, which the commit finds him by, and the number and name shown in the list.
 
 // A result waiting to be committed: a performance with its score, or a score given directly.
 // Grade is the student's when the result was typed, whose standards scored it.
-struct TTrainingInfo : TPendingStudent {
+struct TTrainingInfo : TStudentRef {
   TDateTime TestDate = 0;
   int TestPart = 0;  // of examination results only
   int TermType = 0;  // of examination results only
@@ -42,21 +37,21 @@ struct TTrainingInfo : TPendingStudent {
 
 // An attendance or basic-knowledge score waiting to be committed; one per student. Grade is the
 // student's when the score was typed.
-struct TDutyAchieveObj : TPendingStudent {
+struct TDutyAchieveObj : TStudentRef {
   TDateTime TestDate = 0;
   int Score = 0;
   String Grade;
 };
 
 // An attendance-register entry waiting to be committed; one per student.
-struct TDutyObject : TPendingStudent {
+struct TDutyObject : TStudentRef {
   TDateTime TestDate = 0;
   String Duty;
 };
 
 // A correction waiting to be committed: the new performance and score of the stored result
 // Fd_ProcID = ProcID of the student; one per result. Text names it for the teacher.
-struct TChangeAchieveObj : TPendingStudent {
+struct TChangeAchieveObj : TStudentRef {
   int ProcID = 0;
   double Achieve = 0;
   int FenVal = 0;
@@ -180,8 +175,6 @@ TStudentRef CurrentStudent();
 String StudentGrade(const TStudentRef& Student);
 // The grade of the current student in the file now; empty without a current student.
 String CurrentStudentGrade();
-// Fills the student part of a pending record.
-void SetPendingStudent(TPendingStudent& Record, const TStudentRef& Student);
 // Moves the students one row on; false at the end of the set, where the last student stays
 // current.
 bool NextStudent();
@@ -208,7 +201,7 @@ class TPendingCommit {
  public:
   // Finds the record's student by his row: when he was deleted, the record is not stored and stays
   // in the list; otherwise its StuNo becomes his number now, the teacher told when it changed.
-  bool StudentHolds(TPendingStudent& Record);
+  bool StudentHolds(TStudentRef& Record);
   // Whether Result is for a grade its student has left since it was typed (promoted meanwhile); it
   // then belongs in that grade's history, where the promotion would have moved it, and the teacher
   // is told so.
@@ -217,9 +210,9 @@ class TPendingCommit {
   // the list, and the teacher is told.
   void CorrectionLost(const TChangeAchieveObj& Change);
   // The record was stored by the commit; those not stored stay in the window's list.
-  bool Stored(const TPendingStudent& Record) const { return !FDeleted.contains(Record.StudentRow); }
+  bool Stored(const TStudentRef& Record) const { return !FNotStored.contains(Record.Row); }
   bool Stored(const TChangeAchieveObj& Change) const {
-    return Stored(static_cast<const TPendingStudent&>(Change)) && !FLostProcs.contains(Change.ProcID);
+    return Stored(static_cast<const TStudentRef&>(Change)) && !FLostProcs.contains(Change.ProcID);
   }
   // After the commit: the data module's students are read again when any of them changed, so that
   // no window offers a student as he was, and the teacher is told in one message what was not
@@ -231,8 +224,7 @@ class TPendingCommit {
   const TStudentOnFile& OnFile(int64_t Row);
 
   std::map<int64_t, TStudentOnFile> FOnFile;
-  std::set<int64_t> FDeleted;                             // student rows gone
-  std::map<int64_t, String> FNotStored;                   // by student row
+  std::map<int64_t, String> FNotStored;                   // by student row: those deleted
   std::map<int64_t, String> FRenumbered;                  // by student row
   std::map<std::pair<int64_t, String>, String> FArchived;  // by student row and grade left
   std::set<int> FLostProcs;
@@ -247,7 +239,7 @@ class TPendingCommit {
 void AppendResults(TADOQuery* Query, TStandardFamily Family, const std::vector<TTrainingInfo>& Results,
                    TPendingCommit& Commit, const std::function<void()>& Step = {});
 
-// The commit of a window's pending list (records of TPendingStudent): Write stores, in one
+// The commit of a window's pending list (records of TStudentRef): Write stores, in one
 // transaction, the records whose student is still on the file, top first, each under the
 // student's number as it is now. Afterwards the stored records leave the list; those of students
 // deleted meanwhile, and corrections whose result is gone, stay in it for the teacher to drop or

@@ -94,13 +94,9 @@ void TfmPartScoreInput::InsertScore() {
   {
     TScreenCursorScope hourglass(crHourGlass);
     const String grade = StudentGrade(student);
-    FPending.Put([&student](const TDutyAchieveObj& Pending) { return Pending.StudentRow == student.Row; },
+    FPending.Put([&student](const TDutyAchieveObj& Pending) { return Pending.Row == student.Row; },
                  [&](TDutyAchieveObj& Pending) {
-                   Pending = TDutyAchieveObj{};
-                   SetPendingStudent(Pending, student);
-                   Pending.TestDate = deTestDate->Date();
-                   Pending.Score = score;
-                   Pending.Grade = grade;
+                   Pending = {student, deTestDate->Date(), score, grade};
                    return TEntryTexts{IntToStr(student.StuNo), {IntToStr(score)}};
                  },
                  epTop);
@@ -122,18 +118,8 @@ void TfmPartScoreInput::CommitPendingScores() {
   const int term = CurrentTermID(adtTermType);
   CommitPending<TDutyAchieveObj>(FPending, [&](const std::vector<TDutyAchieveObj>& Scores, TPendingCommit& Commit) {
     std::vector<TTrainingInfo> results;
-    for (const TDutyAchieveObj& score : Scores) {
-      TTrainingInfo result;
-      static_cast<TPendingStudent&>(result) = score;
-      result.TestDate = score.TestDate;
-      result.TestPart = FTestPart;
-      result.TermType = term;
-      result.ProgNo = FProgNo;
-      result.Grade = score.Grade;
-      result.Achieve = double(score.Score);
-      result.FenVal = score.Score;
-      results.push_back(result);
-    }
+    for (const TDutyAchieveObj& score : Scores)
+      results.push_back({score, score.TestDate, FTestPart, term, FProgNo, score.Grade, double(score.Score), score.Score});
     AppendResults(adqExamAchieve, sfExam, results, Commit);
   });
 }

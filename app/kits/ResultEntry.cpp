@@ -128,14 +128,12 @@ void TfmResultEntry::AddAchieve() {
   if (!IsAchieveTextValid(typed)) throw Exception("输入的成绩内容无法转换。");
   if (SecondsOverMinute(typed)) throw Exception(SecondsOverMinuteText);
   const TStudentRef student = CurrentStudent();
-  TTrainingInfo result;
-  SetPendingStudent(result, student);
-  result.TestDate = deTestDate->Date();
-  result.ProgNo = FProgNo;
-  result.Grade = StudentGrade(student);
-  UseStandardsOf(result.Grade);
-  result.Achieve = ReadAchieveFromEdits(typed);
-  result.FenVal = FStandards.CalcItemScore(result.Achieve, Students()->FieldByName("Fd_Sex")->AsString(), FUnit);
+  const String grade = StudentGrade(student);
+  UseStandardsOf(grade);
+  const double achieve = ReadAchieveFromEdits(typed);
+  const int score = FStandards.CalcItemScore(achieve, Students()->FieldByName("Fd_Sex")->AsString(), FUnit);
+  // The examination part and term are the window's, given as the result is added.
+  const TTrainingInfo result{student, deTestDate->Date(), 0, 0, FProgNo, grade, achieve, score};
   const String unit = FUnit;
   AddPendingResult(result, [unit](const TTrainingInfo& r) {
     return TEntryTexts{IntToStr(r.StuNo), {r.ProgNo, FormatAchieve(unit, r.Achieve), IntToStr(r.FenVal)}};

@@ -86,12 +86,9 @@ void TfmLessonInput::AddDutyEntry(const String& Duty) {
   const TStudentRef student = CurrentStudent();
   {
     TScreenCursorScope hourglass(crHourGlass);
-    FPending.Put([&student](const TDutyObject& Pending) { return Pending.StudentRow == student.Row; },
+    FPending.Put([&student](const TDutyObject& Pending) { return Pending.Row == student.Row; },
                  [&](TDutyObject& Pending) {
-                   Pending = TDutyObject{};
-                   SetPendingStudent(Pending, student);
-                   Pending.TestDate = deTestDate->Date();
-                   Pending.Duty = Duty;
+                   Pending = {student, deTestDate->Date(), Duty};
                    return TEntryTexts{IntToStr(student.StuNo), {Duty}};
                  },
                  epTop);

@@ -95,19 +95,18 @@ void TfmSetSchoolInfo::ActOkExecute(TObject*) {
 void TfmSetSchoolInfo::SaveSchool() {
   TScreenCursorScope cursor(crHourGlass);
   dmGym->RunInTransaction([this] {
-    if (FShownRow) {
+    bool colleagues = false;
+    if (!FShownRow) {
+      adtSchool->Close();
+      adtSchool->Open();
+      colleagues = !adtSchool->IsEmpty();
+    }
+    if (FShownRow || colleagues) {
       adtSchool->First();
       EditRecord(adtSchool);
-      PostRow(adtSchool, [this] { WriteBoxes(false); });
-      return;
-    }
-    adtSchool->Close();
-    adtSchool->Open();
-    const bool colleagues = !adtSchool->IsEmpty();
-    if (colleagues)
-      EditRecord(adtSchool);
-    else
+    } else {
       adtSchool->Append();
+    }
     PostRow(adtSchool, [&] { WriteBoxes(colleagues); });
   });
 }

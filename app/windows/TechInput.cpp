@@ -57,14 +57,10 @@ void TfmTechInput::AddAchieve() {
   const auto* item = index < 0 ? nullptr : dynamic_cast<const TTechnicalProg*>(lbTechnicalProg->Items()->Objects(index));
   if (!item) throw Exception("请选择学生考试项目。");
   if (deTestDate->Date() == NullDate) throw Exception("请输入考试日期。");
-  TTrainingInfo result;
-  result.FenVal = TypedScore();
+  const int score = TypedScore();
   const TStudentRef student = CurrentStudent();
-  SetPendingStudent(result, student);
-  result.TestDate = deTestDate->Date();
-  result.ProgNo = item->ProgNo;
-  result.Grade = StudentGrade(student);
-  result.Achieve = 0.0;
+  // A score given directly has no performance; the examination part and term are the window's.
+  const TTrainingInfo result{student, deTestDate->Date(), 0, 0, item->ProgNo, StudentGrade(student), 0.0, score};
   AddPendingResult(result, [](const TTrainingInfo& r) { return TEntryTexts{IntToStr(r.StuNo), {r.ProgNo, IntToStr(r.FenVal)}}; });
   if (cbAutoMove->Checked()) NextStudent();
 }

@@ -106,11 +106,12 @@ void TADOCursor::Describe(TFieldDefs& Defs, const String& UpdateTable) {
 // it cannot name (WithRowIdColumn) finds its rows by key or values.
 void TADOCursor::ChooseRowIds(int ColumnCount) {
   if (!FTable || !FTable->HasRowId) return;
-  for (int field : FTableFields)
-    if (!FTable->RowIdColumn.empty() && AnsiSameText(FColumns[size_t(field)].Origin, FTable->RowIdColumn)) {
-      FRowIdField = field;
-      return;
-    }
+  if (!FTable->RowIdColumn.empty())
+    for (int field : FTableFields)
+      if (AnsiSameText(FColumns[size_t(field)].Origin, FTable->RowIdColumn)) {
+        FRowIdField = field;
+        return;
+      }
   const String widened = WithRowIdColumn(sqlite3_sql(FQuery.get()), FTable->Name);
   TSqliteStatement query = widened.empty() ? nullptr : FDb.TryPrepare(widened);
   if (!query || sqlite3_column_count(query.get()) != ColumnCount + 1) return;
