@@ -242,6 +242,9 @@ String FloatToStrF(double value, TFloatFormat format, int precision, int digits,
 // A whole number of at most 15 digits shows as its digits in the general format: data sets show
 // many such values (counts, scores stored as REAL), which need no decimal conversion.
 String FloatToStr(double value, const TFormatSettings& fs) {
-  if (std::fabs(value) < 1e15 && value == std::trunc(value)) return IntToStr(int64_t(value));
+  if (value > -1e15 && value < 1e15) {  // false for NaN and the infinities
+    const auto whole = int64_t(value);
+    if (double(whole) == value) return IntToStr(whole);
+  }
   return FloatToStrF(value, ffGeneral, 15, 0, fs);
 }
