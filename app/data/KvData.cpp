@@ -72,6 +72,7 @@ void TdmGym::Loaded() {
 
 void TdmGym::DataModuleCreate(TObject*) {
   adcConnect->SetColumnLabels(ColumnLabel);
+  for (const TListedRows& people : {ListedStudents, ListedTeachers}) adcConnect->SetNamingColumns(people.Table, {"Fd_Name"});
   FNutricList = std::make_unique<TStringList>(true);
   NutricList = FNutricList.get();
   FLogUserInfo = std::make_unique<TLogUserInfo>();
@@ -94,12 +95,20 @@ void TdmGym::adqStudentsPostError(TDataSet* DataSet, EDatabaseError& E, TDataAct
   Action = daFail;
 }
 
-TStudentOnFile TdmGym::StudentOfRow(int64_t Row) {
+bool SamePerson(const Variant& KeyRead, const String& NameRead, const Variant& KeyNow, const String& NameNow) {
+  return KeyRead.AsString() == KeyNow.AsString() || NameRead == NameNow;
+}
+
+// A student read without a row (0) has none to be found by.
+TStudentOnFile TdmGym::StudentOfRow(const TStudentRef& Student) {
+  if (Student.Row == 0) return {};
   const TCloseAfter closer(adqExecSql);
-  OpenSql(adqExecSql, StudentOfRowSql, {{"ARow", Variant(Row)}});
+  OpenSql(adqExecSql, StudentOfRowSql, {{"ARow", Variant(Student.Row)}});
   if (adqExecSql->IsEmpty()) return {};
-  return {true, adqExecSql->FieldByName("Fd_StuNo")->AsInteger(), adqExecSql->FieldByName("Fd_Name")->AsString(),
-          adqExecSql->FieldByName("Fd_Class")->AsString(), adqExecSql->FieldByName("Fd_Grade")->AsString()};
+  TStudentOnFile now{true, adqExecSql->FieldByName("Fd_StuNo")->AsInteger(), adqExecSql->FieldByName("Fd_Name")->AsString(),
+                     adqExecSql->FieldByName("Fd_Class")->AsString(), adqExecSql->FieldByName("Fd_Grade")->AsString()};
+  if (!SamePerson(Student.StuNo, Student.Name, now.StuNo, now.Name)) return {};
+  return now;
 }
 
 bool TdmGym::StudentNumberTaken(int StuNo) {

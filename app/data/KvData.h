@@ -16,9 +16,10 @@
 // Which student a row of a window is. Several teachers share the file, and number and name are
 // both things a colleague may correct (or exchange between two students) while a window shows
 // them: a student is the row of Tb_Students he was read from (Row, the row id, which no correction
-// moves), never his number or name. Every write for a student shown earlier finds him by Row
-// (TdmGym::StudentOfRow) and writes under the number he has now; the number and name are what the
-// window showed, for its list and its messages.
+// moves) while it holds his number or his name as read (StuNo, Name; SamePerson). A row id is not
+// an identity of its own: SQLite gives that of the newest row, deleted, to the next student added.
+// Every write for a student shown earlier finds him so (TdmGym::StudentOfRow) and writes under the
+// number he has now; the number and name are also what the window shows, in its list and messages.
 struct TStudentRef {
   int64_t Row = 0;
   int StuNo = 0;
@@ -26,7 +27,8 @@ struct TStudentRef {
 };
 
 // A student as the file holds him now (StudentOfRow): his number, name, class and its grade
-// (empty when the class is gone). Found is false when his row is gone: he was deleted.
+// (empty when the class is gone). Found is false when his row is gone or is another student's: he
+// was deleted.
 struct TStudentOnFile {
   bool Found = false;
   int StuNo = 0;
@@ -99,9 +101,9 @@ class TdmGym : public TComponent {
   void GetUptoCardValue(const String& ParName, Variant& ParValue);
   void GetExamCardValue(const String& ParName, Variant& ParValue);
 
-  // The student of the row Row of Tb_Students (TStudentRef) as the file holds him now, read
-  // afresh: inside a transaction, what a write can rely on until it ends.
-  TStudentOnFile StudentOfRow(int64_t Row);
+  // Student as the file holds him now, found by his row (TStudentRef), read afresh: inside a
+  // transaction, what a write can rely on until it ends.
+  TStudentOnFile StudentOfRow(const TStudentRef& Student);
   // Some student of the whole file, in any class, has the number StuNo.
   bool StudentNumberTaken(int StuNo);
 
@@ -123,11 +125,12 @@ class TdmGym : public TComponent {
   };
   // Deletes the current row of List: Work deletes it and what belongs to it from the file by its
   // key, in one transaction, and only once that is committed does List let the row go (the next
-  // row becoming current). The row is the one List read (its row id): a colleague may have changed
-  // its key or name since, and Work is given the key the row holds now; the answer then tells the
-  // teacher the key it was deleted under. When the row is gone, nothing is deleted, List is read
-  // again and the Exception raised says so. A refused deletion, a refused commit included, raises
-  // and leaves List, its current row and every window that shows it as they were.
+  // row becoming current). The row is the one List read (its row id, while it holds the key or the
+  // name as listed: SamePerson): a colleague may have changed one of them since, and Work is given
+  // the key the row holds now; the answer then tells the teacher the key it was deleted under.
+  // When the row is gone or is another person's, nothing is deleted, List is read again and the
+  // Exception raised says so. A refused deletion, a refused commit included, raises and leaves
+  // List, its current row and every window that shows it as they were.
   String DeleteListRow(TADOQuery* List, const TListedRows& Rows, const std::function<void(const Variant& Key)>& Work);
 
   TNotifyEvent OnCreate;
@@ -172,6 +175,15 @@ class TdmGym : public TComponent {
   std::unique_ptr<TLogUserInfo> FLogUserInfo;
   std::unique_ptr<TStringList> FNutricList;
 };
+
+// The lists of people: students by number, teachers by log-in name, each with the name beside.
+inline constexpr TdmGym::TListedRows ListedStudents{"Tb_Students", "Fd_StuNo", "学生编号"};
+inline constexpr TdmGym::TListedRows ListedTeachers{"Tb_Teachers", "Fd_LogID", "登录号"};
+// A person's row read with KeyRead and NameRead is still his while it holds either as read (KeyNow,
+// NameNow): a colleague corrects one at a time, and the row SQLite gives another person after a
+// deletion holds neither. The connection's data sets tell rows of these tables apart the same way
+// (TADOConnection::SetNamingColumns with Fd_Name).
+bool SamePerson(const Variant& KeyRead, const String& NameRead, const Variant& KeyNow, const String& NameNow);
 
 // Named values bound to the parameters of a statement.
 using TSqlParams = std::vector<std::pair<String, Variant>>;

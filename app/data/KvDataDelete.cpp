@@ -8,21 +8,23 @@
 
 namespace {
 
-const TdmGym::TListedRows ListedStudents{"Tb_Students", "Fd_StuNo", "学生编号"};
-const TdmGym::TListedRows ListedTeachers{"Tb_Teachers", "Fd_LogID", "登录号"};
-
-// A list's row as the file holds it now: its key and name; Found is false when the row is gone.
+// A list's row as the file holds it now: its key and name; Found is false when the row is gone or
+// is another person's (SamePerson with Key and Name as listed).
 struct TListedRowNow {
   bool Found = false;
   Variant Key;
   String Name;
 };
 
-TListedRowNow RowOnFile(TADOQuery* Query, const TdmGym::TListedRows& Rows, int64_t Row) {
+TListedRowNow RowOnFile(TADOQuery* Query, const TdmGym::TListedRows& Rows, int64_t Row, const Variant& Key,
+                        const String& Name) {
+  if (Row == 0) return {};
   TCloseAfter closer(Query);
   OpenSql(Query, ListedRowSql(Rows.Table, Rows.KeyField), {{"ARow", Variant(Row)}});
   if (Query->IsEmpty()) return {};
-  return {true, Query->Fields()[0]->Value(), Query->Fields()[1]->AsString()};
+  TListedRowNow now{true, Query->Fields()[0]->Value(), Query->Fields()[1]->AsString()};
+  if (!SamePerson(Key, Name, now.Key, now.Name)) return {};
+  return now;
 }
 
 // The list reads its rows again without the deleted one, and the row after it takes its place (the
@@ -43,7 +45,7 @@ String TdmGym::DeleteListRow(TADOQuery* List, const TListedRows& Rows, const std
   const String name = List->FieldByName("Fd_Name")->AsString();
   TListedRowNow now;
   RunInTransaction([&] {
-    now = RowOnFile(adqExecSql, Rows, List->RowId());
+    now = RowOnFile(adqExecSql, Rows, List->RowId(), key, name);
     if (now.Found) Work(now.Key);
   });
   if (!now.Found) {

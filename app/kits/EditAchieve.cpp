@@ -106,7 +106,8 @@ void TfmEditAchieve::AddChangedResult(double Achieve, int Score) {
   const String text = texts.Caption + "：" + before + " 改为 " + texts.SubItems[0];
   FPending.Put([procID](const TChangeAchieveObj& Pending) { return Pending.ProcID == procID; },
                [&](TChangeAchieveObj& Pending) {
-                 Pending = {FStudent, procID, Achieve, Score, text};
+                 Pending = {FStudent, procID, Achieve, Score, text, adqUptoAchieve->FieldByName("Fd_Achieve")->Value(),
+                            adqUptoAchieve->FieldByName("Fd_FenVal")->Value()};
                  return texts;
                },
                epBottom);
@@ -114,7 +115,9 @@ void TfmEditAchieve::AddChangedResult(double Achieve, int Score) {
 
 // The corrections are written together or not at all; nothing else of a row changes. A result gone
 // from the current results meanwhile (deleted, or moved to the history by a promotion) is not
-// looked for elsewhere: its correction is told as not saved.
+// looked for elsewhere: its correction is told as not saved. Nor is one whose result no longer
+// holds what the window showed: a colleague corrected it since, and a save over it would undo that
+// unseen. The row is read inside the commit, which is what the write relies on.
 void TfmEditAchieve::CommitChangedResults() {
   TScreenCursorScope hourglass(crHourGlass);
   CommitPending<TChangeAchieveObj>(FPending, [this](const std::vector<TChangeAchieveObj>& Changes, TPendingCommit& Commit) {
@@ -123,6 +126,11 @@ void TfmEditAchieve::CommitChangedResults() {
     for (const TChangeAchieveObj& change : Changes) {
       if (!adqCommon->Locate("Fd_ProcID", Variant(change.ProcID))) {
         Commit.CorrectionLost(change);
+        continue;
+      }
+      if (ValuesDiffer(adqCommon->FieldByName("Fd_Achieve")->Value(), change.AchieveRead) ||
+          ValuesDiffer(adqCommon->FieldByName("Fd_FenVal")->Value(), change.FenValRead)) {
+        Commit.CorrectionOverwritten(change);
         continue;
       }
       if (adqCommon->State() != dsEdit) adqCommon->Edit();

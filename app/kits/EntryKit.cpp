@@ -29,7 +29,7 @@ TStudentRef CurrentStudent() {
 }
 
 String StudentGrade(const TStudentRef& Student) {
-  const TStudentOnFile now = dmGym->StudentOfRow(Student.Row);
+  const TStudentOnFile now = dmGym->StudentOfRow(Student);
   if (!now.Found)
     throw Exception("学生 " + IntToStr(Student.StuNo) + " " + Student.Name + " 已被其他老师删除，不能为他录入。");
   return now.Grade;
@@ -129,27 +129,28 @@ void AppendResults(TADOQuery* Query, TStandardFamily Family, const std::vector<T
   AppendRows(Query, ArchivedToAppendSql(FamilyName(Family)), Family, archived, Step);
 }
 
-const TStudentOnFile& TPendingCommit::OnFile(int64_t Row) {
-  auto found = FOnFile.find(Row);
-  if (found == FOnFile.end()) found = FOnFile.emplace(Row, dmGym->StudentOfRow(Row)).first;
+const TStudentOnFile& TPendingCommit::OnFile(const TStudentRef& Student) {
+  const TStudentKey key = KeyOf(Student);
+  auto found = FOnFile.find(key);
+  if (found == FOnFile.end()) found = FOnFile.emplace(key, dmGym->StudentOfRow(Student)).first;
   return found->second;
 }
 
 bool TPendingCommit::StudentHolds(TStudentRef& Record) {
-  const TStudentOnFile& now = OnFile(Record.Row);
+  const TStudentOnFile& now = OnFile(Record);
   if (!now.Found) {
-    FNotStored[Record.Row] = StudentText(Record.StuNo, Record.Name);
+    FNotStored[KeyOf(Record)] = StudentText(Record.StuNo, Record.Name);
     return false;
   }
   if (now.StuNo != Record.StuNo) {
-    FRenumbered[Record.Row] = StudentText(Record.StuNo, Record.Name) + "：现在的学生编号是 " + IntToStr(now.StuNo);
+    FRenumbered[KeyOf(Record)] = StudentText(Record.StuNo, Record.Name) + "：现在的学生编号是 " + IntToStr(now.StuNo);
     Record.StuNo = now.StuNo;
   }
   return true;
 }
 
 bool TPendingCommit::GradeLeft(const TTrainingInfo& Result) {
-  const TStudentOnFile& now = OnFile(Result.Row);
+  const TStudentOnFile& now = OnFile(Result);
   if (!IsLaterGrade(Result.Grade, now.Grade)) return false;
   FArchived[{Result.Row, Result.Grade}] =
       StudentText(Result.StuNo, Result.Name) + "：" + Result.Grade + "的成绩（现在" + now.Class + "）";
@@ -161,15 +162,22 @@ void TPendingCommit::CorrectionLost(const TChangeAchieveObj& Change) {
   FLost.push_back(Change.Text);
 }
 
+void TPendingCommit::CorrectionOverwritten(const TChangeAchieveObj& Change) {
+  FLostProcs.insert(Change.ProcID);
+  FOverwritten.push_back(Change.Text);
+}
+
 void TPendingCommit::Tell() const {
   if (!FNotStored.empty() || !FRenumbered.empty() || !FArchived.empty()) ReloadStudents();
   String message;
   for (const String& paragraph :
        {Paragraph("以下学生已被其他老师删除，为他们录入的内容没有保存，仍留在列表中，可以删除：", ValuesOf(FNotStored)),
-        Paragraph("以下学生的编号已被其他老师修改，录入的内容已按现在的编号保存：", ValuesOf(FRenumbered)),
+        Paragraph("以下学生的编号在录入之后已被修改，录入的内容已按现在的编号保存：", ValuesOf(FRenumbered)),
         Paragraph("以下学生已升入其他年级，为他们录入的原年级成绩已存入历史成绩：", ValuesOf(FArchived)),
         Paragraph("以下修改没有保存，因为所改的成绩记录已被删除，或已随学生升级转入历史成绩；它们仍留在列表中，可以删除：",
-                  FLost)}) {
+                  FLost),
+        Paragraph("以下修改没有保存，因为所改的成绩在您打开窗口后已被其他老师修改；它们仍留在列表中，请关闭窗口重新打开后再改：",
+                  FOverwritten)}) {
     if (!paragraph.empty()) message += (message.empty() ? "" : "\n\n") + paragraph;
   }
   if (!message.empty()) ShowMsgBox(message, "信息提示", mtWarning, MsgDlgBit(mbOK));

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -50,12 +51,15 @@ struct TDutyObject : TStudentRef {
 };
 
 // A correction waiting to be committed: the new performance and score of the stored result
-// Fd_ProcID = ProcID of the student; one per result. Text names it for the teacher.
+// Fd_ProcID = ProcID of the student; one per result. Text names it for the teacher. AchieveRead and
+// FenValRead are the result as the window showed it, which the commit finds still there.
 struct TChangeAchieveObj : TStudentRef {
   int ProcID = 0;
   double Achieve = 0;
   int FenVal = 0;
   String Text;
+  Variant AchieveRead;
+  Variant FenValRead;
 };
 
 // The texts of a list entry: its caption and the texts of the columns after the first.
@@ -199,18 +203,21 @@ void SetTestDay(TField* Field, TDateTime When);
 // that a correction is for.
 class TPendingCommit {
  public:
-  // Finds the record's student by his row: when he was deleted, the record is not stored and stays
-  // in the list; otherwise its StuNo becomes his number now, the teacher told when it changed.
+  // Finds the record's student by his row (TStudentRef): when he was deleted, the record is not
+  // stored and stays in the list; otherwise its StuNo becomes his number now, the teacher told when
+  // it changed since the record was typed (by a colleague or in this program: no matter who).
   bool StudentHolds(TStudentRef& Record);
   // Whether Result is for a grade its student has left since it was typed (promoted meanwhile); it
   // then belongs in that grade's history, where the promotion would have moved it, and the teacher
   // is told so.
   bool GradeLeft(const TTrainingInfo& Result);
-  // A correction whose result is no longer among the current results: it is not written, stays in
-  // the list, and the teacher is told.
+  // A correction whose result is no longer among the current results, or was corrected by someone
+  // else since the window showed it (Overwritten): it is not written, stays in the list, and the
+  // teacher is told.
   void CorrectionLost(const TChangeAchieveObj& Change);
+  void CorrectionOverwritten(const TChangeAchieveObj& Change);
   // The record was stored by the commit; those not stored stay in the window's list.
-  bool Stored(const TStudentRef& Record) const { return !FNotStored.contains(Record.Row); }
+  bool Stored(const TStudentRef& Record) const { return !FNotStored.contains(KeyOf(Record)); }
   bool Stored(const TChangeAchieveObj& Change) const {
     return Stored(static_cast<const TStudentRef&>(Change)) && !FLostProcs.contains(Change.ProcID);
   }
@@ -221,14 +228,18 @@ class TPendingCommit {
   void Tell() const;
 
  private:
-  const TStudentOnFile& OnFile(int64_t Row);
+  // Each student is read once per commit, as the records took him: by his row, number and name.
+  using TStudentKey = std::tuple<int64_t, int, String>;
+  static TStudentKey KeyOf(const TStudentRef& Student) { return {Student.Row, Student.StuNo, Student.Name}; }
+  const TStudentOnFile& OnFile(const TStudentRef& Student);
 
-  std::map<int64_t, TStudentOnFile> FOnFile;
-  std::map<int64_t, String> FNotStored;                   // by student row: those deleted
-  std::map<int64_t, String> FRenumbered;                  // by student row
+  std::map<TStudentKey, TStudentOnFile> FOnFile;
+  std::map<TStudentKey, String> FNotStored;                // those deleted
+  std::map<TStudentKey, String> FRenumbered;
   std::map<std::pair<int64_t, String>, String> FArchived;  // by student row and grade left
   std::set<int> FLostProcs;
   std::vector<String> FLost;
+  std::vector<String> FOverwritten;
 };
 
 // Appends Results to the fitness results (sfUpto, Tb_UptoProcess) or the examination results

@@ -112,9 +112,11 @@ void TfmMoveStudents::cbxFromChange(TObject*) {
   TScreenCursorScope cursor(crHourGlass);
   LoadSourceStudents();
   for (adqStudent->First(); !adqStudent->Eof(); adqStudent->Next()) {
-    const String line = adqStudent->FieldByName("Fd_StuNo")->AsString() + " " + adqStudent->FieldByName("Fd_Name")->AsString();
+    const TStudentRef student{adqStudent->RowId(), adqStudent->FieldByName("Fd_StuNo")->AsInteger(),
+                              adqStudent->FieldByName("Fd_Name")->AsString()};
+    const String line = IntToStr(student.StuNo) + " " + student.Name;
     lbFromStudent->Items()->Add(line);
-    FLineRows[line] = adqStudent->RowId();
+    FLineRows[line] = student;
   }
 }
 
@@ -166,23 +168,27 @@ void TfmMoveStudents::ForEachChosenStudent(const std::function<void(int StuNo)>&
              MsgDlgBit(mbOK));
 }
 
-// Each line's student is the row it was read from, found again among the class's rows read now;
-// a number or name a colleague corrected meanwhile does not make him another student.
+// Each line's student is the row it was read from, found again among the class's rows read now
+// while it is still his (SamePerson): a number or name a colleague corrected meanwhile does not
+// make him another student, and another student given his row after a deletion is not him.
 std::vector<String> TfmMoveStudents::MoveListedStudents(const std::function<void(int StuNo)>& Move) {
   LoadSourceStudents();
   std::map<int64_t, TBookmark> inClass;
-  for (adqStudent->First(); !adqStudent->Eof(); adqStudent->Next()) inClass[adqStudent->RowId()] = adqStudent->Bookmark();
+  for (adqStudent->First(); !adqStudent->Eof(); adqStudent->Next())
+    if (adqStudent->RowId() != 0) inClass[adqStudent->RowId()] = adqStudent->Bookmark();
   std::vector<String> passedOver;
   for (int i = 0; i < lbToStudent->Items()->Count(); ++i) {
     const String line = lbToStudent->Items()->Strings(i);
-    const auto row = FLineRows.find(line);
-    const auto found = row == FLineRows.end() ? inClass.end() : inClass.find(row->second);
-    if (found == inClass.end()) {
+    const auto listed = FLineRows.find(line);
+    const auto found = listed == FLineRows.end() ? inClass.end() : inClass.find(listed->second.Row);
+    if (found != inClass.end()) adqStudent->GotoBookmark(found->second);
+    const int stuNo = adqStudent->FieldByName("Fd_StuNo")->AsInteger();
+    if (found == inClass.end() ||
+        !SamePerson(listed->second.StuNo, listed->second.Name, stuNo, adqStudent->FieldByName("Fd_Name")->AsString())) {
       passedOver.push_back(line);
       continue;
     }
-    adqStudent->GotoBookmark(found->second);
-    Move(adqStudent->FieldByName("Fd_StuNo")->AsInteger());
+    Move(stuNo);
   }
   return passedOver;
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "app/data/KvData.h"
 #include "classes/Properties.h"
 #include "controls/ActnList.h"
 #include "controls/ComboBox.h"
@@ -74,5 +75,5 @@ class TfmMoveStudents : public TForm {
   // others are answered.
   std::vector<String> MoveListedStudents(const std::function<void(int StuNo)>& Move);
 
-  std::map<String, int64_t> FLineRows;  // each line of the source class: the row of its student
+  std::map<String, TStudentRef> FLineRows;  // each line of the source class: its student as read
 };

@@ -163,9 +163,10 @@ void TfmEditStudent::btnOkClick(TObject*) {
 void TfmEditStudent::StoreStudent(TDateTime Birthday) {
   TADOQuery* students = dmGym->adqStudents;
   EditRecord(students);
-  const TStudentOnFile onFile = dmGym->StudentOfRow(students->RowId());
-  if (!onFile.Found) throw EDatabaseError(RecordChangedText, dekStale);
   const TField* number = students->FieldByName("Fd_StuNo");
+  const TStudentOnFile onFile = dmGym->StudentOfRow(
+      {students->RowId(), number->OldValue().AsInteger(), students->FieldByName("Fd_Name")->OldValue().AsString()});
+  if (!onFile.Found) throw EDatabaseError(RecordChangedText, dekStale);
   const bool typedNumber = number->AsInteger() != number->OldValue().AsInteger();
   const int stuNo = typedNumber ? number->AsInteger() : onFile.StuNo;
   if (stuNo != onFile.StuNo) RenumberStudent(onFile.StuNo, stuNo);

@@ -3,6 +3,7 @@
 #include "data/ADOCursor_p.h"
 
 #include <algorithm>
+#include <map>
 
 TADOConnection::TADOConnection(TComponent* AOwner) : TComponent(AOwner) {}
 
@@ -92,6 +93,18 @@ int64_t TADOConnection::ChangeCount() const { return FDatabase ? FDatabase->Chan
 void TADOConnection::SetCommandTimeout(int Value) {
   FCommandTimeout = std::max(Value, 0);
   if (FDatabase) FDatabase->SetStatementTimeLimit(FCommandTimeout);
+}
+
+void TADOConnection::SetNamingColumns(const String& Table, std::vector<String> Columns) {
+  std::erase_if(FNamingColumns, [&Table](const auto& Entry) { return AnsiSameText(Entry.first, Table); });
+  FNamingColumns.emplace_back(Table, std::move(Columns));
+}
+
+const std::vector<String>& TADOConnection::NamingColumns(const String& Table) const {
+  static const std::vector<String> none;
+  for (const auto& [table, columns] : FNamingColumns)
+    if (AnsiSameText(table, Table)) return columns;
+  return none;
 }
 
 void TADOConnection::GetTableNames(TStrings* List) {
@@ -186,11 +199,19 @@ void TADOConnection::ForgetUndos(const TCustomADODataSet* DataSet) {
   std::erase_if(FUndos, [DataSet](const TDataSetUndo& Undo) { return Undo.DataSet == DataSet; });
 }
 
+// A deleted record comes back as a new record of its data set: the earlier writes of the same
+// record (an update, its insert) are taken back from the one that came back, and what an update
+// of it was typed with is no longer anybody's typing.
 void TADOConnection::TakeBackWrites(int Level) {
+  std::map<std::pair<const TCustomADODataSet*, uint64_t>, uint64_t> returned;
   while (!FUndos.empty() && FUndos.back().Level >= Level) {
-    const TDataSetUndo undo = std::move(FUndos.back());
+    TDataSetUndo undo = std::move(FUndos.back());
     FUndos.pop_back();
-    undo.DataSet->TakeBack(undo.Undo);
+    if (const auto it = returned.find({undo.DataSet, undo.Undo.Id}); it != returned.end()) {
+      undo.Undo.Id = it->second;
+      undo.Undo.Typed.clear();
+    }
+    if (const uint64_t id = undo.DataSet->TakeBack(undo.Undo); id != undo.Undo.Id) returned[{undo.DataSet, undo.Undo.Id}] = id;
   }
 }
 

@@ -65,7 +65,7 @@ String UniqueName(const TFieldDefs& defs, const String& name) {
 
 }  // namespace
 
-void TADOCursor::Describe(TFieldDefs& Defs, const String& UpdateTable) {
+void TADOCursor::Describe(TFieldDefs& Defs, const String& UpdateTable, const TNamingColumns& NamingColumns) {
   sqlite3_stmt* query = FQuery.get();
   const int count = sqlite3_column_count(query);
   const bool hasRow = FDb.Step(query);
@@ -93,6 +93,7 @@ void TADOCursor::Describe(TFieldDefs& Defs, const String& UpdateTable) {
   FTypes.clear();
   for (const TCursorColumn& column : FColumns) FTypes.push_back(column.Type);
   ChooseUpdateTable(UpdateTable);
+  if (FTable) ChooseIdentities(NamingColumns(FTable->Name));
   for (int i = 0; i < count; ++i) {
     const bool own = FTable && AnsiSameText(FColumns[size_t(i)].Table, FTable->Name);
     Defs.Items(i).SetReadOnly(!own || FColumns[size_t(i)].Type == ftAutoInc);
@@ -105,14 +106,9 @@ void TADOCursor::Describe(TFieldDefs& Defs, const String& UpdateTable) {
 // describes its columns as those of the query, the last from the update table; a query whose rows
 // it cannot name (WithRowIdColumn) finds its rows by key or values.
 void TADOCursor::ChooseRowIds(int ColumnCount) {
-  if (!FTable || !FTable->HasRowId) return;
-  if (!FTable->RowIdColumn.empty())
-    for (int field : FTableFields)
-      if (AnsiSameText(FColumns[size_t(field)].Origin, FTable->RowIdColumn)) {
-        FRowIdField = field;
-        return;
-      }
-  const String widened = WithRowIdColumn(sqlite3_sql(FQuery.get()), FTable->Name);
+  if (!FTable || !FTable->HasRowId()) return;
+  if (!FTable->RowIdColumn.empty() && (FRowIdField = TableField(FTable->RowIdColumn)) >= 0) return;
+  const String widened = WithRowIdColumn(sqlite3_sql(FQuery.get()), FTable->Name, FTable->RowIdName);
   TSqliteStatement query = widened.empty() ? nullptr : FDb.TryPrepare(widened);
   if (!query || sqlite3_column_count(query.get()) != ColumnCount + 1) return;
   const auto name = [](const char* text) { return String(text ? text : ""); };
@@ -123,6 +119,13 @@ void TADOCursor::ChooseRowIds(int ColumnCount) {
   if (!AnsiSameText(name(sqlite3_column_table_name(query.get(), ColumnCount)), FTable->Name)) return;
   FQuery = std::move(query);
   FRowIdColumn = ColumnCount;
+}
+
+// The field that is the update table's column Column; -1 when it is not among the fields.
+int TADOCursor::TableField(const String& Column) const {
+  for (int field : FTableFields)
+    if (AnsiSameText(FColumns[size_t(field)].Origin, Column)) return field;
+  return -1;
 }
 
 void TADOCursor::ChooseUpdateTable(const String& UpdateTable) {
@@ -140,14 +143,44 @@ void TADOCursor::ChooseUpdateTable(const String& UpdateTable) {
   for (size_t i = 0; i < FColumns.size(); ++i)
     if (AnsiSameText(FColumns[i].Table, FTable->Name)) FTableFields.push_back(int(i));
   for (const String& key : FTable->KeyColumns) {
-    const auto it = std::find_if(FTableFields.begin(), FTableFields.end(),
-                                 [&](int field) { return AnsiSameText(FColumns[size_t(field)].Origin, key); });
-    if (it == FTableFields.end()) {
+    const int field = TableField(key);
+    if (field < 0) {
       FKeyFields.clear();
-      return;
+      break;
     }
-    FKeyFields.push_back(*it);
+    FKeyFields.push_back(field);
   }
+  // Rows without a row id are found by their key alone: without it among the fields, none can be.
+  if (!FTable->HasRowId() && FKeyFields.empty()) {
+    FTable = nullptr;
+    FTableFields.clear();
+  }
+}
+
+// The key is one identity, and each naming column among the fields another; a table that has a
+// key or naming columns, none of them among the fields, is told apart by every field read.
+void TADOCursor::ChooseIdentities(const std::vector<String>& NamingColumns) {
+  if (!FKeyFields.empty()) FIdentities.push_back(FKeyFields);
+  for (const String& column : NamingColumns)
+    if (const int field = TableField(column); field >= 0) FIdentities.push_back({field});
+  if (FIdentities.empty() && (!FTable->KeyColumns.empty() || !NamingColumns.empty())) FIdentities.push_back(FTableFields);
+}
+
+namespace {
+
+bool HoldAsRead(const TRowValues& Now, const TRowValues& Read, const std::vector<int>& Fields) {
+  for (int field : Fields)
+    if (ValuesDiffer(Now[size_t(field)], Read[size_t(field)])) return false;
+  return true;
+}
+
+}  // namespace
+
+bool TADOCursor::SameRecord(const TRowValues& Read, const TRowValues& Now) const {
+  if (FIdentities.empty()) return true;
+  for (const std::vector<int>& identity : FIdentities)
+    if (HoldAsRead(Now, Read, identity)) return true;
+  return false;
 }
 
 void TADOCursor::Restart() {
@@ -158,9 +191,9 @@ void TADOCursor::Restart() {
 bool TADOCursor::Next(TRowValues& Row, sqlite3_int64& RowId) {
   if (!FDb.Step(FQuery.get())) return false;
   ReadRow(Row, FQuery.get(), FTypes);
-  RowId = FRowIdColumn >= 0 ? sqlite3_column_int64(FQuery.get(), FRowIdColumn)
-          : FRowIdField >= 0 ? Row[size_t(FRowIdField)].AsInt64()
-                             : 0;
+  RowId = FRowIdColumn >= 0 ? sqlite3_column_int64(FQuery.get(), FRowIdColumn)  // 0 for NULL
+          : FRowIdField >= 0 && !Row[size_t(FRowIdField)].IsNull() ? Row[size_t(FRowIdField)].AsInt64()
+                                                                   : 0;
   return true;
 }
 
@@ -168,10 +201,35 @@ void TADOCursor::RequireTable(const char* Refusal) const {
   if (!FTable) throw EDatabaseError(Refusal);
 }
 
+// Where rows are named, a record read without a row id has no row in the update table: it is the
+// unmatched side of an outer join, and finding it by its values would find some other row.
+void TADOCursor::RequireRow(sqlite3_int64 RowId) const {
+  if (NamesRows() && RowId == 0) throw EDatabaseError("这一行在表“" + FTable->Name + "”中没有记录，不能修改或删除。");
+}
+
 sqlite3_stmt* TADOCursor::BoundWrite(const String& Sql, const std::vector<Variant>& Arguments) {
   sqlite3_stmt* statement = FDb.Cached(Sql);
   for (size_t i = 0; i < Arguments.size(); ++i) BindValue(FDb, statement, int(i + 1), Arguments[i]);
   return statement;
+}
+
+String TADOCursor::WhereRow() const {
+  if (FTable->HasRowId()) return " WHERE " + FTable->RowIdName + " = ?";
+  String where;
+  for (int field : FKeyFields) where += (where.empty() ? " WHERE " : " AND ") + QuoteName(FColumns[size_t(field)].Origin) + " IS ?";
+  return where;
+}
+
+void TADOCursor::BindRow(sqlite3_stmt* Statement, int First, const TRowPlace& Place) {
+  if (FTable->HasRowId()) return void(sqlite3_bind_int64(Statement, First, Place.RowId));
+  for (size_t i = 0; i < Place.Key.size(); ++i) BindValue(FDb, Statement, First + int(i), Place.Key[i]);
+}
+
+TRowPlace TADOCursor::PlaceOf(sqlite3_int64 RowId, const TRowValues& Values) const {
+  TRowPlace place{RowId, {}};
+  if (!FTable->HasRowId())
+    for (int field : FKeyFields) place.Key.push_back(Values[size_t(field)]);
+  return place;
 }
 
 sqlite3_int64 TADOCursor::Insert(TRowValues& Values, const std::vector<bool>& Assigned) {
@@ -189,23 +247,23 @@ sqlite3_int64 TADOCursor::Insert(TRowValues& Values, const std::vector<bool>& As
                                    : "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")";
   // A trigger may drop the row; the last row id would then name another one.
   if (FDb.Run(BoundWrite(sql, arguments)) == 0) throw EDatabaseError("数据库没有接受这条记录，它没有保存。");
-  const sqlite3_int64 rowId = sqlite3_last_insert_rowid(FDb.Handle());
-  ReadBack(rowId, FTableFields, Values);
+  const sqlite3_int64 rowId = FTable->HasRowId() ? sqlite3_last_insert_rowid(FDb.Handle()) : 0;
+  ReadBack(PlaceOf(rowId, Values), FTableFields, Values);
   return NamesRows() ? rowId : 0;
 }
 
 // The Fields become in the record what the row holds: auto-numbers and column defaults visible at
 // once, each value as stored (a time to the second), and what a colleague changed meanwhile in a
 // field this write left alone, so that the next write compares with the row as it is.
-void TADOCursor::ReadBack(sqlite3_int64 RowId, const std::vector<int>& Fields, TRowValues& Values) {
+void TADOCursor::ReadBack(const TRowPlace& Place, const std::vector<int>& Fields, TRowValues& Values) {
   String names;
   std::vector<TFieldType> types;
   for (int field : Fields) {
     names += (names.empty() ? "" : ", ") + QuoteName(FColumns[size_t(field)].Origin);
     types.push_back(FTypes[size_t(field)]);
   }
-  sqlite3_stmt* statement = FDb.Cached("SELECT " + names + " FROM " + QuoteName(FTable->Name) + " WHERE rowid = ?1");
-  sqlite3_bind_int64(statement, 1, RowId);
+  sqlite3_stmt* statement = FDb.Cached("SELECT " + names + " FROM " + QuoteName(FTable->Name) + WhereRow());
+  BindRow(statement, 1, Place);
   if (FDb.Step(statement)) {
     TRowValues read;
     ReadRow(read, statement, types);
@@ -214,40 +272,40 @@ void TADOCursor::ReadBack(sqlite3_int64 RowId, const std::vector<int>& Fields, T
   sqlite3_reset(statement);
 }
 
-// The row a record stands for, as it was read: the row RowId, else the row of its key, whose
-// Compared fields still hold the values read; without a row id or a key among the fields, the first
-// row in stored order whose fields all hold them. Values are compared as the data set reads them,
-// not in SQL: a date stored as "YYYY-MM-DD", a Boolean stored as -1 or a text in a number column
-// would not equal its own value bound back.
-sqlite3_int64 TADOCursor::RowAsRead(sqlite3_int64 RowId, const TRowValues& OldValues, const std::vector<int>& Compared,
-                                    const char* Refusal) {
+// The row a record stands for, as it was read: the row RowId while it is still the record
+// (SameRecord), else the row of its key; its Compared fields must still hold the values read.
+// Without a row id or a key among the fields, the first row in stored order whose fields all hold
+// them. Values are compared as the data set reads them, not in SQL: a date stored as "YYYY-MM-DD",
+// a Boolean stored as -1 or a text in a number column would not equal its own value bound back.
+TRowPlace TADOCursor::RowAsRead(sqlite3_int64 RowId, const TRowValues& OldValues, const std::vector<int>& Compared,
+                                const char* Refusal) {
   String sql = "SELECT ";
   std::vector<TFieldType> types;
-  for (int field : Compared) {
+  for (int field : FTableFields) {
     sql += QuoteName(FColumns[size_t(field)].Origin) + ", ";
     types.push_back(FTypes[size_t(field)]);
   }
-  sql += "rowid FROM " + QuoteName(FTable->Name);
-  String where;
+  const bool byRowId = FTable->HasRowId();
+  sql += (byRowId ? FTable->RowIdName : String("NULL")) + " FROM " + QuoteName(FTable->Name);
   if (RowId != 0)
-    where = " WHERE rowid = ?";
+    sql += WhereRow();
+  else if (!FKeyFields.empty())
+    for (size_t i = 0; i < FKeyFields.size(); ++i)
+      sql += (i == 0 ? " WHERE " : " AND ") + QuoteName(FColumns[size_t(FKeyFields[i])].Origin) + " IS ?";
   else
-    for (int field : FKeyFields) where += (where.empty() ? " WHERE " : " AND ") + QuoteName(FColumns[size_t(field)].Origin) + " IS ?";
-  sqlite3_stmt* statement = FDb.Cached(sql + (where.empty() ? " ORDER BY rowid" : where));
+    sql += " ORDER BY " + FTable->RowIdName;
+  sqlite3_stmt* statement = FDb.Cached(sql);
   auto reset = ScopeExit([statement] { sqlite3_reset(statement); });
   if (RowId != 0)
-    sqlite3_bind_int64(statement, 1, RowId);
+    BindRow(statement, 1, {RowId, {}});
   else
     for (size_t i = 0; i < FKeyFields.size(); ++i) BindValue(FDb, statement, int(i + 1), OldValues[size_t(FKeyFields[i])]);
-  const auto asRead = [&](const TRowValues& Row) {
-    for (size_t i = 0; i < Compared.size(); ++i)
-      if (ValuesDiffer(Row[i], OldValues[size_t(Compared[i])])) return false;
-    return true;
-  };
-  TRowValues row;
+  TRowValues read, row(OldValues.size());
   while (FDb.Step(statement)) {
-    ReadRow(row, statement, types);
-    if (asRead(row)) return sqlite3_column_int64(statement, int(Compared.size()));
+    ReadRow(read, statement, types);
+    for (size_t i = 0; i < FTableFields.size(); ++i) row[size_t(FTableFields[i])] = std::move(read[i]);
+    if (HoldAsRead(row, OldValues, Compared) && SameRecord(OldValues, row))
+      return PlaceOf(sqlite3_column_int64(statement, int(FTableFields.size())), OldValues);
   }
   RaiseStale(Refusal);
 }
@@ -268,35 +326,40 @@ sqlite3_int64 TADOCursor::Update(sqlite3_int64 RowId, const TRowValues& OldValue
                                  const std::vector<int>& Changed) {
   RequireTable("这些记录来自多个表，不能写入。");
   if (Changed.empty()) return RowId;
+  RequireRow(RowId);
   // A row named by its row id is the record's whatever a colleague corrected in it, its key
-  // included: only the fields this write changes must still hold what was read.
+  // included, while it is still the record: only the fields this write changes must still hold
+  // what was read.
   std::vector<int> compared = RowId != 0 ? Changed : FKeyFields.empty() ? FTableFields : FKeyFields;
   if (RowId == 0 && !FKeyFields.empty())
     for (int field : Changed)
       if (std::find(compared.begin(), compared.end(), field) == compared.end()) compared.push_back(field);
-  const sqlite3_int64 rowId = RowAsRead(RowId, OldValues, compared, RecordChangedText);
+  const TRowPlace place = RowAsRead(RowId, OldValues, compared, RecordChangedText);
   String assignments;
   std::vector<Variant> arguments;
   for (int field : Changed) {
     assignments += (assignments.empty() ? "" : ", ") + QuoteName(FColumns[size_t(field)].Origin) + " = ?";
     arguments.push_back(Values[size_t(field)]);
   }
-  // A changed INTEGER PRIMARY KEY gives the row another row id.
-  sqlite3_stmt* statement = BoundWrite(
-      "UPDATE " + QuoteName(FTable->Name) + " SET " + assignments + " WHERE rowid = ? RETURNING rowid", arguments);
-  sqlite3_bind_int64(statement, int(arguments.size() + 1), rowId);
+  // A changed INTEGER PRIMARY KEY gives the row another row id, a changed key of a table without
+  // row ids another place.
+  const String returning = FTable->HasRowId() ? " RETURNING " + FTable->RowIdName : String(" RETURNING 0");
+  sqlite3_stmt* statement =
+      BoundWrite("UPDATE " + QuoteName(FTable->Name) + " SET " + assignments + WhereRow() + returning, arguments);
+  BindRow(statement, int(arguments.size() + 1), place);
   if (!FDb.Step(statement)) RaiseStale(RecordChangedText);
   const sqlite3_int64 newRowId = sqlite3_column_int64(statement, 0);
   FDb.Run(statement);
-  ReadBack(newRowId, FTableFields, Values);
+  ReadBack(PlaceOf(newRowId, Values), FTableFields, Values);
   return NamesRows() ? newRowId : 0;
 }
 
 void TADOCursor::Delete(sqlite3_int64 RowId, const TRowValues& OldValues) {
   RequireTable("这些记录来自多个表，不能删除。");
-  const sqlite3_int64 rowId = RowAsRead(RowId, OldValues, FTableFields, RecordChangedDeleteText);
-  sqlite3_stmt* statement = FDb.Cached("DELETE FROM " + QuoteName(FTable->Name) + " WHERE rowid = ?1");
-  sqlite3_bind_int64(statement, 1, rowId);
+  RequireRow(RowId);
+  const TRowPlace place = RowAsRead(RowId, OldValues, FTableFields, RecordChangedDeleteText);
+  sqlite3_stmt* statement = FDb.Cached("DELETE FROM " + QuoteName(FTable->Name) + WhereRow());
+  BindRow(statement, 1, place);
   FDb.Run(statement);
 }
 

@@ -15,6 +15,14 @@ struct TCursorColumn {
 };
 
 using TParameterSource = std::function<Variant(const String& Name)>;
+// The columns of a table that tell its records apart beside its key (TADOConnection::SetNamingColumns).
+using TNamingColumns = std::function<std::vector<String>(const String& Table)>;
+
+// Where a write finds its row: by its row id, or in a table without row ids by its key.
+struct TRowPlace {
+  sqlite3_int64 RowId = 0;
+  TRowValues Key;  // the key columns' values, in the order of the cursor's key fields
+};
 
 class TADOCursor {
  public:
@@ -22,11 +30,11 @@ class TADOCursor {
 
   // Fills Defs with the query's columns. UpdateTable names the table that posts go to; when it
   // is empty and every column that comes from a table comes from the same one, that table.
-  void Describe(TFieldDefs& Defs, const String& UpdateTable);
+  void Describe(TFieldDefs& Defs, const String& UpdateTable, const TNamingColumns& NamingColumns);
   // Binds the parameters and runs the query from its start.
   void Restart();
-  // The next row and the row id of the update table it is (0 when rows are not named by row id);
-  // false at the end.
+  // The next row and the row id of the update table it is (0 when rows are not named by row id,
+  // or when the row has none: the table's side of an outer join without a match); false at the end.
   bool Next(TRowValues& Row, sqlite3_int64& RowId);
   void Finish() { sqlite3_reset(FQuery.get()); }
 
@@ -37,16 +45,24 @@ class TADOCursor {
   // Field positions whose values identify a row of the update table (its key); empty when the
   // key is not among the columns. Rows not named by row id are found again by these.
   const std::vector<int>& KeyFields() const { return FKeyFields; }
+  // Whether the row Now, found under the row id a record was read from, is still the record read
+  // as Read: it holds, as read, the record's key or one of its naming columns; without any of them
+  // among the fields, every field of the table. SQLite gives the row id of a deleted newest row to
+  // the next row inserted, which holds none of them; a colleague corrects them one at a time. A
+  // table without a key has only its values: any row is the record.
+  bool SameRecord(const TRowValues& Read, const TRowValues& Now) const;
   // The fields of the update table whose value in Values differs from the one read, OldValues.
   std::vector<int> ChangedFields(const TRowValues& OldValues, const TRowValues& Values) const;
   // Writes a record. Insert answers the new row's id (0 when rows are not named) and Update the
   // row's id after the write (a changed INTEGER PRIMARY KEY moves it); both leave in Values every
   // field of the table as the row now holds it, a colleague's change of another field included.
-  // A record is found by RowId, the row it was read from; without one, by its key (or all its
-  // values) as read. Update writes the Changed fields, and only while each of them, and without a
-  // row id the key, still holds the value read; Delete only while every field of the table holds
-  // its value read. Otherwise another program changed or deleted the row meanwhile: nothing is
-  // written, and EDatabaseError of the kind dekStale raises. Update and Delete must run inside a
+  // A record is found by RowId, the row it was read from, while that row is still the record
+  // (SameRecord); without a row id, by its key (or all its values) as read. Update writes the
+  // Changed fields, and only while each of them, and without a row id the key, still holds the
+  // value read; Delete only while every field of the table holds its value read. Otherwise another
+  // program changed or deleted the row meanwhile: nothing is written, and EDatabaseError of the
+  // kind dekStale raises. A record read without a row where rows are named (an outer join's
+  // unmatched side) has none to write, and raises. Update and Delete must run inside a
   // transaction, so that no other program writes between their reading the row and writing it.
   sqlite3_int64 Insert(TRowValues& Values, const std::vector<bool>& Assigned);
   sqlite3_int64 Update(sqlite3_int64 RowId, const TRowValues& OldValues, TRowValues& Values,
@@ -56,15 +72,22 @@ class TADOCursor {
  private:
   void RunLeadingStatements();
   void ChooseUpdateTable(const String& UpdateTable);
+  void ChooseIdentities(const std::vector<String>& NamingColumns);
   void BindParameters(sqlite3_stmt* Statement);
   void RequireTable(const char* Refusal) const;
+  void RequireRow(sqlite3_int64 RowId) const;
   void ChooseRowIds(int ColumnCount);
-  sqlite3_int64 RowAsRead(sqlite3_int64 RowId, const TRowValues& OldValues, const std::vector<int>& Compared,
-                          const char* Refusal);
+  int TableField(const String& Column) const;
+  TRowPlace RowAsRead(sqlite3_int64 RowId, const TRowValues& OldValues, const std::vector<int>& Compared,
+                      const char* Refusal);
+  // The place of a row whose key fields hold, in Values, the key it has now.
+  TRowPlace PlaceOf(sqlite3_int64 RowId, const TRowValues& Values) const;
+  String WhereRow() const;
+  void BindRow(sqlite3_stmt* Statement, int First, const TRowPlace& Place);
   // Another program changed or deleted the row since it was read; Refusal says what was not done.
   [[noreturn]] void RaiseStale(const char* Refusal);
   sqlite3_stmt* BoundWrite(const String& Sql, const std::vector<Variant>& Arguments);
-  void ReadBack(sqlite3_int64 RowId, const std::vector<int>& Fields, TRowValues& Values);
+  void ReadBack(const TRowPlace& Place, const std::vector<int>& Fields, TRowValues& Values);
 
   TSqliteDatabase& FDb;
   TParsedSql FSql;
@@ -75,12 +98,11 @@ class TADOCursor {
   const TTableInfo* FTable = nullptr;
   std::vector<int> FTableFields;  // fields that are columns of the update table
   std::vector<int> FKeyFields;
+  std::vector<std::vector<int>> FIdentities;  // SameRecord: groups of fields, any one holding as read
   int FRowIdField = -1;   // the field that is the update table's row id
   int FRowIdColumn = -1;  // the column, after the fields, that selects the row id
 };
 
-// Two values differ in kind or in value; two nulls are the same.
-inline bool ValuesDiffer(const Variant& A, const Variant& B) { return A.VarType() != B.VarType() || !VarSameValue(A, B); }
 
 // Runs every statement of Sql with its parameters; the answer is the rows they changed.
 int ExecuteStatements(TSqliteDatabase& Db, const String& Sql, const TParameterSource& Parameters);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "data/DataSet.h"
@@ -65,6 +66,11 @@ class TADOConnection : public TComponent {
   // field as its user knows it.
   using TColumnLabels = std::function<String(const String& Column)>;
   void SetColumnLabels(TColumnLabels Labels) { FColumnLabels = std::move(Labels); }
+  // The columns of Table that tell its records apart beside its key, each alone: a person's name
+  // beside his number. A write finds a record by the row it was read from while that row still
+  // holds, as read, the record's key or one of these (a colleague corrects them one at a time); a
+  // row that another record took after a deletion holds none of them.
+  void SetNamingColumns(const String& Table, std::vector<String> Columns);
   // Fills List with the names of the database's tables (not its views); opens the connection
   // when it is closed.
   void GetTableNames(TStrings* List);
@@ -103,6 +109,7 @@ class TADOConnection : public TComponent {
  private:
   friend class TCustomADODataSet;
   void RunTransactionStatement(const String& Sql);
+  const std::vector<String>& NamingColumns(const String& Table) const;
   // A data set's write in the open transaction, taken back from its records (TDataSet::TakeBack)
   // when the level it belongs to is rolled back; forgotten when the data set closes.
   struct TDataSetUndo {
@@ -121,6 +128,7 @@ class TADOConnection : public TComponent {
   int FCommandTimeout = 30;
   int FTransactionLevel = 0;
   TColumnLabels FColumnLabels;
+  std::vector<std::pair<String, std::vector<String>>> FNamingColumns;  // by table
   std::vector<TDataSetUndo> FUndos;
   std::unique_ptr<TSqliteDatabase> FDatabase;
   std::vector<TCustomADODataSet*> FDataSets;
@@ -197,6 +205,7 @@ class TCustomADODataSet : public TDataSet {
   void InternalDelete(TRecordData& Record) override;
   bool ReadRows(const TTakeRow& Take) override;
   std::vector<int> IdentityColumns() const override;
+  bool SameRecord(const TRowValues& Read, const TRowValues& Now) const override;
   void RecordWritten(const TRecordUndo& Undo) override;
   bool CachesUpdates() const override { return FLockType == ltBatchOptimistic; }
 

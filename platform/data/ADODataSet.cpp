@@ -51,7 +51,7 @@ bool TCustomADODataSet::CanModify() const {
 // needs the other rows reads them all (ReadRows).
 void TCustomADODataSet::InternalOpen() {
   FCursor = std::make_unique<TADOCursor>(Database(), CommandText(), [this](const String& Name) { return ParameterValue(Name); });
-  FCursor->Describe(FieldDefs(), FUpdateTable);
+  FCursor->Describe(FieldDefs(), FUpdateTable, [this](const String& Table) { return FConnection->NamingColumns(Table); });
   if (FConnection->FColumnLabels)
     for (int i = 0; i < FieldDefs().Count(); ++i)
       FieldDefs().Items(i).SetDisplayLabel(FConnection->FColumnLabels(FieldDefs().Items(i).Name()));
@@ -83,6 +83,10 @@ bool TCustomADODataSet::ReadRows(const TTakeRow& Take) {
 }
 
 std::vector<int> TCustomADODataSet::IdentityColumns() const { return FCursor ? FCursor->KeyFields() : std::vector<int>(); }
+
+bool TCustomADODataSet::SameRecord(const TRowValues& Read, const TRowValues& Now) const {
+  return !FCursor || FCursor->SameRecord(Read, Now);
+}
 
 void TCustomADODataSet::InternalPost(TPostRequest& Request) {
   if (CachesUpdates()) return;
@@ -256,7 +260,7 @@ String TADOTable::CommandText() const {
   }
   String order;
   for (const String& name : SplitNames(FIndexFieldNames)) order += (order.empty() ? "" : ", ") + QuoteName(name);
-  if (!Database().Table(FTableName).IsView) order += order.empty() ? "rowid" : ", rowid";
+  if (const String& rowId = Database().Table(FTableName).RowIdName; !rowId.empty()) order += (order.empty() ? "" : ", ") + rowId;
   return order.empty() ? sql : sql + " ORDER BY " + order;
 }
 

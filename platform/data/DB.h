@@ -10,6 +10,10 @@
 #include "rtl/Exceptions.h"
 #include "rtl/Variant.h"
 
+// Two values of a record differ in kind or in value; two nulls are the same. A write compares
+// what it read with what a row holds by this, as the data set reads them.
+inline bool ValuesDiffer(const Variant& A, const Variant& B) { return A.VarType() != B.VarType() || !VarSameValue(A, B); }
+
 // What a database failure means to the user who meets it: another program holds the file (wait
 // and try again), the file cannot be written (ask for the right to write it), the record was
 // changed or deleted by someone else since it was read (nothing of the change was written; the

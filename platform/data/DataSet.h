@@ -83,11 +83,12 @@ using TTakeRow = std::function<void(TRowValues&& Row, int64_t RowId)>;
 struct TRecordUndo {
   enum TKind { ukUpdated, ukInserted, ukDeleted };
   TKind Kind = ukUpdated;
-  uint64_t Id = 0;        // the record updated or inserted
+  uint64_t Id = 0;        // the record updated, inserted or deleted
   TRowValues Values;      // the values before an update, or of the deleted record
   int64_t RowId = 0;      // the row before an update, or of the deleted record
   size_t OrderIndex = 0;  // where the deleted record stood in store order
   uint64_t Generation = 0;
+  TRowValues Typed;  // the values an update was posted with; empty when none is to be typed again
 };
 
 class TDataSet : public TComponent {
@@ -224,12 +225,22 @@ class TDataSet : public TComponent {
   // Columns whose values identify a row without a RowId when the records are read again; empty
   // means all.
   virtual std::vector<int> IdentityColumns() const { return {}; }
+  // Whether the row Now, read again under the RowId of a record read as Read, is still that
+  // record: a back end whose row ids pass to new rows after a deletion tells them apart.
+  virtual bool SameRecord(const TRowValues& Read, const TRowValues& Now) const {
+    (void)Read;
+    (void)Now;
+    return true;
+  }
   // Told after the back end wrote a post or a deletion, with what takes it back in the store; a
   // back end whose writes may yet be undone keeps it for TakeBack.
   virtual void RecordWritten(const TRecordUndo& Undo) { (void)Undo; }
   // The store takes back a write (RecordWritten) that the back end undid, and the links show it;
-  // nothing when the records were read anew since.
-  void TakeBack(const TRecordUndo& Undo);
+  // nothing when the records were read anew since. The answer is the Id of the record afterwards:
+  // a deleted record comes back under a new one. An update undone is as a post refused: when its
+  // record is current and nothing is being edited, the data set edits it again with the values it
+  // was posted with, so that the boxes bound to it show what was typed and a later Post stores it.
+  uint64_t TakeBack(const TRecordUndo& Undo);
   // Posts are kept as pending changes (Status) instead of being written at once.
   virtual bool CachesUpdates() const { return false; }
 
@@ -290,6 +301,8 @@ class TDataSet : public TComponent {
   // Editing
   bool IsEditing() const { return FState == dsEdit || FState == dsInsert; }
   void BeginInsert(bool Appending);
+  // Edits the current record with Values in place of its own, as typed.
+  void EditWith(const TRowValues& Values);
   void WriteRecord();
   TRecordData& StoreInsertedRecord(std::unique_ptr<TRecordData> Record);
   void RemoveRecord(TRecordData* Record);

@@ -124,8 +124,11 @@ void TDataSet::WriteRecord() {
   CheckRequiredFields();
   const bool inserting = FState == dsInsert;
   TRecordData& record = inserting ? *FNewRecord : *FEditRecord;
-  TRecordUndo undo{inserting ? TRecordUndo::ukInserted : TRecordUndo::ukUpdated, 0, {}, record.RowId, 0, FStoreGeneration};
-  if (!inserting && !CachesUpdates()) undo.Values = record.Values;
+  TRecordUndo undo{inserting ? TRecordUndo::ukInserted : TRecordUndo::ukUpdated, 0, {}, record.RowId, 0, FStoreGeneration, {}};
+  if (!inserting && !CachesUpdates()) {
+    undo.Values = record.Values;
+    undo.Typed = FEditValues;
+  }
   TPostRequest request{record, FEditValues, FAssigned, inserting};
   InternalPost(request);
   if (CachesUpdates() && record.Status == usUnmodified && !inserting)
@@ -197,7 +200,7 @@ void TDataSet::Delete() {
   const int pos = record->Pos;
   const int row = FActiveRecord;
   ClearEditBuffers();
-  TRecordUndo undo{TRecordUndo::ukDeleted, 0, record->Values, record->RowId, 0, FStoreGeneration};
+  TRecordUndo undo{TRecordUndo::ukDeleted, record->Id, record->Values, record->RowId, 0, FStoreGeneration, {}};
   if (!CachesUpdates()) undo.OrderIndex = size_t(std::find(FOrder.begin(), FOrder.end(), record) - FOrder.begin());
   RemoveRecord(record);
   PlaceBuffer(pos, row);
@@ -208,12 +211,15 @@ void TDataSet::Delete() {
   Fire(AfterScroll, this);
 }
 
-void TDataSet::TakeBack(const TRecordUndo& Undo) {
-  if (!Active() || Undo.Generation != FStoreGeneration) return;
+uint64_t TDataSet::TakeBack(const TRecordUndo& Undo) {
+  if (!Active() || Undo.Generation != FStoreGeneration) return Undo.Id;
+  uint64_t id = Undo.Id;
   TRecordData* record = Undo.Kind == TRecordUndo::ukDeleted ? nullptr : FRecords.Find(Undo.Id);
+  bool typeAgain = false;
   if (Undo.Kind == TRecordUndo::ukUpdated && record) {
     record->Values = Undo.Values;  // an edit begun since keeps what was typed
     record->RowId = Undo.RowId;
+    typeAgain = !Undo.Typed.empty() && FState == dsBrowse && record == CurrentRecord();
   } else if (Undo.Kind == TRecordUndo::ukInserted && record) {
     if (record == FEditRecord) {
       ClearEditBuffers();
@@ -225,14 +231,27 @@ void TDataSet::TakeBack(const TRecordUndo& Undo) {
     TRecordData& restored = FRecords.Add(Undo.Values);
     restored.RowId = Undo.RowId;
     FOrder.insert(FOrder.begin() + std::ptrdiff_t(std::min(Undo.OrderIndex, FOrder.size())), &restored);
+    id = restored.Id;
   }
   RebuildView();
   if (FState == dsInsert) {
     FInsertPos = std::min(FInsertPos, int(FView.size()));
     DataEvent(deDataSetChange, 0);
-    return;
+    return id;
   }
   Resync();
+  if (typeAgain) EditWith(Undo.Typed);
+  return id;
+}
+
+void TDataSet::EditWith(const TRowValues& Values) {
+  Edit();
+  for (size_t i = 0; i < Values.size() && i < FEditValues.size(); ++i) {
+    FAssigned[i] = FAssigned[i] || ValuesDiffer(Values[i], FEditValues[i]);
+    FEditValues[i] = Values[i];
+  }
+  FModified = true;
+  DataEvent(deRecordChange, 0);
 }
 
 // A batch keeps a deleted record, hidden, until the batch is written; a record inserted in the

@@ -282,8 +282,8 @@ String Identity(const TRowValues& values, int64_t rowId, const std::vector<int>&
 
 // Takes the rows read afresh, one by one, as the store: a row that identifies a record held here
 // updates it (keeping its bookmark, and its pending change in a batch); other rows become new
-// records. Records not found again are dropped, except those inserted in a pending batch, which
-// follow.
+// records. Records not found again are dropped, except those being edited or with a change pending
+// in a batch (those inserted in it follow the rows).
 // Renew: the records held take the values read now (a refresh), except those with a change
 // pending in a batch, whose write compares the row with the values it was read with; otherwise
 // they keep those read before (the rest of the rows read after the first), since a window may be
@@ -302,8 +302,10 @@ class TDataSet::TRowMerge {
   }
 
   void Take(TRowValues&& Row, int64_t RowId) {
-    // Once every held record is found again, the rest of the rows are new.
-    const auto it = FHeld.empty() ? FHeld.end() : FHeld.find(Identity(Row, RowId, FColumns));
+    // Once every held record is found again, the rest of the rows are new. A row under a held
+    // record's row id that is another record now (the row id passed on after a deletion) is new.
+    auto it = FHeld.empty() ? FHeld.end() : FHeld.find(Identity(Row, RowId, FColumns));
+    if (it != FHeld.end() && RowId != 0 && !FDataSet.SameRecord(it->second->Stored(), Row)) it = FHeld.end();
     if (it == FHeld.end()) {
       TRecordData& record = FDataSet.FRecords.Add(std::move(Row));
       record.RowId = RowId;
@@ -338,8 +340,10 @@ void TDataSet::TRowMerge::Finish() {
   for (TRecordData* record : d.FOrder)
     if (record->Status == usInserted) FOrder.push_back(record);
   for (const auto& [key, record] : FHeld) {
-    if (record == d.FEditRecord) {
-      FOrder.push_back(record);  // being edited: it stays until the edit ends
+    // Being edited, or with a change pending in a batch: it stays, and its write finds the row
+    // gone and is refused, keeping what was typed.
+    if (record == d.FEditRecord || record->Status != usUnmodified) {
+      FOrder.push_back(record);
       continue;
     }
     if (record == FCurrent) FCurrent = nullptr;

@@ -219,6 +219,8 @@ const TTableInfo& TSqliteDatabase::Table(const String& Name) {
   info.IsView = ColumnText(kind, 1) == "view";
   sqlite3_reset(kind);
   ReadColumns(info);
+  // The row id is looked for while KeyColumns holds the primary key alone: a unique index taken
+  // as the key below is never the row id.
   if (!info.IsView) ReadRowId(info);
   if (info.KeyColumns.empty() && !info.IsView) info.KeyColumns = UniqueKey(info);
   return FTables.emplace(Name, std::move(info)).first->second;
@@ -253,17 +255,21 @@ void TSqliteDatabase::ReadColumns(TTableInfo& Info) {
   for (const auto& [order, column] : primary) Info.KeyColumns.push_back(column);
 }
 
-// SQLite describes "rowid" of a table declared WITHOUT ROWID as no column at all; a table with an
-// INTEGER PRIMARY KEY describes it as that column, by its declared type.
+// A column of the table may take each of the row id's three names, which then name the column;
+// the first name left free is the row id's. SQLite answers a selected row id's origin with the
+// column that is the row id, when one is: an INTEGER PRIMARY KEY declared DESC is not, nor is a
+// column merely called "rowid". A table declared WITHOUT ROWID has none, and cannot select it.
 void TSqliteDatabase::ReadRowId(TTableInfo& Info) {
-  Info.HasRowId = sqlite3_table_column_metadata(FDb, nullptr, Info.Name.c_str(), "rowid", nullptr, nullptr, nullptr,
-                                                nullptr, nullptr) == SQLITE_OK;
-  if (!Info.HasRowId || Info.KeyColumns.size() != 1) return;
-  const char* keyType = nullptr;
-  if (sqlite3_table_column_metadata(FDb, nullptr, Info.Name.c_str(), Info.KeyColumns[0].c_str(), &keyType, nullptr,
-                                    nullptr, nullptr, nullptr) == SQLITE_OK &&
-      keyType && SameText(keyType, "INTEGER"))
-    Info.RowIdColumn = Info.KeyColumns[0];
+  for (const char* name : {"rowid", "_rowid_", "oid"}) {
+    if (Info.Find(name)) continue;
+    const TSqliteStatement probe = TryPrepare("SELECT " + String(name) + " FROM " + QuoteName(Info.Name));
+    if (!probe) return;
+    Info.RowIdName = name;
+    const char* origin = sqlite3_column_origin_name(probe.get(), 0);
+    if (origin && Info.KeyColumns.size() == 1 && AnsiSameText(origin, Info.KeyColumns[0]))
+      Info.RowIdColumn = Info.KeyColumns[0];
+    return;
+  }
 }
 
 // The columns of the first unique index whose columns are never null; empty when there is none.
@@ -386,18 +392,24 @@ bool EndsTableName(const String& Word) {
 
 }  // namespace
 
-String WithRowIdColumn(const String& Sql, const String& Table) {
+String WithRowIdColumn(const String& Sql, const String& Table, const String& RowIdName) {
   const std::vector<TTopToken> t = TopLevelTokens(Sql);
   const auto keyword = [&t](size_t i, const char* word) { return i < t.size() && t[i].Word && !t[i].Quoted && SameText(t[i].Name, word); };
-  if (!keyword(0, "SELECT") || keyword(1, "DISTINCT")) return String();
+  if (RowIdName.empty() || !keyword(0, "SELECT") || keyword(1, "DISTINCT")) return String();
   size_t from = 1;
   while (from < t.size() && !keyword(from, "FROM")) ++from;
   if (from == t.size()) return String();
-  size_t table = t.size();
-  for (size_t i = from + 1; i < t.size(); ++i) {
+  for (size_t i = from + 1; i < t.size(); ++i)
     for (const char* word : {"GROUP", "UNION", "EXCEPT", "INTERSECT", "WINDOW"})
       if (keyword(i, word)) return String();
+  // The FROM clause ends where the conditions or the order begin: the table named again there (a
+  // column it qualifies) is not a second table.
+  size_t end = from + 1;
+  while (end < t.size() && !keyword(end, "WHERE") && !keyword(end, "ORDER") && !keyword(end, "LIMIT")) ++end;
+  size_t table = t.size();
+  for (size_t i = from + 1; i < end; ++i) {
     if (!t[i].Word || !AnsiSameText(t[i].Name, Table)) continue;
+    if (i + 1 < end && t[i + 1].Text == ".") continue;  // a column's qualifier in a join's condition
     if (table != t.size() || t[i - 1].Text == ".") return String();  // twice, or in another schema
     table = i;
   }
@@ -408,7 +420,7 @@ String WithRowIdColumn(const String& Sql, const String& Table) {
   else if (table + 1 < t.size() && t[table + 1].Word && (t[table + 1].Quoted || !EndsTableName(t[table + 1].Name)))
     qualifier = t[table + 1].Text;
   const size_t at = t[from].At;
-  return Sql.substr(0, at) + ", " + qualifier + ".rowid " + Sql.substr(at);
+  return Sql.substr(0, at) + ", " + qualifier + "." + RowIdName + " " + Sql.substr(at);
 }
 
 String FormatDbDateTime(TDateTime Value) {

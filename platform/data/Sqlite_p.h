@@ -30,11 +30,14 @@ struct TTableInfo {
   // The primary key, or else the first unique index over columns that are never null; empty when
   // rows can only be told apart by all their values.
   std::vector<String> KeyColumns;
-  // Each row has a row id, which an update of its values keeps (a table without one is a view or
-  // declared WITHOUT ROWID); RowIdColumn names the column that is the row id (INTEGER PRIMARY KEY),
+  // RowIdName is how SQL names each row's row id, which an update of its values keeps: "rowid",
+  // or "_rowid_" or "oid" when a column of the table took that name; empty when the rows have none
+  // (a view, a table declared WITHOUT ROWID, or one whose columns took all three names). SQLite
+  // itself says which column is the row id (an INTEGER PRIMARY KEY, not declared DESC): RowIdColumn,
   // empty when none is.
-  bool HasRowId = false;
+  String RowIdName;
   String RowIdColumn;
+  bool HasRowId() const { return !RowIdName.empty(); }
   const TTableColumn* Find(const String& Column) const;
 };
 
@@ -118,10 +121,11 @@ struct TParsedSql {
   std::vector<String> Names;
 };
 TParsedSql ParseParameters(const String& Sql);
-// The query Sql (one SELECT) with the row id of Table selected after its columns, as its last
-// column; empty when Sql has no shape in which each row it returns is one row of Table: not a plain
-// SELECT, DISTINCT, grouped or compound, or Table not once among the tables of its FROM.
-String WithRowIdColumn(const String& Sql, const String& Table);
+// The query Sql (one SELECT) with the row id of Table (RowIdName of TTableInfo) selected after its
+// columns, as its last column; empty when Sql has no shape in which each row it returns is one row
+// of Table: not a plain SELECT, DISTINCT, grouped or compound, or Table not once among the tables
+// of its FROM clause. Names of Table elsewhere (a column qualified by it, a subquery) do not count.
+String WithRowIdColumn(const String& Sql, const String& Table, const String& RowIdName);
 
 // Dates and times are stored as text "YYYY-MM-DD HH:MM:SS".
 String FormatDbDateTime(TDateTime Value);

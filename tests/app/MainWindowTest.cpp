@@ -729,6 +729,39 @@ TEST_F(MainWindowTest, ADeletionFindsItsRowWhateverKeyAColleagueGaveIt) {
   });
 }
 
+// While the lists show them, a colleague deletes 孙七 and 刘老师, the student and the teacher added
+// last, and adds 周八 of another class and 王老师 with a class: SQLite gives each newcomer the
+// deleted one's row. Deleting 孙七 or 刘老师 as the lists still show them deletes nobody, and says so.
+TEST_F(MainWindowTest, ADeletionOfARowAnotherPersonTookDeletesNobody) {
+  Db.Connection()->Execute("INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class) VALUES"
+                           " (20240104, '孙七', '男', '高一(1)班')");
+  TScriptedDialogsScope dialogs;
+  RunLoggedOn(Db.Path(), "admin", "quorin", [&] {
+    TADOConnection* colleague = Db.Connection();
+    ASSERT_TRUE(dmGym->adqStudents->Locate("Fd_StuNo", Variant(20240104)));
+    colleague->Execute("DELETE FROM Tb_Students WHERE Fd_StuNo = 20240104;"
+                       "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class) VALUES (20240202, '周八', '男', '高一(2)班');"
+                       "INSERT INTO Tb_UptoProcess (Fd_StuNo) VALUES (20240202)");
+    dialogs->MessageAnswers.push_back(mrYes);
+    ChooseByKeyboard({"bsStudents", "bbDeleteStudent"});
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(Errors()[0], "删除学生记录出错。\n“孙七”（学生编号 20240104）已不在数据库中，可能已被其他老师删除，"
+                           "没有删除任何记录；列表已按数据库重新读取。");
+    EXPECT_EQ(Rows("Tb_Students where Fd_StuNo = 20240202") + Rows("Tb_UptoProcess where Fd_StuNo = 20240202"), 2);
+
+    ClickPage(1);
+    ASSERT_TRUE(dmGym->adqTeachers->Locate("Fd_LogID", "lz"));
+    colleague->Execute("DELETE FROM Tb_Teachers WHERE Fd_LogID = 'lz';"
+                       "INSERT INTO Tb_Teachers (Fd_LogID, Fd_Password, Fd_Name, Fd_Rights, Fd_Sex) VALUES"
+                       " ('wang', 'pw', '王老师', 0, '男');"
+                       "INSERT INTO Tb_TeacherTask (Fd_LogID, Fd_Classes) VALUES ('wang', '高一(2)班')");
+    dialogs->MessageAnswers.push_back(mrOk);
+    ChooseByKeyboard({"bsTeachers", "bbDelTeacher"});
+    EXPECT_EQ(Errors().size(), 2u);
+    EXPECT_EQ(Rows("Tb_Teachers where Fd_LogID = 'wang'") + Rows("Tb_TeacherTask where Fd_LogID = 'wang'"), 2);
+  });
+}
+
 // An address typed in the teacher dialog shows in the grid once it is in the row; cancelled, the
 // grid shows the row as the file holds it again, in its nodes and on screen.
 TEST_F(MainWindowTest, ACancelledTeacherEditLeavesTheGridShowingTheStoredRow) {

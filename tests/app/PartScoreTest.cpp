@@ -296,7 +296,7 @@ TEST_F(PartScoreTest, ScoresOfStudentsChangedMeanwhileFollowTheirStudentsAndTheT
             (std::vector<TEntryRow>{{"1002", "0", "1", "DP101", "高一", "70"}}));
   EXPECT_EQ(MessageTexts(*Dialogs),
             (std::vector<String>{"以下学生已被其他老师删除，为他们录入的内容没有保存，仍留在列表中，可以删除：\n1003 李三\n\n"
-                                 "以下学生的编号已被其他老师修改，录入的内容已按现在的编号保存：\n1001 张一：现在的学生编号是 1005\n\n"
+                                 "以下学生的编号在录入之后已被修改，录入的内容已按现在的编号保存：\n1001 张一：现在的学生编号是 1005\n\n"
                                  "以下学生已升入其他年级，为他们录入的原年级成绩已存入历史成绩：\n1002 王二：高一的成绩（现在高二(1)班）"}));
 }
 

@@ -6,6 +6,7 @@
 #include "app/kits/ShowStarnd.h"
 #include "app/windows/BasicInput.h"
 #include "app/windows/DutyInput.h"
+#include "app/windows/EditStudent.h"
 #include "app/windows/ExamInput.h"
 #include "app/windows/LessonInput.h"
 #include "app/windows/ProgressTask.h"
@@ -445,7 +446,60 @@ TEST_F(ResultEntryTest, AResultLandsOnItsStudentWhateverNumberOrNameAColleagueGa
                  " order by a.Fd_ProcID"),
             (std::vector<TEntryRow>{{"1003", "李叁 "}, {"1005", "张一"}}));
   EXPECT_EQ(MessageTexts(*Dialogs),
-            (std::vector<String>{"以下学生的编号已被其他老师修改，录入的内容已按现在的编号保存：\n1001 张一：现在的学生编号是 1005"}));
+            (std::vector<String>{"以下学生的编号在录入之后已被修改，录入的内容已按现在的编号保存：\n1001 张一：现在的学生编号是 1005"}));
+  EXPECT_TRUE(Errors().empty());
+}
+
+// The teacher renumbers 张一 in the student window while his long jump is pending: it is stored
+// under his new number, and the message says the number changed since it was typed, not who
+// changed it.
+TEST_F(ResultEntryTest, AResultLandsOnItsStudentRenumberedInTheStudentWindow) {
+  TfmUptoInput* window = OpenWithLongJumps({1001});
+  GoToStudent(1001);
+  TestClock().OnWait([&] {
+    Retype(fmEditStudent->DBEdit1, "1011");
+    for (const auto& [box, text] : {std::pair{fmEditStudent->edtYear, "2010"}, {fmEditStudent->edtMonth, "1"},
+                                    {fmEditStudent->edtDay, "2"}})
+      Retype(box, text);
+    Click(fmEditStudent->btnOk, {5, 5});
+    Pump();
+    fmEditStudent->Close();
+  });
+  ShowEditStudent();
+  Pump();
+  Click(FindChild<TButton>(window, "btnOk"), {5, 5});
+  Pump();
+  EXPECT_EQ(Rows("select Fd_StuNo from Tb_UptoProcess"), (std::vector<TEntryRow>{{"1011"}}));
+  EXPECT_EQ(MessageTexts(*Dialogs),
+            (std::vector<String>{"以下学生的编号在录入之后已被修改，录入的内容已按现在的编号保存：\n1001 张一：现在的学生编号是 1011"}));
+  EXPECT_TRUE(Errors().empty());
+}
+
+// 周八 takes the row of 吴七, the student added last, whose long jump is pending: a colleague deleted
+// 吴七 and added 周八, in 吴七's class or in a class of a later grade. The result is stored for
+// nobody, neither under 周八's number nor in the history, and stays in the list.
+TEST_F(ResultEntryTest, AResultOfAStudentWhoseRowAnotherStudentTookStaysInTheList) {
+  for (const char* newcomersClass : {"高一(1)班", "高二(1)班"}) {
+    SCOPED_TRACE(newcomersClass);
+    Db.Connection()->Execute("DELETE FROM Tb_Students WHERE Fd_StuNo IN (1006, 1007);"
+                             "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class) VALUES (1006, '吴七', '女', '高一(1)班')");
+    OpenClass("高一(1)班");
+    Dialogs->Messages.clear();
+    TfmUptoInput* window = OpenWithLongJumps({1006});
+    Db.Connection()->Execute("DELETE FROM Tb_Students WHERE Fd_StuNo = 1006;"
+                             "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class) VALUES (1007, '周八', '男', '" +
+                             String(newcomersClass) + "')");
+    Click(FindChild<TButton>(window, "btnOk"), {5, 5});
+    Pump();
+    ASSERT_EQ(fmUptoInput, window);
+    EXPECT_EQ(Entries(window->lvAchieve), (std::vector<TEntryRow>{{"1006", "U31", "2.20", "100"}}));
+    EXPECT_TRUE(Rows("select * from Tb_UptoProcess union all select * from Tb_UptoHistory").empty());
+    EXPECT_EQ(MessageTexts(*Dialogs),
+              (std::vector<String>{"以下学生已被其他老师删除，为他们录入的内容没有保存，仍留在列表中，可以删除：\n1006 吴七"}));
+    Dialogs->MessageAnswers = {mrNo};
+    window->Close();
+    Pump();
+  }
   EXPECT_TRUE(Errors().empty());
 }
 

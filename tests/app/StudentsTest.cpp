@@ -413,6 +413,84 @@ TEST_F(StudentsTest, ASaveRefusedLeavesTheExemptionAsTheFileHasIt) {
   EXPECT_EQ(Value("SELECT Fd_InSchool FROM Tb_Students WHERE Fd_StuNo = 1002"), "2026年8月");
 }
 
+// 孙七 (1004), the student added last, is shown; a colleague deletes him and adds 周八 (1005) of another
+// class, to whom SQLite gives 孙七's row. What the teacher saves for 孙七, an entry date or an
+// exemption with its reason, lands on nobody: nothing is stored, the teacher reads that the record
+// was changed or deleted meanwhile, and the window keeps what was typed.
+TEST_F(StudentsTest, ASaveForAStudentWhoseRowAnotherStudentTookStoresNothing) {
+  struct Case {
+    const char* What;
+    std::function<void()> Type;
+    const char* Typed;  // the entry date box afterwards
+  };
+  const Case cases[] = {
+      {"an entry date", [&] { Retype(Child<TDBEdit>(fmEditStudent, "DBEdit3"), "2026年10月"); }, "2026年10月"},
+      {"an exemption",
+       [&] {
+         ClickNamed(fmEditStudent, "DBCheckBox1");
+         Retype(fmEditStudent->memFreeReason, "哮喘");
+         Retype(fmEditStudent->edtFreeTime, "2026学年");
+       },
+       "2026年9月"},
+  };
+  for (const Case& c : cases) {
+    Db.Connection()->Execute("DELETE FROM Tb_Students WHERE Fd_StuNo IN (1004, 1005);"
+                             "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class, Fd_InSchool, Fd_Birthday) VALUES"
+                             " (1004, '孙七', '男', '高一(1)', '2026年9月', '2010-01-02 00:00:00')");
+    ShowStudents("高一(1)");
+    GoToStudent(1004);
+    MessageBoxes().Shown.clear();
+    RunModal(ShowEditStudent, {[&] {
+      Db.Connection()->Execute("DELETE FROM Tb_Students WHERE Fd_StuNo = 1004;"
+                               "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class, Fd_InSchool) VALUES"
+                               " (1005, '周八', '男', '高二(1)', '2026年9月')");
+      c.Type();
+      ClickNamed(fmEditStudent, "btnOk");
+      EXPECT_EQ(Errors(), std::vector<String>{RecordChangedText}) << c.What;
+      EXPECT_EQ(Child<TDBEdit>(fmEditStudent, "DBEdit2")->Text(), "孙七") << c.What;
+      EXPECT_EQ(Child<TDBEdit>(fmEditStudent, "DBEdit3")->Text(), c.Typed) << c.What;
+      EXPECT_EQ(fmEditStudent->btnClose->Caption(), "取消") << c.What;
+      fmEditStudent->Close();
+    }});
+    EXPECT_EQ(Rows("SELECT Fd_StuNo, Fd_Name, Fd_InSchool, Fd_FreeSign FROM Tb_Students WHERE Fd_StuNo BETWEEN 1004 AND 1999"),
+              (std::vector<std::vector<String>>{{"1005", "周八", "2026年9月", "False"}}))
+        << c.What;
+    EXPECT_EQ(Value("SELECT count(*) FROM Tb_FreeStudent WHERE Fd_StuNo >= 1004"), "0") << c.What;
+  }
+}
+
+// Another program reads the file past the wait when the teacher saves: the save is refused and
+// says so, and the window shows what was typed, still editing; once the file is free, 确定 stores it.
+TEST_F(StudentsTest, ASaveRefusedByABusyFileKeepsWhatWasTypedForTheNextSave) {
+  Module->adcConnect->SetCommandTimeout(1);
+  GoToStudent(1001);
+  TADOConnection* reader = Db.Connection();
+  RunModal(ShowEditStudent, {[&] {
+    Retype(Child<TDBEdit>(fmEditStudent, "DBEdit2"), "张壹");
+    Retype(Child<TDBEdit>(fmEditStudent, "DBEdit3"), "2026年10月");
+    ClickNamed(fmEditStudent, "DBCheckBox1");
+    Retype(fmEditStudent->memFreeReason, "哮喘");
+    Retype(fmEditStudent->edtFreeTime, "2026学年");
+    reader->Execute("BEGIN; SELECT count(*) FROM Tb_Students");  // its read lock lasts until it ends
+    ClickNamed(fmEditStudent, "btnOk");
+    EXPECT_EQ(Errors(), std::vector<String>{"数据库正被另一个程序使用，请稍后再试。\n这次的更改已全部撤销。"});
+    reader->Execute("COMMIT");
+    EXPECT_EQ(Child<TDBEdit>(fmEditStudent, "DBEdit2")->Text(), "张壹");
+    EXPECT_EQ(Child<TDBEdit>(fmEditStudent, "DBEdit3")->Text(), "2026年10月");
+    EXPECT_TRUE(fmEditStudent->DBCheckBox1->Checked());
+    EXPECT_EQ(fmEditStudent->memFreeReason->Text(), "哮喘");
+    EXPECT_TRUE(fmEditStudent->btnOk->Enabled());
+    EXPECT_EQ(fmEditStudent->btnClose->Caption(), "取消");
+    EXPECT_EQ(Value("SELECT Fd_Name || Fd_InSchool || Fd_FreeSign FROM Tb_Students WHERE Fd_StuNo = 1001"), "张一2026年9月0");
+    ClickNamed(fmEditStudent, "btnOk");
+    EXPECT_EQ(Errors().size(), 1u);
+    fmEditStudent->Close();
+  }});
+  EXPECT_EQ(Value("SELECT Fd_Name || Fd_InSchool || Fd_FreeSign FROM Tb_Students WHERE Fd_StuNo = 1001"), "张壹2026年10月1");
+  EXPECT_EQ(Rows("SELECT Fd_FreeReason, Fd_FreeDate FROM Tb_FreeStudent WHERE Fd_StuNo = 1001"),
+            (std::vector<std::vector<String>>{{"哮喘", "2026学年"}}));
+}
+
 // A birth date corrected alone is saved: typing in its boxes enables OK.
 TEST_F(StudentsTest, ABirthDateCorrectedAloneIsSaved) {
   GoToStudent(1001);

@@ -20,6 +20,7 @@ class ADOSharedFileTest : public testing::Test {
   ADOSharedFileTest() {
     Colleague->SetConnectionString(DataFixture::ConnectionString(Db.Path()));
     Colleague->Open();
+    Db.Connection()->SetNamingColumns("Tb_Students", {"Fd_Name"});  // as the program does
     Db.Connection()->Execute(
         "insert into Tb_Students (Fd_StuNo, Fd_Name, Fd_InSchool, Fd_Birthday) values"
         " (1001, '张一', '2026年9月', '2010-03-04 00:00:00'), (1002, '李二', '2026年9月', NULL)");
@@ -248,6 +249,139 @@ TEST_F(ADOSharedFileTest, ASaveLandsOnTheRowItWasReadFrom) {
             "10012026年9月,10042024年9月");
 }
 
+// SQLite gives the row id of a deleted newest row to the next row inserted: a colleague who deletes
+// the record added last and adds another hands its row id to a record that is not the one read,
+// though the field a save changes may hold the same value there. A save or a delete of the record
+// read is refused and writes nothing, also for a change kept in a batch across a refresh, which
+// keeps it pending; the record the colleague added is a record of its own.
+TEST_F(ADOSharedFileTest, ARowIdAnotherRecordTookIsNotTheRecordRead) {
+  struct Case {
+    const char* Table;
+    const char* Added;     // the record added last, which the teacher reads
+    const char* Replaced;  // the colleague's deletion of it and another record added
+    const char* Field;     // the teacher's change, of a field holding the same value in both
+    int Value;
+  };
+  const Case cases[] = {
+      {"Tb_Students", "insert into Tb_Students (Fd_StuNo, Fd_Name, Fd_InSchool) values (1004, '孙七', '2026年9月')",
+       "delete from Tb_Students where Fd_StuNo = 1004;"
+       "insert into Tb_Students (Fd_StuNo, Fd_Name, Fd_InSchool, Fd_Class) values (1005, '周八', '2026年9月', '高二(1)')",
+       "Fd_FreeSign", 1},
+      {"Tb_Teachers", "insert into Tb_Teachers (Fd_LogID, Fd_Name, Fd_Rights) values ('li', '李老师', 0)",
+       "delete from Tb_Teachers where Fd_LogID = 'li';"
+       "insert into Tb_Teachers (Fd_LogID, Fd_Name, Fd_Rights) values ('wang', '王老师', 0)",
+       "Fd_Rights", 1},
+      {"Tb_Classes", "insert into Tb_Classes values ('高一', '高一(3)', 3)",
+       "delete from Tb_Classes where Fd_Class = '高一(3)'; insert into Tb_Classes values ('高二', '高二(3)', 3)",
+       "Fd_OrderNo", 1},
+      {"Tb_FreeStudent", "insert into Tb_FreeStudent (Fd_StuNo, Fd_FreeReason) values (1004, '哮喘')",
+       "delete from Tb_FreeStudent; insert into Tb_FreeStudent (Fd_StuNo, Fd_FreeReason) values (1005, '哮喘')",
+       "Fd_StuNo", 1006},
+      {"Tb_UptoProg", "insert into Tb_UptoProg values ('U61', '跳绳', '次', 5, 'F_U61')",
+       "delete from Tb_UptoProg where Fd_ProgNo = 'U61'; insert into Tb_UptoProg values ('U62', '踢毽', '个', 5, 'F_U62')",
+       "Fd_ProgType", 4},
+  };
+  for (const Case& c : cases) {
+    Db.Connection()->Execute(c.Added);
+    const String table = c.Table;
+    auto rows = Query("select * from " + table);
+    rows->Last();
+    const int64_t read = rows->RowId();
+    Colleague->Execute(c.Replaced);
+    ASSERT_EQ(Stored("select max(rowid) from " + table), std::to_string(read)) << c.Table;
+    const std::string colleagues = Stored("select group_concat(quote(" + String(c.Field) + ")) from " + table);
+    rows->Edit();
+    rows->FieldByName(c.Field)->SetAsInteger(c.Value);
+    EXPECT_EQ(ErrorOf([&] { rows->Post(); }), RecordChangedText) << c.Table;
+    rows->Cancel();
+    EXPECT_EQ(ErrorOf([&] { rows->Delete(); }), RecordChangedDeleteText) << c.Table;
+    EXPECT_EQ(Stored("select group_concat(quote(" + String(c.Field) + ")) from " + table), colleagues) << c.Table;
+    EXPECT_EQ(Stored("select count(*) from " + table + " where rowid = " + std::to_string(read)), "1") << c.Table;
+  }
+
+  Db.Connection()->Execute("insert into Tb_Students (Fd_StuNo, Fd_Name, Fd_InSchool) values (1006, '吴九', '2026年9月')");
+  auto students = Query("select * from Tb_Students order by Fd_StuNo");
+  students->Close();
+  students->SetLockType(ltBatchOptimistic);
+  students->Open();
+  students->Last();
+  students->Edit();
+  students->FieldByName("Fd_InSchool")->SetAsString("2026年10月");
+  students->Post();
+  Colleague->Execute("delete from Tb_Students where Fd_StuNo = 1006;"
+                     "insert into Tb_Students (Fd_StuNo, Fd_Name, Fd_InSchool) values (1007, '郑十', '2026年9月')");
+  students->Refresh();
+  EXPECT_TRUE(students->Locate("Fd_StuNo", Variant(1007)));
+  EXPECT_EQ(students->FieldByName("Fd_InSchool")->AsString(), "2026年9月");
+  EXPECT_EQ(ErrorOf([&] { students->UpdateBatch(); }), RecordChangedText);
+  EXPECT_TRUE(students->Locate("Fd_StuNo", Variant(1006)));
+  EXPECT_EQ(students->UpdateStatus(), usModified);
+  EXPECT_EQ(Stored("select Fd_InSchool from Tb_Students where Fd_StuNo = 1007"), "2026年9月");
+}
+
+// The rows of a table are found by the row id SQLite names, whatever the table's columns are
+// called and declared: an INTEGER PRIMARY KEY declared DESC is no row id, a column called "rowid"
+// hides the row id's first name, a table WITHOUT ROWID is found by its key, and a row of the update
+// table's side of an outer join that matched nothing has no row to write.
+TEST_F(ADOSharedFileTest, RowsAreFoundByTheRowIdSQLiteNames) {
+  Db.Connection()->Execute(
+      "create table Downward (Id INTEGER PRIMARY KEY DESC, Name VARCHAR(10));"
+      "insert into Downward values (2, '乙'), (1, '甲');"
+      "create table Shadowed (rowid INTEGER, Name VARCHAR(10));"
+      "insert into Shadowed values (7, '甲'), (7, '乙');"
+      "create table Keyed (Code VARCHAR(10) PRIMARY KEY, Name VARCHAR(10)) without rowid;"
+      "insert into Keyed values ('a', '甲'), ('b', '乙');");
+  for (const char* table : {"Downward", "Shadowed", "Keyed"}) {
+    auto rows = Query("select * from " + String(table));
+    ASSERT_TRUE(rows->Locate("Name", Variant("乙"))) << table;
+    rows->Edit();
+    rows->FieldByName("Name")->SetAsString("丙");
+    EXPECT_EQ(ErrorOf([&] { rows->Post(); }), "<no error>") << table;
+    EXPECT_EQ(Stored("select group_concat(Name) from (select Name from " + String(table) + " order by Name)"), "丙,甲") << table;
+    rows->Delete();
+    rows->Append();
+    rows->FieldByName(rows->Fields()[0]->FieldName())->SetAsString("9");
+    rows->FieldByName("Name")->SetAsString("丁");
+    rows->Post();
+    EXPECT_EQ(rows->FieldByName("Name")->AsString(), "丁") << table;
+    EXPECT_EQ(Stored("select group_concat(Name) from (select Name from " + String(table) + " order by Name)"), "丁,甲") << table;
+  }
+  auto keyed = Query("select * from Keyed");
+  ASSERT_TRUE(keyed->Locate("Name", Variant("甲")));
+  Colleague->Execute("update Keyed set Code = 'z' where Code = 'a'");
+  keyed->Edit();
+  keyed->FieldByName("Name")->SetAsString("戊");
+  EXPECT_EQ(ErrorOf([&] { keyed->Post(); }), RecordChangedText);
+
+  Db.Connection()->Execute(
+      "insert into Tb_FreeStudent (Fd_StuNo, Fd_FreeReason) values (1001, '哮喘');"
+      "insert into Tb_UptoProcess (Fd_StuNo, Fd_ProgNo, Fd_Achieve) values (1001, 'U11', 8.5)");
+  for (const char* sql :
+       {"select s.Fd_StuNo, f.Fd_FreeReason from Tb_Students s left join Tb_FreeStudent f on f.Fd_StuNo = s.Fd_StuNo"
+        " order by s.Fd_StuNo",
+        "select s.Fd_StuNo, u.Fd_ProcID, u.Fd_Achieve from Tb_Students s left join Tb_UptoProcess u"
+        " on u.Fd_StuNo = s.Fd_StuNo order by s.Fd_StuNo"}) {
+    auto joined = MakeComponent<TADOQuery>();
+    joined->SetConnection(Db.Connection());
+    const String table = String(sql).find("Tb_FreeStudent") != String::npos ? "Tb_FreeStudent" : "Tb_UptoProcess";
+    joined->SetUpdateTable(table);
+    joined->SQL()->SetText(sql);
+    ASSERT_EQ(ErrorOf([&] { joined->Open(); }), "<no error>") << sql;
+    TField* own = joined->Fields()[joined->FieldCount() - 1];
+    joined->Last();  // 李二, who matched nothing
+    joined->Edit();
+    own->SetAsString("1");
+    EXPECT_EQ(ErrorOf([&] { joined->Post(); }), "这一行在表“" + table + "”中没有记录，不能修改或删除。") << sql;
+    joined->Cancel();
+    joined->First();
+    joined->Edit();
+    own->SetAsString("9");
+    EXPECT_EQ(ErrorOf([&] { joined->Post(); }), "<no error>") << sql;
+  }
+  EXPECT_EQ(Stored("select group_concat(Fd_FreeReason) from Tb_FreeStudent"), "9");
+  EXPECT_EQ(Stored("select group_concat(Fd_Achieve) from Tb_UptoProcess"), "9.0");
+}
+
 // A keyless table's one row, the school's information: a colleague's change of another field is
 // kept, as in a keyed table.
 TEST_F(ADOSharedFileTest, AKeylessSaveKeepsAColleaguesChangeOfAnotherField) {
@@ -294,6 +428,40 @@ TEST_F(ADOSharedFileTest, ARolledBackTransactionTakesItsWritesBackFromTheRecords
   EXPECT_EQ(students->FieldByName("Fd_Name")->AsString(), "李二");
   students->Delete();
   EXPECT_EQ(Stored("select group_concat(Fd_StuNo || Fd_InSchool) from Tb_Students"), "10012025年10月");
+
+  // One record written twice in the transaction, then deleted: it comes back as the file has it,
+  // and one inserted then deleted does not come back at all.
+  failing([&] {
+    students->First();
+    students->Edit();
+    students->FieldByName("Fd_Name")->SetAsString("张三改");
+    students->Post();
+    students->Delete();
+    students->Append();
+    students->FieldByName("Fd_StuNo")->SetAsInteger(1003);
+    students->Post();
+    students->Delete();
+  });
+  EXPECT_EQ(students->RecordCount(), 1);
+  students->First();
+  EXPECT_EQ(students->FieldByName("Fd_Name")->AsString(), "张一");
+  students->Edit();
+  students->FieldByName("Fd_Name")->SetAsString("张壹");
+  EXPECT_EQ(ErrorOf([&] { students->Post(); }), "<no error>");
+  EXPECT_EQ(Stored("select group_concat(Fd_StuNo || Fd_Name) from Tb_Students"), "1001张壹");
+
+  // A save taken back is as a save refused: the record shows the file's values, and the data set
+  // edits it again with what was typed, which a later save stores.
+  failing([&] {
+    students->Edit();
+    students->FieldByName("Fd_InSchool")->SetAsString("2024年9月");
+    students->Post();
+  });
+  EXPECT_EQ(students->State(), dsEdit);
+  EXPECT_EQ(students->FieldByName("Fd_InSchool")->AsString(), "2024年9月");
+  EXPECT_EQ(students->FieldByName("Fd_InSchool")->OldValue().AsString(), "2025年10月");
+  students->Post();
+  EXPECT_EQ(Stored("select Fd_InSchool from Tb_Students"), "2024年9月");
 }
 
 // The write lock is the transaction's from its start, before it writes anything.

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 
 #include "app/data/KvStatements.h"
+#include "data/ADODB.h"
+#include "rtl/Text.h"
 #include "schema/TestDatabase.h"
 #include "support/TempDir.h"
 
@@ -177,9 +180,9 @@ TEST_F(SchoolCopy, ExamProcessViewNamesEveryPartAndKeepsUnknownItems) {
 }
 
 // Every statement the program gives the database whole or with a table's name put in, the texts
-// taken from the program; parameters left unbound are null. The card and statistics builds and the
-// searches' conditions compose theirs from the school's items and run them in their own tests.
-TEST_F(SchoolCopy, EveryStatementOfTheProgramRuns) {
+// taken from the program. The card and statistics builds and the searches' conditions compose
+// theirs from the school's items and run them in their own tests.
+std::vector<String> ProgramStatements() {
   std::vector<String> statements = {
       ViewCountSql, LoginTeacherSql, SchoolInfoSql, AllClassesSql, TeacherClassesSql, UptoNutricsSql, ExamNutricsSql,
       ClassStudentListSql, ClassStudentCountSql, StudentNumberSql, TeachersSql, ClassOrderSql, TeacherTasksSql,
@@ -200,7 +203,43 @@ TEST_F(SchoolCopy, EveryStatementOfTheProgramRuns) {
   for (const char* table : TeacherTables) statements.push_back(DeleteTeacherRowsSql(table));
   statements.push_back(ListedRowSql("Tb_Students", "Fd_StuNo"));
   statements.push_back(ListedRowSql("Tb_Teachers", "Fd_LogID"));
-  for (const String& sql : statements) EXPECT_NO_THROW(FDb->Rows(sql)) << sql;
+  return statements;
+}
+
+// Parameters left unbound are null.
+TEST_F(SchoolCopy, EveryStatementOfTheProgramRuns) {
+  for (const String& sql : ProgramStatements()) EXPECT_NO_THROW(FDb->Rows(sql)) << sql;
+}
+
+// Each record a data set reads through a statement of the program, where the data set can write it,
+// carries the row it was read from, whatever the statement's order or joins: a write finds the row
+// by it. Parameters take a value of the school's that finds rows.
+TEST_F(SchoolCopy, EveryWritableStatementCarriesTheRowOfEachRecord) {
+  const std::map<String, Variant> samples = {{"ALOGID", "admin"}, {"ACLASS", "高一一"}, {"ASTUNO", 1}, {"AGRADE", "高一"},
+                                             {"ASEX", "男"},      {"APROGID", "U21"},  {"AROW", 1}};
+  const std::map<String, String> updateTables = {{UptoStandardsSql, "Tb_UptoStarnd"}, {ExamStandardsSql, "Tb_ExamStarnd"}};
+  TComponentPtr<TADOConnection> connection = MakeComponent<TADOConnection>();
+  connection->SetConnectionString("Data Source=" + FDir.File("school.db"));
+  connection->Open();
+  std::set<String> checked;
+  for (const String& sql : ProgramStatements()) {
+    if (!SameText(sql.substr(0, 6), "select")) continue;
+    TComponentPtr<TADOQuery> query = MakeComponent<TADOQuery>();
+    query->SetConnection(connection.get());
+    query->SQL()->SetText(sql);
+    if (const auto table = updateTables.find(sql); table != updateTables.end()) query->SetUpdateTable(table->second);
+    for (int i = 0; i < query->Parameters().Count(); ++i) {
+      TParameter& parameter = query->Parameters()[i];
+      const auto sample = samples.find(UpperCase(parameter.Name()));
+      if (sample != samples.end()) parameter.SetValue(sample->second);
+    }
+    query->Open();
+    if (!query->CanModify() || query->IsEmpty()) continue;
+    checked.insert(sql);
+    for (query->First(); !query->Eof(); query->Next()) EXPECT_NE(query->RowId(), 0) << sql;
+  }
+  for (const String& sql : {AllClassesSql, ClassOrderSql, TeacherTasksSql, String(UptoStandardsSql), ClassStudentListSql})
+    EXPECT_TRUE(checked.contains(sql)) << sql;
 }
 
 TEST_F(SchoolCopy, StatementsFindRowsWhateverTheCaseOfTheirText) {
