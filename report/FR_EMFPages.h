@@ -58,11 +58,12 @@ class TfrEMFPages {
   // A page's record; adding or deleting pages moves the records, so none is held across that.
   TfrPreparedPage& Pages(int Index) { return FPages.at(size_t(Index)); }
   const TfrPreparedPage& Pages(int Index) const { return FPages.at(size_t(Index)); }
-  // Every page deleted, and the memory of their records given back.
+  // Every page deleted, and the list's slots for them given back.
   void Clear() { std::vector<TfrPreparedPage>().swap(FPages); }
-  // Every page deleted for a build that adds its pages again, as each pass of a build begins: the
-  // memory of their records is kept for the pages to come, so that it is not given back to the
-  // heap, and the heap's top to the system, only to be taken again at once.
+  // Every page deleted for a build that adds its pages again, as each pass of a build begins. Only
+  // the list's slots are kept, one page record each, so that the pass adds its pages into them
+  // instead of growing the list again from none; what the pages hold (their object streams, their
+  // rebuilt pages) goes with them, and the pass makes its own.
   void ClearForRebuild() { FPages.clear(); }
   void Delete(int Index);
   // A page at Index (appended when Index is not below the count) with the template page's paper,

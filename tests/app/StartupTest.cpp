@@ -256,6 +256,54 @@ INSTANTIATE_TEST_SUITE_P(
                             "”：文件大于 16 MB，不是设置文件"}),
     [](const testing::TestParamInfo<TUnreadableSettings>& Info) { return std::string(Info.param.Name); });
 
+// From the start-up's message the user sets the database through the log-on, and the settings
+// file that cannot be read goes under the name the question told, or under none: a name taken
+// while the question is up (by another copy of the program, say) is refused, the file stays
+// unread in its place, and the question asked again tells the name the file is then kept under.
+TEST_F(StartupTest, AnUnreadableSettingsFileIsKeptUnderTheNameTheQuestionToldOrNotAtAll) {
+  TScriptedDialogsScope dialogs;
+  const std::string settings = Db.Dir().File("registry.ini");
+  const std::string bytes = "[Software\\Tolvik\\Database]\nDataFile=str:" + Db.Path() + "\n\x01\n";
+  WriteFileText(settings, bytes);
+  const TRegistryFileScope unreadable(settings);
+  const auto tellsName = [&](size_t Question, const std::string& Aside) {
+    ASSERT_GT(dialogs->Messages.size(), Question);
+    EXPECT_NE(dialogs->Messages[Question].Msg.find("原来的文件将改名为“" + Aside + "”保留"), String::npos)
+        << dialogs->Messages[Question].Msg;
+  };
+  dialogs->OnMessage = [&](const TMessageDialogRequest&) {
+    if (dialogs->Messages.size() == 1) WriteFileText(settings + ".bad", "another copy's");
+  };
+  dialogs->MessageAnswers = {mrYes, mrYes};
+  StartApplication();
+  ASSERT_EQ(MessageBoxes().Shown.size(), 1u);  // the settings file's fault, told at the start
+  TestClock().OnWait([this] { Click(dynamic_cast<TButton*>(ShownLogon()->FindComponent("btnSetDatabase")), {5, 5}); });
+  TestClock().OnWait([&] {
+    ASSERT_NE(fmSetDatabase, nullptr);
+    fmSetDatabase->edtFile->SetText(Db.Path());
+    PressKey(VK_RETURN);
+  });
+  TestClock().OnWait([&] {
+    tellsName(0, settings + ".bad");
+    EXPECT_FALSE(std::filesystem::exists(settings + ".bad2")) << "kept under a name the user was not told";
+    EXPECT_EQ(FileText(settings), bytes);
+    EXPECT_TRUE(fmSetDatabase->Visible());
+    ASSERT_EQ(MessageBoxes().Shown.size(), 2u);
+    EXPECT_EQ(MessageBoxes().Shown[1].Text, "无法保留设置文件“" + settings + "”：“" + settings + ".bad”已存在");
+    PressKey(VK_RETURN);
+  });
+  LogOn("admin", "quorin");
+  TestClock().OnWait([] { fmKvMain->Close(); });
+  Application->Run();
+  ASSERT_EQ(dialogs->Messages.size(), 2u);
+  tellsName(1, settings + ".bad2");
+  EXPECT_EQ(FileText(settings + ".bad2"), bytes);
+  EXPECT_EQ(FileText(settings + ".bad"), "another copy's");
+  EXPECT_EQ(GetDatabaseFile(), Db.Path());
+  EXPECT_EQ(LogUserInfo->Name, "管理员");
+  EXPECT_EQ(MessageBoxes().Shown.size(), 2u);
+}
+
 TEST_F(StartupTest, ReportScriptsAskThroughTheProgramsMessageAndInputBoxes) {
   TScriptedDialogsScope dialogs;
   SetDatabaseFile(Db.Path());

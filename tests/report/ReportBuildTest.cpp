@@ -1,4 +1,4 @@
-// The report component's build: two passes, the total page count and the pages' records kept from
+// The report component's build: two passes, the total page count and the pages' slots kept from
 // pass to pass, the progress window's texts and cancel, evaluation errors, the template read back
 // after scripts changed it, the application's value handler, multiple and composite reports, a
 // script that stops the report and dialog pages.
@@ -8,6 +8,7 @@
 #include "report/FR_Picture.h"
 #include "report/FR_Progress.h"
 #include "rtl/Convert.h"
+#include "support/HeapInUse.h"
 
 namespace {
 
@@ -82,19 +83,27 @@ TEST_F(ReportBuildTest, TheTotalPageCountIsKnownOnTheSecondPassOfATwoPassBuild) 
   EXPECT_EQ(Footers(), (std::vector<String>{"第1页 共0页", "第2页 共0页"}));
 }
 
-// The final pass adds its pages where the first pass's records were, instead of giving their memory
-// back to the heap (and the heap's top to the system) and taking it again at once.
-TEST_F(ReportBuildTest, TheFinalPassAddsItsPagesWhereTheFirstPassesWere) {
-  Paged(25);
+// Each pass deletes the pages before it with all they hold and keeps only the list's slots: the
+// pages shown are the final pass's alone, the final pass starts with the slots of the first
+// pass's pages in hand, and a build prepared again starts without the last build's objects.
+TEST_F(ReportBuildTest, EachPassKeepsTheSlotsOfThePagesBeforeItAndNothingElseOfThem) {
+  Paged(1000);
   Report->SetTwoPass(1);
-  const TfrPreparedPage* firstPass = nullptr;
+  std::vector<long long> atFirstPage;  // the heap in use as each pass adds its first page
   Report->OnBeginPage = [&](int) {
-    if (frState().FirstPass) firstPass = &Report->EMFPages().Pages(0);
+    if (Report->EMFPages().Count() == 1) atFirstPage.push_back(static_cast<long long>(HeapInUse()));
   };
   ASSERT_TRUE(Report->PrepareReport());
-  ASSERT_EQ(Pages(), 3);
-  EXPECT_EQ(&Report->EMFPages().Pages(0), firstPass);
-  EXPECT_EQ(Footers(), (std::vector<String>{"第1页 共3页", "第2页 共3页", "第3页 共3页"}));
+  const long long objects = static_cast<long long>(HeapInUse()) - atFirstPage.back();
+  ASSERT_EQ(Pages(), 100);
+  EXPECT_EQ(Footers().front(), "第1页 共100页");
+  EXPECT_EQ(Footers().back(), "第100页 共100页");
+  ASSERT_TRUE(Report->PrepareReport());
+  ASSERT_EQ(atFirstPage.size(), 4u);
+  EXPECT_GE(atFirstPage[1] - atFirstPage[0], static_cast<long long>(99 * sizeof(TfrPreparedPage)))
+      << "the first pass's slots were given back";
+  EXPECT_LT(atFirstPage[2] - atFirstPage[1], objects / 10) << "the last build's objects were kept; they hold " << objects;
+  EXPECT_EQ(Pages(), 100);
 }
 
 TEST_F(ReportBuildTest, TheProgressWindowCountsThePagesOfBothPassesAndCancels) {

@@ -113,6 +113,50 @@ TEST_F(RegistryTest, ABatchWritesItsChangesOnceOnCommitOrDropsThem) {
   EXPECT_TRUE(registry.ValueExists("kept"));
 }
 
+// An inner batch that drops its changes drops the outer one's too, though the outer commits; a
+// commit whose write fails raises and keeps nothing. Neither leaves the registry batching or
+// reading its own copy for good: the next batch still waits for its commit, and a change another
+// program makes after it is read.
+TEST_F(RegistryTest, ABatchDroppedWithinOrFailingToWriteKeepsNothingAndTheNextBatchWorks) {
+  TRegistry registry;
+  ASSERT_TRUE(registry.OpenKey("\\Software\\Tolvik", true));
+  registry.WriteInteger("kept", 1);
+  const std::string before = FileText(RegistryPath);
+  {
+    TRegistryBatch outer;
+    registry.WriteInteger("a", 2);
+    {
+      TRegistryBatch inner;
+      registry.WriteInteger("b", 3);
+    }
+    outer.Commit();
+  }
+  EXPECT_EQ(FileText(RegistryPath), before);
+  EXPECT_FALSE(registry.ValueExists("a"));
+  EXPECT_FALSE(registry.ValueExists("b"));
+
+  const std::string writable = RegistryPath;
+  WriteFileText(Dir.File("plain-file"), "x");
+  UseRegistryFile(Dir.File("plain-file/registry.ini"));  // its folder cannot be made
+  {
+    TRegistryBatch batch;
+    TRegistry().CreateKey("\\Software\\Failed");
+    EXPECT_THROW(batch.Commit(), ERegistryException);
+  }
+  EXPECT_FALSE(registry.KeyExists("\\Software\\Failed"));
+
+  UseRegistryFile(writable);
+  {
+    TRegistryBatch batch;
+    registry.WriteInteger("c", 4);
+    EXPECT_EQ(FileText(RegistryPath), before);
+    batch.Commit();
+  }
+  EXPECT_NE(FileText(RegistryPath).find("c=int:4"), std::string::npos);
+  WriteFileText(RegistryPath, "[Software\\Tolvik]\nkept=int:5\n");
+  EXPECT_EQ(registry.ReadInteger("kept"), 5);
+}
+
 TEST_F(RegistryTest, TellsAMissingKeyFromAMissingValue) {
   TRegistry registry;
   EXPECT_FALSE(registry.OpenKey("Software\\Tolvik", false));

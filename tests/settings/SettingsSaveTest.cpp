@@ -1,6 +1,6 @@
 // Saving a settings file all the way: a symbolic link stays a link and the file it names takes the
-// content, the owner, group and permissions of the replaced file stay, and the folder is synced
-// after the rename, its failure logged as what it is.
+// content, the owner, group and permissions of the replaced file stay (a new file has those of any
+// new file), and the folder is synced after the rename, its failure logged as what it is.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -117,6 +117,22 @@ TEST(SettingsSaveTest, TheReplacedFilesOwnerGroupAndPermissionsStay) {
   EXPECT_EQ(status.st_uid, owner);
   EXPECT_EQ(status.st_gid, group);
   EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+// A file the save makes new has no replaced file to take its owner and permissions from: it is the
+// user's, with the permissions any new file of the user's gets.
+TEST(SettingsSaveTest, AFileMadeNewIsTheUsersWithTheModeOfAnyNewFile) {
+  TempDir dir;
+  const std::string path = dir.File("settings.ini");
+  const std::string plain = dir.File("plain");
+  SaveValue(path, "new");
+  WriteFileText(plain, "any new file");
+  struct stat status {}, plainStatus {};
+  ASSERT_EQ(stat(path.c_str(), &status), 0);
+  ASSERT_EQ(stat(plain.c_str(), &plainStatus), 0);
+  EXPECT_EQ(FileText(path), "[Database]\nDataFile=new\n");
+  EXPECT_EQ(status.st_uid, geteuid());
+  EXPECT_EQ(status.st_mode & 07777, plainStatus.st_mode & 07777);
 }
 
 // The folder synced is the one the file was renamed in (through a link, the link target's), once
