@@ -35,6 +35,10 @@ class StudentsTest : public TSchoolTest {
       box->SetText(text);
     Pump();
   }
+  // What the student window's three birth-date boxes show.
+  static std::vector<String> BirthdayBoxes() {
+    return {fmEditStudent->edtYear->Text(), fmEditStudent->edtMonth->Text(), fmEditStudent->edtDay->Text()};
+  }
   // How many rows each table keeps under a student number, in the order of Counted.
   std::vector<String> RowsUnder(int StuNo) {
     std::vector<String> counts;
@@ -413,17 +417,26 @@ TEST_F(StudentsTest, ASaveRefusedLeavesTheExemptionAsTheFileHasIt) {
   EXPECT_EQ(Value("SELECT Fd_InSchool FROM Tb_Students WHERE Fd_StuNo = 1002"), "2026年8月");
 }
 
-// A birth date corrected alone is saved: typing in its boxes enables OK.
+// A birth date corrected alone is saved, in whichever of its boxes: typing there enables OK.
 TEST_F(StudentsTest, ABirthDateCorrectedAloneIsSaved) {
+  struct TCorrection {
+    const char* Box;
+    const char* Typed;
+    const char* Stored;
+  };
+  const TCorrection corrections[] = {{"edtYear", "2011", "2011-3-4"}, {"edtMonth", "5", "2011-5-4"}, {"edtDay", "6", "2011-5-6"}};
   GoToStudent(1001);
-  RunModal(ShowEditStudent, {[&] {
-    EXPECT_FALSE(fmEditStudent->btnOk->Enabled());
-    Retype(fmEditStudent->edtDay, "5");
-    EXPECT_TRUE(fmEditStudent->btnOk->Enabled());
-    ClickNamed(fmEditStudent, "btnOk");
-    fmEditStudent->Close();
-  }});
-  EXPECT_EQ(Value("SELECT Fd_Birthday FROM Tb_Students WHERE Fd_StuNo = 1001"), "2010-3-5");
+  for (const TCorrection& correction : corrections) {
+    SCOPED_TRACE(correction.Box);
+    RunModal(ShowEditStudent, {[&] {
+      EXPECT_FALSE(fmEditStudent->btnOk->Enabled());
+      Retype(Child<TEdit>(fmEditStudent, correction.Box), correction.Typed);
+      EXPECT_TRUE(fmEditStudent->btnOk->Enabled());
+      ClickNamed(fmEditStudent, "btnOk");
+      fmEditStudent->Close();
+    }});
+    EXPECT_EQ(Value("SELECT Fd_Birthday FROM Tb_Students WHERE Fd_StuNo = 1001"), correction.Stored);
+  }
 }
 
 // A student being edited in another window is left to it: adding a student neither posts nor drops
@@ -445,23 +458,60 @@ TEST_F(StudentsTest, AddingAStudentLeavesAnotherWindowsEditAlone) {
   EXPECT_EQ(Value("SELECT Fd_InSchool FROM Tb_Students WHERE Fd_StuNo = 1001"), "2026年9月");
 }
 
-// A birth date another program stored as no date is named as the teacher knows the field, and the
-// students page shows what is stored.
-TEST_F(StudentsTest, ABirthDateStoredAsNoDateIsNamedAsTheTeacherKnowsIt) {
+// A birth date another program stored as no date shows as stored on the students page. The student
+// window opens on it with the birth-date boxes empty, as for no date, and saves the date typed
+// there; the next student's date shows as ever.
+TEST_F(StudentsTest, ABirthDateStoredAsNoDateLeavesTheBoxesEmptyForTheDateTyped) {
   Db.Connection()->Execute("UPDATE Tb_Students SET Fd_Birthday = 'yes' WHERE Fd_StuNo = 1001");
   ShowStudents("高一(1)");
   GoToStudent(1001);
-  TField* birthday = Module->adqStudents->FieldByName("Fd_Birthday");
-  EXPECT_EQ(birthday->DisplayText(), "yes");
-  String message;
-  try {
-    ShowEditStudent();
-  } catch (const Exception& e) {
-    message = e.Message();
+  EXPECT_EQ(Module->adqStudents->FieldByName("Fd_Birthday")->DisplayText(), "yes");
+  for (const char* stored : {"'yes'", "''", "'2010-02-30'", "1e10"}) {
+    SCOPED_TRACE(stored);
+    Db.Connection()->Execute(String("UPDATE Tb_Students SET Fd_Birthday = ") + stored + " WHERE Fd_StuNo = 1001");
+    ShowStudents("高一(1)");
+    GoToStudent(1001);
+    RunModal(ShowEditStudent, {[&] {
+      EXPECT_EQ(BirthdayBoxes(), (std::vector<String>{"", "", ""}));
+      Retype(fmEditStudent->edtYear, "2010");
+      Retype(fmEditStudent->edtMonth, "3");
+      Retype(fmEditStudent->edtDay, "4");
+      ClickNamed(fmEditStudent, "btnOk");
+      fmEditStudent->Close();
+    }});
+    EXPECT_EQ(Errors(), std::vector<String>{});
+    EXPECT_EQ(Value("SELECT Fd_Birthday FROM Tb_Students WHERE Fd_StuNo = 1001"), "2010-3-4");
   }
+  GoToStudent(1002);
+  RunModal(ShowEditStudent, {[&] {
+    EXPECT_EQ(BirthdayBoxes(), (std::vector<String>{"2010", "11", "20"}));
+    fmEditStudent->Close();
+  }});
+}
+
+// A window whose opening fails is not left half-open. The student window on a student whose
+// exemption flag another program stored as "no" says so, naming the field as the students page
+// heads it; it opens on any other student meanwhile, and on her once the value is corrected.
+TEST_F(StudentsTest, AWindowWhoseOpeningFailedOpensAgain) {
+  Db.Connection()->Execute("UPDATE Tb_Students SET Fd_FreeSign = 'no' WHERE Fd_StuNo = 1001");
+  ShowStudents("高一(1)");
+  GoToStudent(1001);
+  EXPECT_EQ(ErrorOf([] { ShowEditStudent(); }),
+            "“免体标志”中存的“no”不是“是”或“否”，程序无法使用；请在数据库中改正这个值。");
   Pump();
-  if (fmEditStudent) fmEditStudent->Close();
-  EXPECT_EQ(message, "“出生日期”中存的“yes”不是日期，程序无法使用；请在数据库中改正这个值。");
+  const auto nameShownFor = [&](int StuNo) {
+    GoToStudent(StuNo);
+    String name;
+    RunModal(ShowEditStudent, {[&] {
+      name = Child<TDBEdit>(fmEditStudent, "DBEdit2")->Text();
+      fmEditStudent->Close();
+    }});
+    return name;
+  };
+  EXPECT_EQ(nameShownFor(1003), "王三");
+  Db.Connection()->Execute("UPDATE Tb_Students SET Fd_FreeSign = 0 WHERE Fd_StuNo = 1001");
+  ShowStudents("高一(1)");
+  EXPECT_EQ(nameShownFor(1001), "张一");
 }
 
 TEST_F(StudentsTest, CancelDropsTheChangesAndKeepsTheWindowAndCloseClosesIt) {
