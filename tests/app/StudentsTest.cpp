@@ -417,14 +417,16 @@ TEST_F(StudentsTest, ASaveRefusedLeavesTheExemptionAsTheFileHasIt) {
   EXPECT_EQ(Value("SELECT Fd_InSchool FROM Tb_Students WHERE Fd_StuNo = 1002"), "2026年8月");
 }
 
-// A birth date corrected alone is saved, in whichever of its boxes: typing there enables OK.
+// A birth date corrected alone is saved, in whichever of its boxes: typing there enables OK, and
+// drops the letters typed.
 TEST_F(StudentsTest, ABirthDateCorrectedAloneIsSaved) {
   struct TCorrection {
     const char* Box;
     const char* Typed;
     const char* Stored;
   };
-  const TCorrection corrections[] = {{"edtYear", "2011", "2011-3-4"}, {"edtMonth", "5", "2011-5-4"}, {"edtDay", "6", "2011-5-6"}};
+  const TCorrection corrections[] = {
+      {"edtYear", "20x11", "2011-3-4"}, {"edtMonth", "x5", "2011-5-4"}, {"edtDay", "6x", "2011-5-6"}};
   GoToStudent(1001);
   for (const TCorrection& correction : corrections) {
     SCOPED_TRACE(correction.Box);
@@ -489,29 +491,39 @@ TEST_F(StudentsTest, ABirthDateStoredAsNoDateLeavesTheBoxesEmptyForTheDateTyped)
   }});
 }
 
-// A window whose opening fails is not left half-open. The student window on a student whose
-// exemption flag another program stored as "no" says so, naming the field as the students page
-// heads it; it opens on any other student meanwhile, and on her once the value is corrected.
+// A window whose opening fails is not left half-open: it opens on another student meanwhile, and on
+// the student it failed on once the cause is gone. Its showing fails while a colleague's program
+// holds the file, as it reads the exemption; its making fails on an exemption flag another program
+// stored as "no", named as the students page heads it.
 TEST_F(StudentsTest, AWindowWhoseOpeningFailedOpensAgain) {
+  using TShown = std::pair<String, String>;  // the name and the exemption's reason
+  const auto shownFor = [&](int StuNo) {
+    GoToStudent(StuNo);
+    TShown shown;
+    RunModal(ShowEditStudent, {[&] {
+      shown = {Child<TDBEdit>(fmEditStudent, "DBEdit2")->Text(), fmEditStudent->memFreeReason->Text()};
+      fmEditStudent->Close();
+    }});
+    return shown;
+  };
+  GoToStudent(1002);
+  Module->adcConnect->SetCommandTimeout(1);
+  Db.Connection()->Execute("BEGIN EXCLUSIVE");
+  EXPECT_EQ(ErrorOf([] { ShowEditStudent(); }), DatabaseBusyText);
+  Pump();
+  EXPECT_EQ(shownFor(1003), (TShown{"王三", ""}));
+  Db.Connection()->Execute("COMMIT");
+  EXPECT_EQ(shownFor(1002), (TShown{"李二", "腿部骨折"}));
+
   Db.Connection()->Execute("UPDATE Tb_Students SET Fd_FreeSign = 'no' WHERE Fd_StuNo = 1001");
   ShowStudents("高一(1)");
   GoToStudent(1001);
   EXPECT_EQ(ErrorOf([] { ShowEditStudent(); }),
             "“免体标志”中存的“no”不是“是”或“否”，程序无法使用；请在数据库中改正这个值。");
   Pump();
-  const auto nameShownFor = [&](int StuNo) {
-    GoToStudent(StuNo);
-    String name;
-    RunModal(ShowEditStudent, {[&] {
-      name = Child<TDBEdit>(fmEditStudent, "DBEdit2")->Text();
-      fmEditStudent->Close();
-    }});
-    return name;
-  };
-  EXPECT_EQ(nameShownFor(1003), "王三");
   Db.Connection()->Execute("UPDATE Tb_Students SET Fd_FreeSign = 0 WHERE Fd_StuNo = 1001");
   ShowStudents("高一(1)");
-  EXPECT_EQ(nameShownFor(1001), "张一");
+  EXPECT_EQ(shownFor(1001), (TShown{"张一", ""}));
 }
 
 TEST_F(StudentsTest, CancelDropsTheChangesAndKeepsTheWindowAndCloseClosesIt) {
