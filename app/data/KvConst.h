@@ -33,7 +33,10 @@ inline constexpr std::array<const char*, 3> SupportLinks = {
 // so that a stray value in the database never reads outside the table.
 String RightsName(int Rights);
 
-// The name a teacher knows a column of the database by (Fd_Birthday: 出生日期), as the windows
-// label it; empty for a column no window shows. The data module's connection gives it to every
-// field (TADOConnection::SetColumnLabels), so that a message about a field names it so.
+// The name a teacher knows a column of the database by (Fd_Birthday: 出生年月): the caption of the
+// grid column or the label of the box a window shows it in, without the blanks and the colon that
+// lay the label out; where windows caption a column differently, the caption that names it outside
+// any one window (Fd_ProgNo: 项目编号, not 编号). Empty for a column no window shows. The data module's
+// connection gives it to every field (TADOConnection::SetColumnLabels), so that a message about a
+// field names it so.
 String ColumnLabel(const String& Column);

@@ -78,14 +78,30 @@ void TfmEditStudent::ShowOutsideRow() {
   FLoading = false;
 }
 
+namespace {
+
+// The date a stored birth date holds; false for none, and for a value another program stored that
+// holds no date ("yes", a number past the calendar): the teacher types the date over it.
+bool StoredDate(const TField* Birthday, int& Year, int& Month, int& Day) {
+  if (Birthday->IsNull()) return false;
+  try {
+    DecodeDate(Birthday->AsDateTime(), Year, Month, Day);
+    return true;
+  } catch (const EDatabaseError&) {  // no date's form
+    return false;
+  } catch (const EConvertError&) {  // past the calendar
+    return false;
+  }
+}
+
+}  // namespace
+
 void TfmEditStudent::ShowBirthday() {
-  const TField* birthday = dmGym->adqStudents->FieldByName("Fd_Birthday");
-  if (birthday->IsNull()) {
+  int year = 0, month = 0, day = 0;
+  if (!StoredDate(dmGym->adqStudents->FieldByName("Fd_Birthday"), year, month, day)) {
     for (TEdit* edit : {edtYear, edtMonth, edtDay}) edit->Clear();
     return;
   }
-  int year = 0, month = 0, day = 0;
-  DecodeDate(birthday->AsDateTime(), year, month, day);
   edtYear->SetText(IntToStr(year));
   edtMonth->SetText(IntToStr(month));
   edtDay->SetText(IntToStr(day));

@@ -184,9 +184,16 @@ void TCustomForm::Show() {
   if (HandleAllocated()) ::SetActiveWindow(Handle());
 }
 
+// A form whose showing fails (its OnShow raises) is hidden again: left visible half-shown, it could
+// never be shown modally again, nor closed by its user.
 void TCustomForm::SetVisible(bool Value) {
   if (Visible() == Value) return;
-  TControl::SetVisible(Value);
+  try {
+    TControl::SetVisible(Value);
+  } catch (...) {
+    if (Value) TControl::SetVisible(false);
+    throw;
+  }
 }
 
 // A centred form is kept whole on the screen it is centred on.

@@ -1,13 +1,22 @@
 // The common routines of the records application: performance texts, the range of a typed
-// performance, the rights names and the database path in the settings store.
+// performance, the rights names, the fields' names in messages against the windows' captions, and
+// the database path in the settings store.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <map>
+#include <set>
+#include <sstream>
 
 #include "app/data/KvCommon.h"
 #include "app/data/KvConst.h"
 #include "app/data/KvScore.h"
+#include "classes/LayoutText.h"
+#include "rtl/Text.h"
 #include "settings/Registry.h"
 
 namespace {
@@ -71,6 +80,70 @@ TEST(RightsName, NamesTheTwoRightsAndShowsAnyOtherValueAsItsNumber) {
   EXPECT_EQ(RightsName(1), "教研室主任");
   EXPECT_EQ(RightsName(2), "2");
   EXPECT_EQ(RightsName(-1), "-1");
+}
+
+// A caption as a window lays it out ("负 责 人", "联系电话："), without the blanks and the colon.
+String BareCaption(String Caption) {
+  for (const char* blank : {" ", "\u3000"})
+    for (size_t at; (at = Caption.find(blank)) != String::npos;) Caption.erase(at, std::strlen(blank));
+  for (const char* colon : {"：", ":"})
+    if (Caption.ends_with(colon)) Caption.resize(Caption.size() - std::strlen(colon));
+  return Caption;
+}
+
+const TLayoutValue* PropertyValue(const TLayoutObject& Object, const char* Name) {
+  for (const TLayoutProperty& property : Object.Properties)
+    if (property.Name == Name) return &property.Value;
+  return nullptr;
+}
+
+void AddObjects(const TLayoutObject& Object, std::map<String, const TLayoutObject*>& Objects) {
+  Objects[Object.Name] = &Object;
+  for (const TLayoutObject& child : Object.Children) AddObjects(child, Objects);
+}
+
+// The boxes a window fills from a field itself rather than through a data source, by layout and box.
+const std::map<String, String> FilledBoxes = {
+    {"SetSchoolInfo.edtName", "fd_schoolname"}, {"SetSchoolInfo.edtManager", "fd_manager"},
+    {"SetSchoolInfo.edtPhone", "fd_phone"},     {"SetSchoolInfo.edtZip", "fd_zip"},
+    {"SetSchoolInfo.edtAddress", "fd_address"}, {"SetSchoolInfo.memIntroduce", "fd_introduce"}};
+
+// The captions the stored layouts show each field (in lower case) by: a data-aware column's or
+// check box's own, and that of the label of a box that shows a field.
+std::map<String, std::set<String>> WindowCaptions() {
+  std::map<String, std::set<String>> captions;
+  for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(QUORIN_APP_README).parent_path() / "layouts")) {
+    std::stringstream text;
+    text << std::ifstream(file.path()).rdbuf();
+    const TLayoutObject root = ParseLayout(text.str());
+    std::map<String, const TLayoutObject*> objects;
+    AddObjects(root, objects);
+    const String layout = file.path().stem().string();
+    const auto fieldOf = [&](const TLayoutObject& Box) -> String {
+      for (const char* name : {"FieldName", "DataField"})
+        if (const TLayoutValue* field = PropertyValue(Box, name)) return LowerCase(field->Text);
+      const auto filled = FilledBoxes.find(layout + "." + Box.Name);
+      return filled == FilledBoxes.end() ? String() : filled->second;
+    };
+    for (const auto& [name, object] : objects) {
+      const TLayoutValue* caption = PropertyValue(*object, "Caption");
+      if (!caption) continue;
+      const TLayoutValue* focus = PropertyValue(*object, "FocusControl");
+      const auto box = focus ? objects.find(focus->Text) : objects.find(name);
+      if (box == objects.end()) continue;
+      if (const String field = fieldOf(*box->second); !field.empty()) captions[field].insert(BareCaption(caption->Text));
+    }
+  }
+  return captions;
+}
+
+// A message about a field names it as a window shows it: every field a window shows, by one of the
+// captions the windows give it.
+TEST(ColumnLabel, NamesEveryFieldAsTheWindowsShowIt) {
+  const std::map<String, std::set<String>> shown = WindowCaptions();
+  ASSERT_TRUE(shown.contains("fd_birthday") && shown.contains("fd_manager"));
+  for (const auto& [field, captions] : shown)
+    EXPECT_TRUE(captions.contains(ColumnLabel(field))) << field << " is named “" << ColumnLabel(field) << "”";
 }
 
 TEST(DatabaseFile, DefaultsBesideTheProgramAndFollowsTheStoredPath) {

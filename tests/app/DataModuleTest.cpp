@@ -194,6 +194,40 @@ TEST_F(DataModuleTest, AStudentRowThatCannotBePostedIsGivenUpAndTheErrorGoesOn) 
   EXPECT_EQ(Module->adqStudents->RecordCount(), 1);
 }
 
+// A value another program stored in a form its field cannot take is told, for each kind of field,
+// by the name the windows show the field by.
+TEST_F(DataModuleTest, AValueOfNoKindItsFieldTakesIsToldByTheFieldsNameInTheWindows) {
+  Db.Connection()->Execute(
+      "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Birthday, Fd_FreeSign) VALUES (101, '甲', 'yes', 'no');"
+      "INSERT INTO Tb_UptoProcess (Fd_StuNo, Fd_TestDate, Fd_Achieve, Fd_FenVal) VALUES (101, 'today', 'fast', 'good')");
+  struct TUnreadable {
+    const char* Table;
+    const char* Column;
+    void (*Read)(const TField*);
+    const char* Message;
+  };
+  const TUnreadable cases[] = {
+      {"Tb_Students", "Fd_Birthday", [](const TField* f) { f->AsDateTime(); },
+       "“出生年月”中存的“yes”不是日期，程序无法使用；请在数据库中改正这个值。"},
+      {"Tb_Students", "Fd_FreeSign", [](const TField* f) { f->AsBoolean(); },
+       "“免体标志”中存的“no”不是“是”或“否”，程序无法使用；请在数据库中改正这个值。"},
+      {"Tb_UptoProcess", "Fd_TestDate", [](const TField* f) { f->AsDateTime(); },
+       "“考试日期”中存的“today”不是日期，程序无法使用；请在数据库中改正这个值。"},
+      {"Tb_UptoProcess", "Fd_Achieve", [](const TField* f) { f->AsFloat(); },
+       "“考试成绩”中存的“fast”不是数字，程序无法使用；请在数据库中改正这个值。"},
+      {"Tb_UptoProcess", "Fd_FenVal", [](const TField* f) { f->AsInteger(); },
+       "“考试得分”中存的“good”不是整数，程序无法使用；请在数据库中改正这个值。"},
+  };
+  for (const TUnreadable& unreadable : cases) {
+    TComponentPtr<TADOQuery> query = MakeComponent<TADOQuery>();
+    query->SetConnection(Module->adcConnect);
+    query->SQL()->SetText(String("SELECT * FROM ") + unreadable.Table + " WHERE Fd_StuNo = 101");
+    query->Open();
+    const TField* field = query->FieldByName(unreadable.Column);
+    EXPECT_EQ(ErrorOf([&] { unreadable.Read(field); }), unreadable.Message) << unreadable.Column;
+  }
+}
+
 TEST_F(DataModuleTest, AFileThatCannotBeOpenedLeavesTheModuleUnconnectedAndCreatesNothing) {
   const std::string missing = Db.Dir().File("missing.db");
   const std::string noView = ChangedDatabase(Db, "noview.db", "DROP VIEW Vw_Students");

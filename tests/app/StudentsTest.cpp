@@ -35,6 +35,10 @@ class StudentsTest : public TSchoolTest {
       box->SetText(text);
     Pump();
   }
+  // What the student window's three birth-date boxes show.
+  static std::vector<String> BirthdayBoxes() {
+    return {fmEditStudent->edtYear->Text(), fmEditStudent->edtMonth->Text(), fmEditStudent->edtDay->Text()};
+  }
   // How many rows each table keeps under a student number, in the order of Counted.
   std::vector<String> RowsUnder(int StuNo) {
     std::vector<String> counts;
@@ -491,17 +495,28 @@ TEST_F(StudentsTest, ASaveRefusedByABusyFileKeepsWhatWasTypedForTheNextSave) {
             (std::vector<std::vector<String>>{{"哮喘", "2026学年"}}));
 }
 
-// A birth date corrected alone is saved: typing in its boxes enables OK.
+// A birth date corrected alone is saved, in whichever of its boxes: typing there enables OK, and
+// drops the letters typed.
 TEST_F(StudentsTest, ABirthDateCorrectedAloneIsSaved) {
+  struct TCorrection {
+    const char* Box;
+    const char* Typed;
+    const char* Stored;
+  };
+  const TCorrection corrections[] = {
+      {"edtYear", "20x11", "2011-3-4"}, {"edtMonth", "x5", "2011-5-4"}, {"edtDay", "6x", "2011-5-6"}};
   GoToStudent(1001);
-  RunModal(ShowEditStudent, {[&] {
-    EXPECT_FALSE(fmEditStudent->btnOk->Enabled());
-    Retype(fmEditStudent->edtDay, "5");
-    EXPECT_TRUE(fmEditStudent->btnOk->Enabled());
-    ClickNamed(fmEditStudent, "btnOk");
-    fmEditStudent->Close();
-  }});
-  EXPECT_EQ(Value("SELECT Fd_Birthday FROM Tb_Students WHERE Fd_StuNo = 1001"), "2010-3-5");
+  for (const TCorrection& correction : corrections) {
+    SCOPED_TRACE(correction.Box);
+    RunModal(ShowEditStudent, {[&] {
+      EXPECT_FALSE(fmEditStudent->btnOk->Enabled());
+      Retype(Child<TEdit>(fmEditStudent, correction.Box), correction.Typed);
+      EXPECT_TRUE(fmEditStudent->btnOk->Enabled());
+      ClickNamed(fmEditStudent, "btnOk");
+      fmEditStudent->Close();
+    }});
+    EXPECT_EQ(Value("SELECT Fd_Birthday FROM Tb_Students WHERE Fd_StuNo = 1001"), correction.Stored);
+  }
 }
 
 // A student being edited in another window is left to it: adding a student neither posts nor drops
@@ -523,23 +538,70 @@ TEST_F(StudentsTest, AddingAStudentLeavesAnotherWindowsEditAlone) {
   EXPECT_EQ(Value("SELECT Fd_InSchool FROM Tb_Students WHERE Fd_StuNo = 1001"), "2026年9月");
 }
 
-// A birth date another program stored as no date is named as the teacher knows the field, and the
-// students page shows what is stored.
-TEST_F(StudentsTest, ABirthDateStoredAsNoDateIsNamedAsTheTeacherKnowsIt) {
+// A birth date another program stored as no date shows as stored on the students page. The student
+// window opens on it with the birth-date boxes empty, as for no date, and saves the date typed
+// there; the next student's date shows as ever.
+TEST_F(StudentsTest, ABirthDateStoredAsNoDateLeavesTheBoxesEmptyForTheDateTyped) {
   Db.Connection()->Execute("UPDATE Tb_Students SET Fd_Birthday = 'yes' WHERE Fd_StuNo = 1001");
   ShowStudents("高一(1)");
   GoToStudent(1001);
-  TField* birthday = Module->adqStudents->FieldByName("Fd_Birthday");
-  EXPECT_EQ(birthday->DisplayText(), "yes");
-  String message;
-  try {
-    ShowEditStudent();
-  } catch (const Exception& e) {
-    message = e.Message();
+  EXPECT_EQ(Module->adqStudents->FieldByName("Fd_Birthday")->DisplayText(), "yes");
+  for (const char* stored : {"'yes'", "''", "'2010-02-30'", "1e10"}) {
+    SCOPED_TRACE(stored);
+    Db.Connection()->Execute(String("UPDATE Tb_Students SET Fd_Birthday = ") + stored + " WHERE Fd_StuNo = 1001");
+    ShowStudents("高一(1)");
+    GoToStudent(1001);
+    RunModal(ShowEditStudent, {[&] {
+      EXPECT_EQ(BirthdayBoxes(), (std::vector<String>{"", "", ""}));
+      Retype(fmEditStudent->edtYear, "2010");
+      Retype(fmEditStudent->edtMonth, "3");
+      Retype(fmEditStudent->edtDay, "4");
+      ClickNamed(fmEditStudent, "btnOk");
+      fmEditStudent->Close();
+    }});
+    EXPECT_EQ(Errors(), std::vector<String>{});
+    EXPECT_EQ(Value("SELECT Fd_Birthday FROM Tb_Students WHERE Fd_StuNo = 1001"), "2010-3-4");
   }
+  GoToStudent(1002);
+  RunModal(ShowEditStudent, {[&] {
+    EXPECT_EQ(BirthdayBoxes(), (std::vector<String>{"2010", "11", "20"}));
+    fmEditStudent->Close();
+  }});
+}
+
+// A window whose opening fails is not left half-open: it opens on another student meanwhile, and on
+// the student it failed on once the cause is gone. Its showing fails while a colleague's program
+// holds the file, as it reads the exemption; its making fails on an exemption flag another program
+// stored as "no", named as the students page heads it.
+TEST_F(StudentsTest, AWindowWhoseOpeningFailedOpensAgain) {
+  using TShown = std::pair<String, String>;  // the name and the exemption's reason
+  const auto shownFor = [&](int StuNo) {
+    GoToStudent(StuNo);
+    TShown shown;
+    RunModal(ShowEditStudent, {[&] {
+      shown = {Child<TDBEdit>(fmEditStudent, "DBEdit2")->Text(), fmEditStudent->memFreeReason->Text()};
+      fmEditStudent->Close();
+    }});
+    return shown;
+  };
+  GoToStudent(1002);
+  Module->adcConnect->SetCommandTimeout(1);
+  Db.Connection()->Execute("BEGIN EXCLUSIVE");
+  EXPECT_EQ(ErrorOf([] { ShowEditStudent(); }), DatabaseBusyText);
   Pump();
-  if (fmEditStudent) fmEditStudent->Close();
-  EXPECT_EQ(message, "“出生日期”中存的“yes”不是日期，程序无法使用；请在数据库中改正这个值。");
+  EXPECT_EQ(shownFor(1003), (TShown{"王三", ""}));
+  Db.Connection()->Execute("COMMIT");
+  EXPECT_EQ(shownFor(1002), (TShown{"李二", "腿部骨折"}));
+
+  Db.Connection()->Execute("UPDATE Tb_Students SET Fd_FreeSign = 'no' WHERE Fd_StuNo = 1001");
+  ShowStudents("高一(1)");
+  GoToStudent(1001);
+  EXPECT_EQ(ErrorOf([] { ShowEditStudent(); }),
+            "“免体标志”中存的“no”不是“是”或“否”，程序无法使用；请在数据库中改正这个值。");
+  Pump();
+  Db.Connection()->Execute("UPDATE Tb_Students SET Fd_FreeSign = 0 WHERE Fd_StuNo = 1001");
+  ShowStudents("高一(1)");
+  EXPECT_EQ(shownFor(1001), (TShown{"张一", ""}));
 }
 
 TEST_F(StudentsTest, CancelDropsTheChangesAndKeepsTheWindowAndCloseClosesIt) {

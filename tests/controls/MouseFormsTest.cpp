@@ -120,6 +120,26 @@ TEST_F(MouseAndForms, ShowModalRunsUntilAModalResultAndCloseQueryCanRefuse) {
   EXPECT_FALSE(Form->Visible());
 }
 
+// A form whose showing raises (its OnShow reads what it cannot) is left closed, shown modally or
+// not: the windows a modal form disabled are enabled again, and the form shows modally next time.
+TEST_F(MouseAndForms, AFormWhoseShowingFailedIsLeftClosed) {
+  ShowForm();
+  for (const bool modal : {true, false}) {
+    SCOPED_TRACE(modal ? "modal" : "modeless");
+    auto* dialog = TCustomForm::Create<TForm>(Application);
+    dialog->SetBounds(150, 150, 100, 80);
+    dialog->OnShow = [](TObject*) { throw Exception("“出生年月”中存的值不是日期。"); };
+    EXPECT_THROW(modal ? void(dialog->ShowModal()) : dialog->Show(), Exception);
+    EXPECT_FALSE(dialog->Visible());
+    EXPECT_FALSE(IsWindowVisible(dialog->Handle()));
+    EXPECT_TRUE(IsWindowEnabled(Form->Handle()));
+    dialog->OnShow = nullptr;
+    TestClock().OnWait([&] { dialog->SetModalResult(mrOk); });
+    EXPECT_EQ(dialog->ShowModal(), mrOk);
+    dialog->Free();
+  }
+}
+
 TEST_F(MouseAndForms, OtherWindowsAreDisabledWhileAFormIsModal) {
   ShowForm();
   auto* dialog = TCustomForm::Create<TForm>(Application);
