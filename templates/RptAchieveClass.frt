@@ -26,7 +26,7 @@ object RptAchieveClass: TfrReport
       object mmSchoolName: TfrMemoView
         Left = 36
         Top = 52
-        Width = 249
+        Width = 333
         Height = 24
         Flags = [flStretched, flWordWrap]
         Memo = (
@@ -35,22 +35,10 @@ object RptAchieveClass: TfrReport
         Font.Size = 10
         Alignment = [frtaMiddle]
       end
-      object mmClass: TfrMemoView
-        Left = 285
-        Top = 52
-        Width = 249
-        Height = 24
-        Flags = [flStretched, flWordWrap]
-        Memo = (
-          '班级：')
-        GapY = 4
-        Font.Size = 10
-        Alignment = [frtaCenter, frtaMiddle]
-      end
       object mmManager: TfrMemoView
-        Left = 534
+        Left = 369
         Top = 52
-        Width = 249
+        Width = 333
         Height = 24
         Flags = [flStretched, flWordWrap]
         Memo = (
@@ -60,9 +48,9 @@ object RptAchieveClass: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmPrinter: TfrMemoView
-        Left = 783
+        Left = 702
         Top = 52
-        Width = 252
+        Width = 333
         Height = 24
         Flags = [flStretched, flWordWrap]
         Memo = (

@@ -45,11 +45,15 @@ void TfmResultEntry::Loaded() {
 void TfmResultEntry::PrepareForClass(const String& ClassName) { FGrade = dmGym->GradeOfClass(ClassName); }
 
 void TfmResultEntry::EntryCreated() {
-  for (TEdit* edit : {edtNumeric, edtMinute, edtSecond, edtMillion}) edit->Clear();
+  ClearAchieveEdits();
   ShowTimeEdits(false);
 }
 
 void TfmResultEntry::EntryClosing() { CloseStandardView(); }
+
+void TfmResultEntry::ClearAchieveEdits() {
+  for (TEdit* edit : {edtNumeric, edtMinute, edtSecond, edtMillion}) edit->Clear();
+}
 
 void TfmResultEntry::ShowTimeEdits(bool Time) {
   pnTime->SetVisible(Time);
@@ -70,7 +74,9 @@ void TfmResultEntry::LoadItemList() {
   }
 }
 
-// Choosing the item already chosen reads nothing again.
+// Choosing the item already chosen reads nothing again. Another item starts with empty boxes: a
+// value kept from the item before is no value of this one, and the minutes of a 1000 m time left
+// beside the seconds of a 50 m one would be read with them.
 void TfmResultEntry::lbProgTypeClick(TObject*) {
   FCurrentItemIndex = lbProgType->ItemIndex();
   if (FCurrentItemIndex == FLastItemIndex || FCurrentItemIndex < 0) return;
@@ -78,8 +84,10 @@ void TfmResultEntry::lbProgTypeClick(TObject*) {
   const auto* item = dynamic_cast<const TProgTypeObj*>(lbProgType->Items()->Objects(FCurrentItemIndex));
   if (!item) return;
   FProgNo = item->ProgID;
+  FProgName = item->ProgName;
   FUnit = item->Nutric;
   FStandardsLoaded = false;
+  ClearAchieveEdits();
   ShowTimeEdits(IsTimeUnit(FUnit));
   UseStandardsOf(CurrentGrade());
 }
@@ -130,6 +138,7 @@ void TfmResultEntry::AddAchieve() {
   const TStudentRef student = CurrentStudent();
   const String grade = StudentGrade(student);
   UseStandardsOf(grade);
+  if (!HasGradeStandards()) throw Exception(NoGradeStandards(student) + "，不能为他录入。");
   const double achieve = ReadAchieveFromEdits(typed);
   const int score = FStandards.CalcItemScore(achieve, Students()->FieldByName("Fd_Sex")->AsString(), FUnit);
   // The examination part and term are the window's, given as the result is added.
@@ -141,8 +150,20 @@ void TfmResultEntry::AddAchieve() {
   if (cbAutoMove->Checked()) MoveToNextStudent();
 }
 
+bool TfmResultEntry::HasGradeStandards() const {
+  return FStandards.HasStandard(SexNames[0]) || FStandards.HasStandard(SexNames[1]);
+}
+
+String TfmResultEntry::NoGradeStandards(const TStudentRef& Student) const {
+  return "学生 " + IntToStr(Student.StuNo) + " " + Student.Name + " 所在的年级（" + FStandardsGrade + "）没有项目“" +
+         FProgName + "”的评分标准";
+}
+
+// A student of a grade without standards for the item is told as such, not as one of the sex the
+// item leaves out.
 String TfmResultEntry::SkipQuestion() const {
   if (Students()->FieldByName("Fd_FreeSign")->AsBoolean()) return "此学生免试体育，取消输入该生成绩并移动到下一条记录吗？";
+  if (!HasGradeStandards()) return NoGradeStandards(CurrentStudent()) + "，继续移动到下一条记录吗？";
   const String sex = Students()->FieldByName("Fd_Sex")->AsString();
   if (sex == SexNames[0] && !FStandards.HasStandard(SexNames[0])) return "该考试项目只针对于女生，继续移动到下一条记录吗";
   if (sex == SexNames[1] && !FStandards.HasStandard(SexNames[1])) return "该考试项目只针对于男生，继续移动到下一条记录吗";

@@ -1,11 +1,12 @@
 // The entry of performances in the items that standards tables score, shared by the fitness and
 // the examination result windows: the items of the class's grade that have standards, the number
-// box or the three time boxes by the item's unit, scoring on entry for the student's sex, the
-// move to the next student with its questions (exempt students, items of one sex), and the
-// standards view beside the window. The window is modeless; the main window tells it the class
+// box or the three time boxes by the item's unit (empty whenever another item is chosen), scoring
+// on entry for the student's sex, the move to the next student with its questions (exempt
+// students, items of one sex, grades without standards for the item), and the standards view
+// beside the window. The window is modeless; the main window tells it the class
 // (PrepareForClass) each time before showing it. The teacher may pick another class in the main
 // window meanwhile: a result is scored by the standards of its student's grade, which the
-// standards view follows.
+// standards view follows; a grade without standards for the item takes no result.
 #pragma once
 
 #include "app/kits/TrainingEntry.h"
@@ -33,9 +34,11 @@ class TfmResultEntry : public TfmTrainingEntry {
   // items the item list offers. The item list is read when the window shows, so a window already
   // open keeps its items.
   void PrepareForClass(const String& ClassName);
+  // Also refuses a result of a student whose grade has no standards for the item.
   void AddAchieve() override;
-  // Moves to the next student, asking before it passes an exempt student or one of a sex the
-  // item has no standards for; OK passes that student, Cancel stops on them.
+  // Moves to the next student, asking before it passes an exempt student, one of a grade without
+  // standards for the item or one of a sex the item has no standards for; OK passes that student,
+  // Cancel stops on them.
   void MoveToNextStudent();
 
   const String& Grade() const { return FGrade; }
@@ -70,12 +73,18 @@ class TfmResultEntry : public TfmTrainingEntry {
   void edtNumericKeyPress(TObject* Sender, TKeyChar& Key);
   void ToggleStandards(TObject* Sender);
   void ShowTimeEdits(bool Time);
+  void ClearAchieveEdits();
   TAchieveEdits TypedAchieve() const;
   // Loads the chosen item's standards of Grade, unless they are loaded, and shows them in the
   // standards view.
   void UseStandardsOf(const String& Grade);
   // The grade whose standards score the current student: his, or the window's without a student.
   String CurrentGrade() const;
+  // Whether the loaded standards have a row for either sex: none when the grade of StandardsGrade
+  // has no standards for the item.
+  bool HasGradeStandards() const;
+  // The sentence that the student's grade (StandardsGrade) has no standards for the item.
+  String NoGradeStandards(const TStudentRef& Student) const;
   // The question before passing the current student, empty when there is none to ask.
   String SkipQuestion() const;
 
@@ -83,6 +92,7 @@ class TfmResultEntry : public TfmTrainingEntry {
   String FGrade;
   String FUnit;
   String FProgNo;
+  String FProgName;
   int FLastItemIndex = -1;
   int FCurrentItemIndex = -1;
   TStandardSet FStandards;

@@ -46,16 +46,16 @@ String FormatPrintConfig(const std::vector<const TPrintConfig*>& Items) {
   return text;
 }
 
-// A settings file that cannot be read leaves every report without a configuration, as a missing
-// key does; the error shows when the options are next saved.
+// A configuration that cannot be read is no missing one: taken as none, it would send the teacher to
+// choose items already chosen.
 std::array<String, 3> ReadPrintConfig(const TPrintConfigNames& Names) {
   std::array<String, 3> texts;
   try {
     TRegistry registry;
     if (!registry.OpenKey(kSettingsKey, false) || !registry.OpenKey(kConfigKey, false)) return texts;
     for (size_t i = 0; i < Names.size(); ++i) texts[i] = registry.ReadString(Names[i]);
-  } catch (const ERegistryException&) {
-    texts = {};
+  } catch (const ERegistryException& e) {
+    throw ERegistryException("无法读取打印选项设置。\n" + e.Message());
   }
   return texts;
 }

@@ -42,12 +42,14 @@ std::vector<TPrintConfig> ParsePrintConfig(const String& Text);
 String FormatPrintConfig(const std::vector<const TPrintConfig*>& Items);
 
 // The three texts of a family; each is empty when missing. Nothing is read, and all are empty,
-// when the key "Software\Tolvik" does not exist: reading never makes it.
+// when the key "Software\Tolvik" does not exist: reading never makes it. A settings file that
+// cannot be read, or a value of another type, raises ERegistryException: "无法读取打印选项设置。"
+// and, on the next line, the cause.
 std::array<String, 3> ReadPrintConfig(const TPrintConfigNames& Names);
 // Writes the three texts, making the keys when missing. A settings file that cannot be written
 // raises ERegistryException.
 void WritePrintConfig(const TPrintConfigNames& Names, const std::array<String, 3>& Texts);
 
 // The fitness configuration text of the class's grade, as the logged-in user's class list gives
-// it; empty for a class not in that list, or of a grade none of the three.
+// it; empty for a class not in that list, or of a grade none of the three; raises as ReadPrintConfig.
 String GetUptoPrintConfig(const String& ClassName);

@@ -127,6 +127,20 @@ TEST_F(LessonInputTest, TheEntryOfAStudentDeletedMeanwhileStaysAndTheTeacherIsTo
             (std::vector<String>{"以下学生已被其他老师删除，为他们录入的内容没有保存，仍留在列表中，可以删除：\n1002 王二"}));
 }
 
+// A colleague gives 张一 (1001) the number 1011 meanwhile: his entry lands under 1011, and the
+// teacher is told.
+TEST_F(LessonInputTest, TheEntryOfAStudentRenumberedMeanwhileIsStoredUnderHisNumberNow) {
+  ChooseKind(1);  // 1001 出勤
+  ChooseKind(2);  // 1002 早退
+  RenumberElsewhere(1001, 1011);
+  ClickButton("btnOk");
+  EXPECT_EQ(fmLessonInput, nullptr);
+  EXPECT_EQ(Rows("select Fd_StuNo, Fd_Duty from Tb_DutyProcess order by Fd_DutyID"),
+            (std::vector<TEntryRow>{{"1002", "早退"}, {"1011", "出勤"}}));
+  EXPECT_EQ(MessageTexts(*Dialogs),
+            (std::vector<String>{"以下学生的编号已被其他老师修改，录入的内容已按现在的编号保存：\n1001 张一：现在的学生编号是 1011"}));
+}
+
 // The title bar with entries pending asks; "否" drops them and closes, storing nothing.
 TEST_F(LessonInputTest, ClosingWithEntriesPendingAsksFirst) {
   ChooseKind(1);

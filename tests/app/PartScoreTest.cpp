@@ -144,6 +144,23 @@ TEST_F(PartScoreTest, ASportSkillScoreThatFailsItsChecksIsRefusedWithItsMessage)
   EXPECT_EQ(Errors().size(), std::size(cases));
 }
 
+// A colleague deletes 张一 after the main window read its list: a score given to him is refused,
+// naming him, and nothing is kept.
+TEST_F(PartScoreTest, ASportSkillScoreForAStudentDeletedMeanwhileIsRefused) {
+  TestClock().OnWait([&] {
+    TfmTechInput* dialog = fmTechInput;
+    Click(dialog->lbTechnicalProg, {20, 5});
+    Pump();
+    DeleteStudentElsewhere(1001);
+    TypeScore(dialog->cbbNumeric, "85");
+    EXPECT_EQ(Errors(), (std::vector<String>{"学生 1001 张一 已被其他老师删除，不能为他录入。"}));
+    EXPECT_EQ(dialog->Pending().Count(), 0);
+    EXPECT_EQ(CurrentStudent(), 1001);
+    ClickButton(dialog, "btnCancel");
+  });
+  EXPECT_EQ(ShowTechInput(), mrCancel);
+}
+
 // The dialog used to close silently, losing the scores; now the error shows and the dialog stays.
 TEST_F(PartScoreTest, AFailedSportSkillCommitShowsItsErrorAndKeepsTheDialogWithItsScores) {
   TestClock().OnWait([&] {

@@ -159,4 +159,20 @@ TEST_F(PrintOptionsWindowTest, StoredSelectionsComeBackAndCancelStoresNothing) {
   EXPECT_EQ(ReadPrintConfig(ExamConfigNames)[0], "NotKind;立定跳远;E02;F_OLD|NotKind;100米跑;E01;F_E01");
 }
 
+// A stored configuration that cannot be read is told as the family shows, with its cause; the
+// window offers the items, none of them selected.
+TEST_F(PrintOptionsWindowTest, AConfigurationThatCannotBeReadIsToldAsTheFamilyShows) {
+  WritePrintConfig(UptoConfigNames, {"3;立定跳远;U31;F_U31", "", ""});
+  TRegistry registry;
+  ASSERT_TRUE(registry.OpenKey("\\Software\\Tolvik\\Config", false));
+  registry.WriteInteger("UptoSeniorTwo", 2);
+  WithWindow([&](TfmSetPrintOption& window) {
+    Click(window.rbUptoProg, {5, 5});
+    Pump();
+    EXPECT_EQ(Errors(), (std::vector<String>{"无法读取打印选项设置。\n注册表值“UptoSeniorTwo”的数据类型不正确"}));
+    EXPECT_TRUE(Items(window.SelectLists[0]).empty());
+    EXPECT_EQ(window.UnSelectLists[0]->Items()->Count(), 8);
+  });
+}
+
 }  // namespace

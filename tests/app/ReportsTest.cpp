@@ -21,7 +21,7 @@ const String kClass = "高一(1)班";
 struct TCommand {
   const char* Template;
   std::function<void()> Run;
-  bool ClassInHeader;     // the template shows the class
+  bool ClassInHeader;     // the template shows the class; a report of several classes names none
   const char* Title;
   std::vector<const char*> Texts;  // some of what page 1 shows
 };
@@ -37,7 +37,7 @@ std::vector<TCommand> Commands() {
        {"张老师", "体育老师", "教研室主任", "0571-8888001"}},
       {"RptStudentInfo", [] { RunListReport(lrStudents, kClass); }, true, "学生资料表",
        {"赵伟", "2009-03-14", "2025-09", "合计：12 人"}},
-      {"RptAchieveClass", [] { RunStatisticsReport(slClasses, kClass); }, true, "班级体育达标成绩统计表",
+      {"RptAchieveClass", [] { RunStatisticsReport(slClasses, kClass); }, false, "班级体育达标成绩统计表",
        {"高一(1)班", "高二(1)班", "高三(1)班"}},
       {"RptAchieveUptoGrade", [] { RunStatisticsReport(slGrades, kClass); }, false, "年级体育达标成绩统计表",
        {"高一", "高二", "高三"}},
@@ -47,6 +47,13 @@ std::vector<TCommand> Commands() {
        {"赵伟", "项目11", "3'39\"50", "合计：8 人"}},
       {"RptStudentExam", [] { RunStudentExamReport(kClass); }, true, "学生考核成绩单", {"赵伟", "100米跑", "13\"40"}},
   };
+}
+
+// The first text printed that names a class in the way the header does, empty when none does.
+String NamedClass(const TShownReport& Shown) {
+  for (const TPrinted& object : Shown.FirstPage)
+    if (object.Text.rfind("班级：", 0) == 0) return object.Text;
+  return String();
 }
 
 TEST_F(TReportsTest, EveryCommandShowsItsPagesWithTheHeaderFilled) {
@@ -70,6 +77,7 @@ TEST_F(TReportsTest, EveryCommandShowsItsPagesWithTheHeaderFilled) {
     EXPECT_TRUE(shown.Has("负责人：王主任"));
     EXPECT_TRUE(shown.Has("打印人：管理员"));
     EXPECT_EQ(shown.Has("班级：" + kClass), command.ClassInHeader);
+    EXPECT_EQ(NamedClass(shown).empty(), !command.ClassInHeader) << NamedClass(shown);
     EXPECT_TRUE(shown.Has("第 1 页，共 " + std::to_string(shown.Pages) + " 页"));
     for (const char* text : command.Texts) EXPECT_TRUE(shown.Has(text)) << text << " in " << shown.AllTexts();
     SaveBitmapToPng(*page1, String("report-") + command.Template + ".png");
@@ -206,11 +214,12 @@ TEST_F(TReportsTest, AMissingTemplateIsReportedAfterTheStatisticsWereRebuilt) {
 }
 
 // 高三(1)班 has nobody to be tested: the card of its exempt 朱毅 counts in no band, and its row
-// shows with every count, the empty bands printing 0.
+// shows with every count, the empty bands printing 0. The class box shows 高三(1)班, which the
+// header of the statistics of every class does not name.
 TEST_F(TReportsTest, AClassOfExemptStudentsOnlyStillShowsItsStatistics) {
   const TShownReport shown = RunReport([] { RunStatisticsReport(slClasses, "高三(1)班"); });
   ASSERT_TRUE(shown.Shown);
-  EXPECT_TRUE(shown.Has("班级：高三(1)班"));
+  EXPECT_EQ(NamedClass(shown), "");
   const TPrinted* unit = nullptr;
   for (const TPrinted& object : shown.FirstPage)
     if (object.Text == "高三(1)班" && object.Name == "mmField1") unit = &object;
@@ -337,6 +346,44 @@ TEST_F(TReportsTest, TheFitnessCardsOfAGradeWithoutConfigurationShowNothingAndSa
   ASSERT_NE(fmRptPreview, nullptr);  // made, never shown
   EXPECT_FALSE(fmRptPreview->Visible());
   EXPECT_EQ(Value("select count(*) from Tb_UptoCard"), "0");
+}
+
+// A configuration that cannot be read is told so, with its cause, not as one never chosen: a value of
+// another type, and a settings file that is not one. Nothing is built.
+TEST_F(TReportsTest, TheFitnessCardsOfAConfigurationThatCannotBeReadSaySoAndWhy) {
+  ConfigureUptoItems({"U11"});
+  Module->adcConnect->Execute("DELETE FROM Tb_UptoCard");
+  TRegistry registry;
+  ASSERT_TRUE(registry.OpenKey("\\Software\\Tolvik\\Config", false));
+  registry.WriteInteger("UptoSeniorOne", 1);
+  const std::string settings = RegistryFileName();
+  const std::string kept = settings + ".kept";
+  std::filesystem::copy_file(settings, kept);
+  const struct {
+    const char* Case;
+    std::function<void()> Spoil;
+    String Cause;
+  } cases[] = {
+      {"a value of another type", [] {}, "注册表值“UptoSeniorOne”的数据类型不正确"},
+      {"a file that is not settings", [&] { std::ofstream(settings, std::ios::app) << "这一行不是设置\n"; },
+       "设置文件“" + settings + "”"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Case);
+    c.Spoil();
+    try {
+      RunStudentUptoReport(kClass);
+      ADD_FAILURE() << "printed";
+    } catch (const Exception& e) {
+      EXPECT_EQ(FirstLine(e.Message()), "无法读取打印选项设置。");
+      EXPECT_NE(e.Message().find("\n" + c.Cause), String::npos) << e.Message();
+    }
+    Pump();
+    EXPECT_TRUE(MessageTexts(*Dialogs).empty());
+    EXPECT_EQ(Windows("TProgressTask"), 0);
+    EXPECT_EQ(Value("select count(*) from Tb_UptoCard"), "0");
+  }
+  std::filesystem::rename(kept, settings);
 }
 
 // The detail rows follow each card; items without a unit (sport skill, attendance, basic

@@ -31,6 +31,12 @@ class ResultEntryTest : public TEntryTest {
     return fmUptoInput;
   }
 
+  TfmExamInput* OpenExam() {
+    ShowExamInput("高一(1)班");
+    Pump();
+    return fmExamInput;
+  }
+
   // The window with a standing long jump of 2.2 m pending for each of the students.
   TfmUptoInput* OpenWithLongJumps(std::initializer_list<int> Students) {
     TfmUptoInput* window = OpenUpto();
@@ -201,6 +207,60 @@ TEST_F(ResultEntryTest, EachCountTypedAfterAnAddReplacesTheOneKeptInTheBox) {
   ASSERT_EQ(window->Pending().Count(), 2);
   EXPECT_DOUBLE_EQ(window->Pending().Record(0).Achieve, 30);
   EXPECT_DOUBLE_EQ(window->Pending().Record(1).Achieve, 50);
+}
+
+// After a result in one item the teacher picks another and types its value as values of that item
+// are typed, into the box clicked: the seconds and hundredths of a 50 m time after a 1000 m time, a
+// count after a distance, in the fitness and in the examination window. The boxes start empty, so
+// nothing of the item before is read with the value.
+struct TNextItemCase {
+  bool Exam;
+  const char* FirstProgNo;
+  std::vector<const char*> First;  // a time's three boxes, or the number box
+  const char* ProgNo;
+  const char* Box;                 // the box clicked
+  std::vector<const char*> Typed;  // Enter after each
+  double Achieve;
+  const char* Shown;
+};
+
+TEST_F(ResultEntryTest, AnotherItemStartsWithEmptyBoxesSoNothingOfTheItemBeforeIsReadWithItsValue) {
+  const TNextItemCase cases[] = {
+      {false, "U11", {"4", "05", "00"}, "U21", "edtSecond", {"7", "60"}, 7.6, "7\"60"},
+      {false, "U31", {"2.2"}, "U41", "edtNumeric", {"45"}, 45, "45"},
+      {true, "E03", {"3", "40", "00"}, "E01", "edtSecond", {"13", "40"}, 13.4, "13\"40"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ProgNo);
+    TfmResultEntry* window = c.Exam ? static_cast<TfmResultEntry*>(OpenExam()) : OpenUpto();
+    window->cbAutoMove->SetChecked(false);
+    ChooseItem(window, c.FirstProgNo);
+    if (c.First.size() == 3)
+      TypeTime(window, c.First[0], c.First[1], c.First[2]);
+    else
+      TypeIn(window->edtNumeric, c.First[0]);
+    ASSERT_EQ(window->Pending().Count(), 1);
+    ChooseItem(window, c.ProgNo);
+    for (const TEdit* box : {window->edtNumeric, window->edtMinute, window->edtSecond, window->edtMillion})
+      EXPECT_EQ(box->Text(), "") << box->Name();
+    Click(FindChild<TEdit>(window, c.Box), {3, 3});
+    Pump();
+    for (const char* text : c.Typed) {
+      TypeText(text);
+      PressKey(VK_RETURN);
+    }
+    Pump();
+    EXPECT_TRUE(Errors().empty()) << Errors().back();
+    ASSERT_EQ(window->Pending().Count(), 2);
+    TStandardThresholds boys{};
+    ASSERT_TRUE(LoadStandardRow(Module->adqExecSql, c.Exam ? sfExam : sfUpto, "高一", "男", c.ProgNo, boys));
+    EXPECT_DOUBLE_EQ(window->Pending().Record(0).Achieve, c.Achieve);
+    EXPECT_EQ(Entries(window->lvAchieve)[0],
+              (TEntryRow{"1001", c.ProgNo, c.Shown, IntToStr(ScoreItem(c.Achieve, boys, window->Unit()))}));
+    Dialogs->MessageAnswers = {mrNo};  // drops the results
+    window->Close();
+    Pump();
+  }
 }
 
 struct TRefusedEntry {
@@ -525,6 +585,78 @@ TEST_F(ResultEntryTest, AResultIsScoredAndStoredUnderTheGradeOfItsStudent) {
             (std::vector<TEntryRow>{{"1001", "高一", "85"}, {"2001", "高二", "80"}}));
   EXPECT_TRUE(Rows("select * from Tb_UptoHistory").empty());
   EXPECT_TRUE(MessageTexts(*Dialogs).empty());
+}
+
+// The teacher picks 高二(1)班 in the main window first, then the item: the standards that score 孙六,
+// which the view shows, are those of his grade, not the window's, in either window.
+TEST_F(ResultEntryTest, AnItemChosenAfterTheClassWasSwitchedTakesTheStandardsOfTheStudentsGrade) {
+  for (const bool exam : {false, true}) {
+    const String item = exam ? "E01" : "U21";
+    SCOPED_TRACE(item);
+    TfmResultEntry* window = exam ? static_cast<TfmResultEntry*>(OpenExam()) : OpenUpto();
+    OpenClass("高二(1)班");
+    ChooseItem(window, item);
+    Click(FindChild<TButton>(window, "btnStarnd"), {5, 5});
+    Pump();
+    ASSERT_NE(fmShowStarnd, nullptr);
+    EXPECT_EQ(window->StandardsGrade(), "高二");
+    TStandardThresholds boys{};
+    ASSERT_TRUE(LoadStandardRow(Module->adqExecSql, exam ? sfExam : sfUpto, "高二", "男", item, boys));
+    for (int level = 0; level < ScoreLevelCount; ++level)
+      EXPECT_EQ(fmShowStarnd->lvStarnd->Items()->Item(level)->SubItems()->Strings(0), FormatAchieve("秒", boys[size_t(level)]))
+          << level;
+    window->Close();
+    Pump();
+    OpenClass("高一(1)班");
+  }
+}
+
+// 高二 has no standards for sit-ups (U41). With the students of both grades in the main window's
+// list (a search's result), moving on from 钱五 (1005) to 孙六 (2001) asks about his grade, not
+// about his sex; a count typed for him is refused, saying why, and nothing is kept for him.
+TEST_F(ResultEntryTest, AStudentWhoseGradeHasNoStandardsForTheItemIsToldSoAndTakesNoResult) {
+  Module->adcConnect->Execute("DELETE FROM Tb_UptoStarnd WHERE Fd_ProgID = 'U41' AND Fd_Grade = '高二'");
+  TfmUptoInput* window = OpenUpto();
+  ChooseItem(window, "U41");
+  Module->adqStudents->Close();
+  Module->adqStudents->SQL()->SetText("select * from Tb_Students order by Fd_StuNo");
+  Module->adqStudents->Open();
+  GoToStudent(1005);
+  const String noStandards = "学生 2001 孙六 所在的年级（高二）没有项目“一分钟仰卧起坐”的评分标准";
+  Dialogs->MessageAnswers = {mrCancel};
+  TypeIn(window->edtNumeric, "40");
+  EXPECT_EQ(CurrentStudent(), 2001);
+  EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{noStandards + "，继续移动到下一条记录吗？"}));
+  TypeIn(window->edtNumeric, "40");
+  EXPECT_EQ(Errors(), (std::vector<String>{noStandards + "，不能为他录入。"}));
+  EXPECT_EQ(Entries(window->lvAchieve), (std::vector<TEntryRow>{{"1005", "U41", "40", Entries(window->lvAchieve)[0][3]}}));
+  EXPECT_EQ(CurrentStudent(), 2001);
+}
+
+// A colleague deletes 张一 after the main window read its list: a result typed for him is refused,
+// naming him, and nothing is kept.
+TEST_F(ResultEntryTest, AResultTypedForAStudentDeletedMeanwhileIsRefused) {
+  TfmUptoInput* window = OpenUpto();
+  ChooseItem(window, "U31");
+  DeleteStudentElsewhere(1001);
+  TypeIn(window->edtNumeric, "2.2");
+  EXPECT_EQ(Errors(), (std::vector<String>{"学生 1001 张一 已被其他老师删除，不能为他录入。"}));
+  EXPECT_EQ(window->Pending().Count(), 0);
+  EXPECT_EQ(CurrentStudent(), 1001);
+}
+
+// A colleague gives 李三 (1003) the number 1013 while his long jump is pending: it is stored under
+// 1013, and after "确定" the main window's list shows him under 1013, the number he has now.
+TEST_F(ResultEntryTest, AfterACommitThatFoundAStudentRenumberedTheStudentListShowsHisNumberNow) {
+  TfmUptoInput* window = OpenWithLongJumps({1001, 1003});
+  RenumberElsewhere(1003, 1013);
+  Click(FindChild<TButton>(window, "btnOk"), {5, 5});
+  Pump();
+  EXPECT_EQ(fmUptoInput, nullptr);
+  EXPECT_EQ(Rows("select Fd_StuNo from Tb_UptoProcess order by Fd_ProcID"), (std::vector<TEntryRow>{{"1013"}, {"1001"}}));
+  EXPECT_EQ(MessageTexts(*Dialogs),
+            (std::vector<String>{"以下学生的编号已被其他老师修改，录入的内容已按现在的编号保存：\n1003 李三：现在的学生编号是 1013"}));
+  EXPECT_EQ(StudentNumbers(), (std::vector<int>{1001, 1002, 1004, 1005, 1013}));
 }
 
 // A colleague promotes 张一 to 高二 while his 高一 long jump is pending: the result goes to the 高一
