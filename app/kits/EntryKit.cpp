@@ -90,14 +90,18 @@ void AppendRows(TADOQuery* Query, const String& Sql, TStandardFamily Family, con
   }
 }
 
-// The students read again at the student current before, or at the first when that one is gone.
+// The students read again at the student current before, found by his row (a colleague may have
+// renumbered him), or at the first when that one is gone.
 void ReloadStudents() {
   TDataSet* students = Students();
   if (!students->Active()) return;
   TDisabledControls quiet(students);
-  const Variant current = students->IsEmpty() ? Variant() : students->FieldValue("Fd_StuNo");
+  const int64_t current = students->IsEmpty() ? 0 : students->RowId();
   students->Requery();
-  if (!current.IsNull()) students->Locate("Fd_StuNo", current);
+  if (current == 0) return;
+  for (; !students->Eof(); students->Next())
+    if (students->RowId() == current) return;
+  students->First();
 }
 
 String StudentText(int StuNo, const String& Name) { return IntToStr(StuNo) + " " + Name; }

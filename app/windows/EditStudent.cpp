@@ -81,17 +81,13 @@ void TfmEditStudent::ShowOutsideRow() {
 namespace {
 
 // The date a stored birth date holds; false for none, and for a value another program stored that
-// holds no date ("yes", a number past the calendar): the teacher types the date over it.
+// holds no date ("yes", a number past the calendar), which the data set keeps as stored: the teacher
+// types the date over it.
 bool StoredDate(const TField* Birthday, int& Year, int& Month, int& Day) {
-  if (Birthday->IsNull()) return false;
-  try {
-    DecodeDate(Birthday->AsDateTime(), Year, Month, Day);
-    return true;
-  } catch (const EDatabaseError&) {  // no date's form
-    return false;
-  } catch (const EConvertError&) {  // past the calendar
-    return false;
-  }
+  const Variant stored = Birthday->Value();
+  if (stored.VarType() != varDate) return false;
+  DecodeDate(stored.AsDateTime(), Year, Month, Day);
+  return true;
 }
 
 }  // namespace

@@ -521,7 +521,12 @@ inline void AppendColumn(std::vector<Variant>& Row, sqlite3_stmt* Statement, int
       if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) return void(Row.emplace_back(sqlite3_value_double(value) != 0));
       break;
     case ftDate: case ftTime: case ftDateTime: {
-      if (storage != SQLITE_TEXT) return void(Row.push_back(Variant::FromDateTime(sqlite3_value_double(value))));
+      if (storage != SQLITE_TEXT) {
+        // A number past the calendar's years is no date: it stays as its text, as a text that is none.
+        const double stored = sqlite3_value_double(value);
+        if (!DateTimeInRange(stored)) return AppendText(Row, value);
+        return void(Row.push_back(Variant::FromDateTime(stored)));
+      }
       TDateTime time;
       if (ParseDbDateTime(reinterpret_cast<const char*>(sqlite3_value_text(value)), time))
         return void(Row.push_back(Variant::FromDateTime(time)));

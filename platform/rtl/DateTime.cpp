@@ -57,8 +57,7 @@ TDateTime SystemNow() {
 }  // namespace
 
 TDateTimeParts SplitDateTime(TDateTime value) {
-  // Years 1 to 9999; the bounds also keep NaN and infinities out.
-  if (!(value > -693594.0 && value < 2958466.0))
+  if (!DateTimeInRange(value))
     throw EConvertError("日期时间值 " + FloatToStr(value) + " 超出有效范围");
   const int64_t msecs = int64_t(std::nearbyint(value * double(kMSecsPerDay)));
   TDateTimeParts parts;

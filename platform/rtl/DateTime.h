@@ -22,6 +22,9 @@ TDateTime EncodeDate(int year, int month, int day);
 // Hours 0-23, minutes and seconds 0-59, milliseconds 0-999; EncodeTime raises EConvertError.
 bool TryEncodeTime(int hour, int min, int sec, int msec, TDateTime& time);
 TDateTime EncodeTime(int hour, int min, int sec, int msec);
+// Whether a value is a moment of the years 1 to 9999, which DecodeDate and the texts of dates take;
+// NaN and infinities are not.
+inline bool DateTimeInRange(TDateTime value) { return value > -693594.0 && value < 2958466.0; }
 // Decoding rounds to the nearest millisecond; a value outside the years 1 to 9999 raises
 // EConvertError.
 void DecodeDate(TDateTime date, int& year, int& month, int& day);

@@ -6,6 +6,7 @@
 
 #include "rtl/Arith.h"
 #include "rtl/Convert.h"
+#include "rtl/DateTime.h"
 #include "rtl/Exceptions.h"
 
 namespace {
@@ -169,8 +170,9 @@ bool Variant::AsBoolean(const TFormatSettings& fs) const {
 
 TDateTime Variant::AsDateTime(const TFormatSettings& fs) const {
   if (FType == varString) {
+    // A text of a number past the calendar's years is no date, as one of no number is not.
     TDateTime value = 0;
-    if (TryStrToDateTime(FString, value, fs) || TryStrToFloat(FString, value, fs)) return value;
+    if ((TryStrToDateTime(FString, value, fs) || TryStrToFloat(FString, value, fs)) && DateTimeInRange(value)) return value;
     CastError(FType, varDate);
   }
   if (FType == varNull) CastError(FType, varDate);

@@ -138,7 +138,7 @@ TEST_F(LessonInputTest, TheEntryOfAStudentRenumberedMeanwhileIsStoredUnderHisNum
   EXPECT_EQ(Rows("select Fd_StuNo, Fd_Duty from Tb_DutyProcess order by Fd_DutyID"),
             (std::vector<TEntryRow>{{"1002", "早退"}, {"1011", "出勤"}}));
   EXPECT_EQ(MessageTexts(*Dialogs),
-            (std::vector<String>{"以下学生的编号已被其他老师修改，录入的内容已按现在的编号保存：\n1001 张一：现在的学生编号是 1011"}));
+            (std::vector<String>{"以下学生的编号在录入之后已被修改，录入的内容已按现在的编号保存：\n1001 张一：现在的学生编号是 1011"}));
 }
 
 // The title bar with entries pending asks; "否" drops them and closes, storing nothing.

@@ -655,7 +655,8 @@ TEST_F(ResultEntryTest, AfterACommitThatFoundAStudentRenumberedTheStudentListSho
   EXPECT_EQ(fmUptoInput, nullptr);
   EXPECT_EQ(Rows("select Fd_StuNo from Tb_UptoProcess order by Fd_ProcID"), (std::vector<TEntryRow>{{"1013"}, {"1001"}}));
   EXPECT_EQ(MessageTexts(*Dialogs),
-            (std::vector<String>{"以下学生的编号已被其他老师修改，录入的内容已按现在的编号保存：\n1003 李三：现在的学生编号是 1013"}));
+            (std::vector<String>{"以下学生的编号在录入之后已被修改，录入的内容已按现在的编号保存：\n1003 李三：现在的学生编号是 1013"}));
+  EXPECT_EQ(CurrentStudent(), 1013) << "the student current before, by his row";
   EXPECT_EQ(StudentNumbers(), (std::vector<int>{1001, 1002, 1004, 1005, 1013}));
 }
 

@@ -144,19 +144,25 @@ TEST(ADOConnectionTest, TheChangeCountGrowsWithEveryWrittenRowOnly) {
 }
 
 // A value another program stored in a form its column's field cannot take (a date column holding
-// "yes") shows as stored; reading it as its kind says which field holds what, under the name the
-// connection gives the column.
+// "yes", or a number past the calendar's last year) shows as stored; reading it as its kind says
+// which field holds what, under the name the connection gives the column.
 TEST(ADOQueryTest, AValueStoredInAFormTheFieldCannotTakeIsToldByTheFieldsName) {
   DataFixture fixture;
   fixture.Connection()->Execute(
-      "insert into Tb_Students (Fd_StuNo, Fd_Name, Fd_Birthday, Fd_FreeSign) values (1001, '张一', 'yes', 'no')");
+      "insert into Tb_Students (Fd_StuNo, Fd_Name, Fd_Birthday, Fd_FreeSign) values (1001, '张一', 'yes', 'no'),"
+      " (1002, '李二', 1e10, 0)");
   fixture.Connection()->SetColumnLabels([](const String& Column) { return Column == "Fd_Birthday" ? "出生日期" : ""; });
-  auto students = Query(fixture.Connection(), "select * from Tb_Students");
+  auto students = Query(fixture.Connection(), "select * from Tb_Students order by Fd_StuNo");
   students->Open();
   TField* birthday = students->FieldByName("Fd_Birthday");
   EXPECT_EQ(birthday->AsString(), "yes");
   EXPECT_EQ(birthday->DisplayText(), "yes");
   EXPECT_EQ(ErrorOf([&] { birthday->AsDateTime(); }), "“出生日期”中存的“yes”不是日期，程序无法使用；请在数据库中改正这个值。");
+  students->Next();
+  EXPECT_EQ(birthday->DisplayText(), "10000000000");
+  EXPECT_EQ(ErrorOf([&] { birthday->AsDateTime(); }),
+            "“出生日期”中存的“10000000000”不是日期，程序无法使用；请在数据库中改正这个值。");
+  students->Prior();
   EXPECT_EQ(ErrorOf([&] { students->FieldByName("Fd_FreeSign")->AsBoolean(); }),
             "“Fd_FreeSign”中存的“no”不是“是”或“否”，程序无法使用；请在数据库中改正这个值。");
 }
