@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/data/KvConst.h"
+#include "rtl/Text.h"
 #include "rtl/Types.h"
 
 // --- the database of this system --------------------------------------------------------------
@@ -42,26 +43,43 @@ inline String GradeOrderBy(const String& GradeColumn) { return GradeRank(GradeCo
 // the grade (ClassNumber: 高一(2) before 高一(10), 高一二 before 高一十), then in the order they were
 // added (the table's row order, which a later addition always extends): never by the character
 // codes of their names.
+// A place after every Fd_OrderNo (the largest integer SQLite holds).
 inline constexpr const char* AfterEveryPlace = "9223372036854775807";
+// A class's numerals in fields of three characters, so that the place where one is found gives its
+// number: 一 to 九十九 in ClassNumerals, the stems 甲 to 癸 in ClassStems. A field holds no three
+// blanks and no numeral starts with one, so a numeral padded to three is found only at the start
+// of its own field.
+inline String NumeralFields(const std::vector<String>& Numerals) {
+  String fields;
+  for (const String& numeral : Numerals) fields += numeral + String(static_cast<size_t>(3 - Length(numeral)), ' ');
+  return fields;
+}
+inline const String& ClassNumerals() {
+  static const String fields = [] {
+    const char* digits[] = {"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+    std::vector<String> numerals;
+    for (int n = 1; n < 100; ++n)
+      numerals.push_back(String(n < 20 ? "" : digits[n / 10]) + (n < 10 ? "" : "十") + digits[n % 10]);
+    return NumeralFields(numerals);
+  }();
+  return fields;
+}
+inline const String& ClassStems() {
+  static const String fields = NumeralFields({"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"});
+  return fields;
+}
 // The number of a class's name after its grade (Name and Grade are SQL expressions): "(10)" or
 // "10" ten, 十二 twelve, 二十一 twenty-one, the stems 甲, 乙 … one, two …; null for a name
-// without one.
+// without one. The rest of the name after the grade (r) and its leading numeral padded to three
+// (f) are each worked out once, in a subquery of their own: the statement stays short, since every
+// list that orders classes pays for preparing it.
 inline String ClassNumber(const String& Name, const String& Grade) {
   const String rest = "ltrim(case when substr(" + Name + ", 1, length(" + Grade + ")) = " + Grade +
                       " then substr(" + Name + ", length(" + Grade + ") + 1) else " + Name + " end, '(（')";
-  const auto at = [&rest](int Place) { return "substr(" + rest + ", " + std::to_string(Place) + ", 1)"; };
-  // The value of a character among Characters: its place after the first, 0 for the first and
-  // for no character (instr finds '' at 1), -1 for any other character.
-  const auto value = [](const char* Characters, const String& Character) {
-    return "(instr('" + String(Characters) + "', " + Character + ") - 1)";
-  };
-  const auto digit = [&value](const String& Character) { return value("〇一二三四五六七八九", Character); };
-  const String stem = value("〇甲乙丙丁戊己庚辛壬癸", at(1));
-  return "case when " + rest + " glob '[0-9]*' then cast(" + rest + " as integer)" +
-         " when " + at(1) + " = '十' then 10 + max(" + digit(at(2)) + ", 0)" +
-         " when " + digit(at(1)) + " > 0 then case when " + at(2) + " = '十' then " + digit(at(1)) +
-         " * 10 + max(" + digit(at(3)) + ", 0) else " + digit(at(1)) + " end" +
-         " when " + stem + " > 0 then " + stem + " end";
+  const auto place = [](const String& Fields) { return "nullif((instr('" + Fields + "', f) + 2) / 3, 0)"; };
+  return "(select case when r glob '[0-9]*' then cast(r as integer) else coalesce(" + place(ClassNumerals()) + ", " +
+         place(ClassStems()) + ") end from (select r, substr(substr(r, 1, length(r) - length(ltrim(r, '" +
+         "一二三四五六七八九十甲乙丙丁戊己庚辛壬癸'))) || '   ', 1, 3) as f from (select " + rest + " as r)))";
 }
 // The ORDER BY terms of a row of Tb_Classes called Row. A placed class leaves the terms after the
 // first empty, so that it comes before the unplaced classes that follow it and costs no more.
@@ -206,9 +224,9 @@ inline const String UntestedStudentsSql =
     "select a.* from Tb_Students a where not Exists(select b.Fd_StuNo from Tb_UptoProcess b where "
     "b.Fd_StuNo=a.Fd_StuNo) and Fd_Class=:AClass" +
     StudentOrderBy("a");
-inline const String ClassSumsSql =
-    "Select s.* from Tb_ClassesSum s left join Tb_Classes c on c.Fd_Class = s.Fd_Class order by " + ClassOrderBy("c");
-inline const String GradeSumsSql = "Select * from Tb_GradeSum order by " + GradeOrderBy("Fd_Grade");
+// The class and grade statistics in the order their build stored them, the school's (KvStats.cpp).
+inline constexpr const char* ClassSumsSql = "Select * from Tb_ClassesSum order by rowid";
+inline constexpr const char* GradeSumsSql = "Select * from Tb_GradeSum order by rowid";
 inline constexpr const char* SchoolSumsSql = "Select * from Tb_SchoolSum";
 // A score column of a card (a quoted name; the card is "a") as the card reports select it: as
 // text, so that the score of an item or part never entered, which is empty, prints empty; the

@@ -30,11 +30,11 @@ const TListReportInfo kListReports[] = {
 struct TStatisticsReportInfo {
   const char* Task;
   const char* Template;
-  String Sql;
+  const char* Sql;
   void (TCardBuilder::*Sum)(TTaskProgress*);
 };
 // By TSumLevel.
-const TStatisticsReportInfo kStatisticsReports[] = {
+constexpr TStatisticsReportInfo kStatisticsReports[] = {
     {"统计班级成绩", "RptAchieveClass.frf", ClassSumsSql, &TCardBuilder::SumClasses},
     {"统计年级成绩...", "RptAchieveUptoGrade.frf", GradeSumsSql, &TCardBuilder::SumGrades},
     {"统计学校上报成绩...", "RptUpGrade.frf", SchoolSumsSql, &TCardBuilder::SumSchool},

@@ -181,7 +181,8 @@ TEST_F(SchoolCopy, ExamProcessViewNamesEveryPartAndKeepsUnknownItems) {
 // searches' conditions compose theirs from the school's items and run them in their own tests.
 TEST_F(SchoolCopy, EveryStatementOfTheProgramRuns) {
   std::vector<String> statements = {
-      ViewCountSql, LoginTeacherSql, SchoolInfoSql, AllClassesSql, TeacherClassesSql, UptoNutricsSql, ExamNutricsSql,
+      ViewCountSql, LoginTeacherSql, SchoolInfoSql, GradesSql, AllClassesSql, TeacherClassesSql, UptoNutricsSql,
+      ExamNutricsSql,
       ClassStudentListSql, ClassStudentCountSql, StudentNumberSql, TeachersSql, ClassOrderSql, TeacherTasksSql,
       RenameTeacherTasksSql,
       ArchiveExamSql, DeleteExamSql, ArchiveUptoSql, DeleteUptoSql, UptoItemsSql, ExamItemsSql, TechItemsSql, TermsSql,
