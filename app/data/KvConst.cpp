@@ -1,4 +1,4 @@
-// Look-ups in the constant tables that guard their index, and the school's order of grades.
+// Look-ups in the constant tables that guard their index.
 #include "app/data/KvConst.h"
 
 #include <algorithm>
@@ -20,22 +20,6 @@ int GradePosition(const String& Grade) {
 bool IsLaterGrade(const String& From, const String& To) {
   const int from = GradePosition(From), to = GradePosition(To);
   return from >= 0 && to > from;
-}
-
-namespace {
-
-// A grade's place in the school's order: its position among the grade names, any other grade after
-// them.
-size_t GradeRank(const String& Grade) {
-  const int position = GradePosition(Grade);
-  return position < 0 ? GradeNames.size() : static_cast<size_t>(position);
-}
-
-}  // namespace
-
-bool GradeBefore(const String& A, const String& B) {
-  const size_t a = GradeRank(A), b = GradeRank(B);
-  return a != b ? a < b : CompareText(A, B) < 0;
 }
 
 String ColumnLabel(const String& Column) {

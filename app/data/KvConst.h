@@ -16,11 +16,6 @@ int GradePosition(const String& Grade);
 // A promotion goes from an earlier to a later grade of the grade names, so a student in To has
 // left From behind; a grade outside them has no place in that order and allows no promotion.
 bool IsLaterGrade(const String& From, const String& To);
-// The school's order of grades, the promotion's: the grade names in their order, then any other
-// grade by name (without regard to the case of a-z, as the database compares grades). Every list of
-// grades a teacher reads follows it, and the grade statistics through GradeOrderBy (KvStatements.h),
-// the same rule in SQL.
-bool GradeBefore(const String& A, const String& B);
 // The longest student number, for the width of what shows one: ten digits (the year of entry,
 // the class and the seat), each as wide as any digit.
 inline constexpr const char* WidestStudentNo = "8888888888";

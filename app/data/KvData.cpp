@@ -51,8 +51,6 @@ void TdmGym::Loaded() {
   BindComponent(this, adcConnect, "adcConnect");
   BindComponent(this, adqLogin, "adqLogin");
   BindComponent(this, adtClass, "adtClass");
-  adtClass->SetIndexFieldNames(ClassOrderFields);
-  BindComponent(this, adtGrade, "adtGrade");
   BindComponent(this, adqExamStarnd, "adqExamStarnd");
   BindComponent(this, dsExamStarnd, "dsExamStarnd");
   BindComponent(this, adqUptoStarnd, "adqUptoStarnd");

@@ -78,7 +78,10 @@ class TdmGym : public TComponent {
   // Rebuilds NutricList: the fitness items, then the examination items.
   void LoadNutricList();
 
-  // Fill Items from the class or grade table in the school's order (KvStatements.h); an empty
+  // Gives Class the name and grade of each class of the school, in the school's order
+  // (KvStatements.h), as every list of classes shows them.
+  void ForEachClass(const std::function<void(const String& ClassName, const String& Grade)>& Class);
+  // Fill Items with the classes or the grades of the school in the school's order; an empty
   // table leaves them as they were. FillClassGradeList gives each line a new TGradeInfo and frees
   // those of the lines it replaces; the list's owner frees the last ones with FreeClassGradeList.
   void FillClassList(TStrings* Items);
@@ -139,7 +142,6 @@ class TdmGym : public TComponent {
   TADOConnection* adcConnect = nullptr;
   TADOQuery* adqLogin = nullptr;
   TADOTable* adtClass = nullptr;
-  TADOTable* adtGrade = nullptr;
   TADOQuery* adqExamStarnd = nullptr;
   TDataSource* dsExamStarnd = nullptr;
   TADOQuery* adqUptoStarnd = nullptr;
@@ -166,8 +168,8 @@ class TdmGym : public TComponent {
   void DataModuleDestroy(TObject* Sender);
   void adqStudentsPostError(TDataSet* DataSet, EDatabaseError& E, TDataAction& Action);
   void AppendNutrics(const String& Sql);
-  void FillList(TADOTable* Table, TStrings* Items, const std::function<void(TStrings*)>& AddRow,
-                void (*Clear)(TStrings*));
+  // Reads Sql in adqLogin and calls Row on each of its rows.
+  void ReadRows(const String& Sql, const std::function<void()>& Row);
 
   bool FConnected = false;
   bool FBusy = false;

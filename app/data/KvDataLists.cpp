@@ -1,48 +1,52 @@
-// Filling list controls from the class and grade tables, in the school's order, and the grade of a
-// class.
+// Filling list controls with the school's classes and grades, in the school's order (KvStatements.h),
+// and the grade of a class.
 #include "app/data/KvData.h"
 
-#include <algorithm>
-
 #include "app/data/ComponentKit.h"
-#include "app/data/KvConst.h"
+#include "app/data/DataSetKit.h"
+#include "app/data/KvStatements.h"
 
 namespace {
 
-void ClearItems(TStrings* Items) { Items->Clear(); }
+// An empty table leaves the list as it was.
+void ReplaceLines(TStrings* Items, const std::vector<String>& Lines) {
+  if (Lines.empty()) return;
+  Items->Clear();
+  for (const String& line : Lines) Items->Add(line);
+}
 
 }  // namespace
 
-void TdmGym::FillList(TADOTable* Table, TStrings* Items, const std::function<void(TStrings*)>& AddRow,
-                      void (*Clear)(TStrings*)) {
-  Table->Close();
-  Table->Open();
-  if (!Table->IsEmpty()) {
-    Clear(Items);
-    for (Table->First(); !Table->Eof(); Table->Next()) AddRow(Items);
-  }
-  Table->Close();
+void TdmGym::ReadRows(const String& Sql, const std::function<void()>& Row) {
+  TCloseAfter closer(adqLogin);
+  OpenSql(adqLogin, Sql);
+  for (adqLogin->First(); !adqLogin->Eof(); adqLogin->Next()) Row();
+}
+
+void TdmGym::ForEachClass(const std::function<void(const String& ClassName, const String& Grade)>& Class) {
+  ReadRows(AllClassesSql, [&] {
+    Class(adqLogin->FieldByName("Fd_Class")->AsString(), adqLogin->FieldByName("Fd_Grade")->AsString());
+  });
 }
 
 void TdmGym::FillClassList(TStrings* Items) {
-  FillList(adtClass, Items, [this](TStrings* items) { items->Add(adtClass->FieldByName("Fd_Class")->AsString()); },
-           ClearItems);
+  std::vector<String> classes;
+  ForEachClass([&](const String& ClassName, const String&) { classes.push_back(ClassName); });
+  ReplaceLines(Items, classes);
 }
 
 void TdmGym::FillClassGradeList(TStrings* Items) {
-  FillList(adtClass, Items, [this](TStrings* items) {
-    const String name = adtClass->FieldByName("Fd_Class")->AsString();
-    items->AddObject(name, new TGradeInfo(name, adtClass->FieldByName("Fd_Grade")->AsString()));
-  }, FreeClassGradeList);
+  std::vector<std::pair<String, String>> classes;
+  ForEachClass([&](const String& ClassName, const String& Grade) { classes.emplace_back(ClassName, Grade); });
+  if (classes.empty()) return;
+  FreeClassGradeList(Items);
+  for (const auto& [name, grade] : classes) Items->AddObject(name, new TGradeInfo(name, grade));
 }
 
-// Grades in the school's order, whatever order the table holds them in.
 void TdmGym::FillGradeList(TStrings* Items) {
   std::vector<String> grades;
-  FillList(adtGrade, Items, [&](TStrings*) { grades.push_back(adtGrade->FieldByName("Fd_Grade")->AsString()); },
-           ClearItems);
-  std::stable_sort(grades.begin(), grades.end(), GradeBefore);
-  for (const String& grade : grades) Items->Add(grade);
+  ReadRows(GradesSql, [&] { grades.push_back(adqLogin->FieldByName("Fd_Grade")->AsString()); });
+  ReplaceLines(Items, grades);
 }
 
 String TdmGym::GetClassGrade(const String& ClassName) {

@@ -5,12 +5,11 @@
 // builds, the searches' optional conditions) are made where they are run, and run by their tests.
 #pragma once
 
-#include <utility>
 #include <vector>
 
 #include "app/data/KvConst.h"
+#include "rtl/Text.h"
 #include "rtl/Types.h"
-#include "rtl/Variant.h"
 
 // --- the database of this system --------------------------------------------------------------
 // The tables and views every database of this system has; a file without them is someone else's.
@@ -26,37 +25,98 @@ inline constexpr const char* ViewCountSql =
 
 // --- the school's order of classes and grades ----------------------------------------------------
 // Every list of classes or grades a teacher reads, and the class and grade statistics, show them in
-// the school's order. Classes come in the order 班级排列顺序设置 gives them (Fd_OrderNo), classes of
-// one order by name: a class added since has no order yet and comes first, as in that window.
-// Grades come in the promotion's order, GradeBefore of KvConst.
-// The ORDER BY of rows that name a class in ClassColumn: each row in its class's place.
-inline String ClassOrderBy(const String& ClassColumn) {
-  return "(select o.Fd_OrderNo from Tb_Classes o where o.Fd_Class = " + ClassColumn + "), " + ClassColumn;
-}
-// The same order for Tb_Classes opened as a table: its IndexFieldNames.
-inline constexpr const char* ClassOrderFields = "Fd_OrderNo;Fd_Class";
-// The ORDER BY of rows that name a grade in GradeColumn: GradeBefore in SQL, the grade names bound
-// from GradeOrderParams.
-inline String GradeOrderBy(const String& GradeColumn) {
+// the school's order, written here once, in SQL. The grade names are the program's constants,
+// written into the statements, so that every statement holds its order whole.
+// Grades: 高一, 高二, 高三 (the promotion's order, IsLaterGrade of KvConst), then any other by name.
+inline String GradeRank(const String& GradeColumn) {
   String places;
   for (size_t i = 0; i < GradeNames.size(); ++i)
-    places += " when :AGradeName" + std::to_string(i) + " then " + std::to_string(i);
-  return "case " + GradeColumn + places + " else " + std::to_string(GradeNames.size()) + " end, " + GradeColumn;
+    places += " when '" + String(GradeNames[i]) + "' then " + std::to_string(i);
+  return "case " + GradeColumn + places + " else " + std::to_string(GradeNames.size()) + " end";
 }
-// The bound values (TSqlParams of KvData.h) of GradeOrderBy.
-inline std::vector<std::pair<String, Variant>> GradeOrderParams() {
-  std::vector<std::pair<String, Variant>> params;
-  for (size_t i = 0; i < GradeNames.size(); ++i) params.emplace_back("AGradeName" + std::to_string(i), GradeNames[i]);
-  return params;
+inline String GradeOrderBy(const String& GradeColumn) { return GradeRank(GradeColumn) + ", " + GradeColumn; }
+
+// Classes: as 班级排列顺序设置 placed them (Fd_OrderNo). A class it has not placed yet (added since)
+// comes right after the last placed class of its grade, so the order window shows it where it
+// belongs and storing that order moves nothing; a class of a grade with no placed class comes after
+// every placed one. Unplaced classes go by grade, then by the number their name gives them after
+// the grade (ClassNumber: 高一(2) before 高一(10), 高一二 before 高一十), then in the order they were
+// added (the table's row order, which a later addition always extends): never by the character
+// codes of their names.
+// A place after every Fd_OrderNo (the largest integer SQLite holds).
+inline constexpr const char* AfterEveryPlace = "9223372036854775807";
+// A class's numerals in fields of three characters, so that the place where one is found gives its
+// number: 一 to 九十九 in ClassNumerals, the stems 甲 to 癸 in ClassStems. A field holds no three
+// blanks and no numeral starts with one, so a numeral padded to three is found only at the start
+// of its own field.
+inline String NumeralFields(const std::vector<String>& Numerals) {
+  String fields;
+  for (const String& numeral : Numerals) fields += numeral + String(static_cast<size_t>(3 - Length(numeral)), ' ');
+  return fields;
+}
+inline const String& ClassNumerals() {
+  static const String fields = [] {
+    const char* digits[] = {"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+    std::vector<String> numerals;
+    for (int n = 1; n < 100; ++n)
+      numerals.push_back(String(n < 20 ? "" : digits[n / 10]) + (n < 10 ? "" : "十") + digits[n % 10]);
+    return NumeralFields(numerals);
+  }();
+  return fields;
+}
+inline const String& ClassStems() {
+  static const String fields = NumeralFields({"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"});
+  return fields;
+}
+// The number of a class's name after its grade (Name and Grade are SQL expressions): "(10)" or
+// "10" ten, 十二 twelve, 二十一 twenty-one, the stems 甲, 乙 … one, two …; null for a name
+// without one. The rest of the name after the grade (r) and its leading numeral padded to three
+// (f) are each worked out once, in a subquery of their own: the statement stays short, since every
+// list that orders classes pays for preparing it.
+inline String ClassNumber(const String& Name, const String& Grade) {
+  const String rest = "ltrim(case when substr(" + Name + ", 1, length(" + Grade + ")) = " + Grade +
+                      " then substr(" + Name + ", length(" + Grade + ") + 1) else " + Name + " end, '(（')";
+  const auto place = [](const String& Fields) { return "nullif((instr('" + Fields + "', f) + 2) / 3, 0)"; };
+  return "(select case when r glob '[0-9]*' then cast(r as integer) else coalesce(" + place(ClassNumerals()) + ", " +
+         place(ClassStems()) + ") end from (select r, substr(substr(r, 1, length(r) - length(ltrim(r, '" +
+         "一二三四五六七八九十甲乙丙丁戊己庚辛壬癸'))) || '   ', 1, 3) as f from (select " + rest + " as r)))";
+}
+// The ORDER BY terms of a row of Tb_Classes called Row. A placed class leaves the terms after the
+// first empty, so that it comes before the unplaced classes that follow it and costs no more.
+inline std::vector<String> ClassPlaceTerms(const String& Row) {
+  const String unplaced = "case when " + Row + ".Fd_OrderNo is null then ";
+  return {"coalesce(" + Row + ".Fd_OrderNo, (select max(p.Fd_OrderNo) from Tb_Classes p where p.Fd_Grade = " + Row +
+              ".Fd_Grade), " + AfterEveryPlace + ")",
+          unplaced + GradeRank(Row + ".Fd_Grade") + " end",
+          unplaced + "coalesce(" + ClassNumber(Row + ".Fd_Class", Row + ".Fd_Grade") + ", " + AfterEveryPlace + ") end",
+          Row + ".rowid"};
+}
+// The ORDER BY of rows of Tb_Classes called Row, as in a statement on the table or joined to it.
+inline String ClassOrderBy(const String& Row) {
+  String terms;
+  for (const String& term : ClassPlaceTerms(Row)) terms += (terms.empty() ? "" : ", ") + term;
+  return terms;
+}
+// The ORDER BY of rows of another table that name a class in ClassColumn, each looked up in
+// Tb_Classes: for a statement that must read its own table alone. A class that no longer exists
+// comes after every placed class.
+inline String ClassOrderByName(const String& ClassColumn) {
+  String terms;
+  for (const String& term : ClassPlaceTerms("k")) {
+    const String lookup = "(select " + term + " from Tb_Classes k where k.Fd_Class = " + ClassColumn + ")";
+    terms += terms.empty() ? "coalesce(" + lookup + ", " + AfterEveryPlace + ")" : ", " + lookup;
+  }
+  return terms;
 }
 
 // --- log-in -----------------------------------------------------------------------------------
 inline constexpr const char* LoginTeacherSql = "select * from Tb_Teachers where Fd_LogID=:ALogID";
 inline constexpr const char* SchoolInfoSql = "select Fd_SchoolName,Fd_Manager from Tb_SchoolInfo";
-inline const String AllClassesSql = "select * from Tb_Classes order by " + ClassOrderBy("Tb_Classes.Fd_Class");
+inline const String GradesSql = "select Fd_Grade from Tb_Grade order by " + GradeOrderBy("Fd_Grade");
+inline const String AllClassesSql = "select * from Tb_Classes c order by " + ClassOrderBy("c");
 inline const String TeacherClassesSql =
     "select a.*,b.Fd_Grade from Tb_TeacherTask a,Tb_Classes b\n"
-    "where a.Fd_Classes = b.Fd_Class and a.Fd_LogID=:ALogID\norder by " + ClassOrderBy("b.Fd_Class");
+    "where a.Fd_Classes = b.Fd_Class and a.Fd_LogID=:ALogID\norder by " + ClassOrderBy("b");
 inline constexpr const char* UptoNutricsSql = "select Fd_ProgNo,Fd_Nutric from Tb_UptoProg";
 inline constexpr const char* ExamNutricsSql = "select Fd_ProgNo,Fd_Nutric from Tb_ExamProg";
 
@@ -78,10 +138,9 @@ inline constexpr const char* StudentOfRowSql =
     "select a.Fd_StuNo,a.Fd_Name,a.Fd_Class,b.Fd_Grade from Tb_Students a left join Tb_Classes b"
     " on b.Fd_Class = a.Fd_Class where a.rowid=:ARow";
 inline constexpr const char* TeachersSql = "select * from Tb_Teachers";
-inline const String ClassOrderSql =
-    "select Fd_OrderNo,Fd_Class from Tb_Classes order by " + ClassOrderBy("Tb_Classes.Fd_Class");
-inline const String TeacherTasksSql =
-    "select * from Tb_TeacherTask where Fd_LogID=:ALogID order by " + ClassOrderBy("Tb_TeacherTask.Fd_Classes");
+inline const String ClassOrderSql = "select Fd_OrderNo,Fd_Class from Tb_Classes c order by " + ClassOrderBy("c");
+inline const String TeacherTasksSql = "select * from Tb_TeacherTask where Fd_LogID=:ALogID order by " +
+                                      ClassOrderByName("Tb_TeacherTask.Fd_Classes");
 inline constexpr const char* RenameTeacherTasksSql =
     "update Tb_TeacherTask set Fd_LogID=:ANewLogID where Fd_LogID=:AOldLogID";
 // Every table with rows of one student, keyed by the student's number; the student's own row last.
@@ -165,8 +224,9 @@ inline const String UntestedStudentsSql =
     "select a.* from Tb_Students a where not Exists(select b.Fd_StuNo from Tb_UptoProcess b where "
     "b.Fd_StuNo=a.Fd_StuNo) and Fd_Class=:AClass" +
     StudentOrderBy("a");
-inline const String ClassSumsSql = "Select * from Tb_ClassesSum order by " + ClassOrderBy("Tb_ClassesSum.Fd_Class");
-inline const String GradeSumsSql = "Select * from Tb_GradeSum order by " + GradeOrderBy("Fd_Grade");
+// The class and grade statistics in the order their build stored them, the school's (KvStats.cpp).
+inline constexpr const char* ClassSumsSql = "Select * from Tb_ClassesSum order by rowid";
+inline constexpr const char* GradeSumsSql = "Select * from Tb_GradeSum order by rowid";
 inline constexpr const char* SchoolSumsSql = "Select * from Tb_SchoolSum";
 // A score column of a card (a quoted name; the card is "a") as the card reports select it: as
 // text, so that the score of an item or part never entered, which is empty, prints empty; the

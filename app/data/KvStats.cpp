@@ -8,38 +8,44 @@
 #include "app/data/DataSetKit.h"
 #include "app/data/KvConst.h"
 #include "app/data/KvDataSql_p.h"
+#include "app/data/KvStatements.h"
 #include "app/data/TaskProgress.h"
 
 namespace {
 
 // What sets the three levels apart: the summary table, the unit's key (none for the school's
 // one row), how the units are made of the class totals of the counts (ClassTotals k) and which
-// column of them is the unit's key, and the progress texts: before the counts, of each
-// count (all, boys, exempt, girls and tested; the grade run has none of its own for the exempt
-// count, so the boys' text stays), before the bands, and of each band (the fail band's text also
-// covers the unit points).
+// column of them is the unit's key, what follows the counted units (u) to store them in order, and
+// the progress texts: before the counts, of each count (all, boys, exempt, girls and tested; the
+// grade run has none of its own for the exempt count, so the boys' text stays), before the bands,
+// and of each band (the fail band's text also covers the unit points).
 struct TSumLevelInfo {
   const char* Table;
   const char* Key;
   const char* Units;
   const char* UnitKey;
+  String (*Order)();
   const char* CountsText;
   const char* CountTexts[4];
   const char* BandsText;
   const char* BandTexts[4];
 };
 
-constexpr TSumLevelInfo SumLevels[] = {
-    {"Tb_ClassesSum", "Fd_Class", "ClassTotals k", "k.Fd_Class", "正在统计班级人数...",
+// The reports read the units in the order they were stored, the school's (KvStatements.h): it is
+// worked out once a build, not at every read.
+const TSumLevelInfo SumLevels[] = {
+    {"Tb_ClassesSum", "Fd_Class", "ClassTotals k", "k.Fd_Class",
+     [] { return " left join Tb_Classes c on c.Fd_Class = u.Fd_Class order by " + ClassOrderBy("c"); },
+     "正在统计班级人数...",
      {"统计班级总人数", "统计班级男生人数", "统计班级免体人数", "统计班级女生人数和应测人数"},
      "正在统计班级成绩...",
      {"统计班级优秀率", "统计班级良好率", "统计班级及格率", "统计班级总分"}},
     {"Tb_GradeSum", "Fd_Grade", "ClassTotals k left join Tb_Classes c on c.Fd_Class = k.Fd_Class", "c.Fd_Grade",
-     "正在统计年级人数...",
+     [] { return " order by " + GradeOrderBy("u.Fd_Grade"); }, "正在统计年级人数...",
      {"统计年级总人数", "统计年级男生总人数", nullptr, "统计年级女生总人数和应测人数"},
      "正在统计年级成绩...",
      {"统计年级优秀率", "统计年级良好率", "统计年级及格率", "统计年级总分"}},
-    {"Tb_SchoolSum", nullptr, "ClassTotals k", nullptr, "正在统计学校总人数...",
+    {"Tb_SchoolSum", nullptr, "ClassTotals k", nullptr, [] { return String(); }, "正在统计学校总人数...",
      {"统计学校总人数", "统计学校男生总人数", "统计学校免体总人数", "统计学校女生总人数和应测总人数"},
      "正在统计学校总成绩...",
      {"统计学校优秀率", "统计学校良好率", "统计学校及格率", "统计学校总分"}},
@@ -117,7 +123,8 @@ void StoreCounts(TADOQuery* Exec, TTaskProgress* Progress, const TSumLevelInfo& 
   ShowTask(Progress, texts[0], 1);
   CountUnits(Exec, Level);
   RunSql(Exec, String("insert into ") + Level.Table + " (" + (Level.Key ? Level.Key : "Fd_AutoID") +
-                   ", Fd_AllTotal) select " + (Level.Key ? Level.Key : "1") + ", C0 from temp.UnitCounts");
+                   ", Fd_AllTotal) select " + (Level.Key ? "u." + String(Level.Key) : "1") +
+                   ", u.C0 from temp.UnitCounts u" + Level.Order());
   ShowTask(Progress, texts[1], 1);
   StoreUnitCount(Exec, Level, StoredCount(Level, 1), "Fd_BoyTotal = s.C");
   if (texts[2]) ShowTask(Progress, texts[2], 1);

@@ -30,11 +30,11 @@ const TListReportInfo kListReports[] = {
 struct TStatisticsReportInfo {
   const char* Task;
   const char* Template;
-  String Sql;
+  const char* Sql;
   void (TCardBuilder::*Sum)(TTaskProgress*);
 };
 // By TSumLevel.
-const TStatisticsReportInfo kStatisticsReports[] = {
+constexpr TStatisticsReportInfo kStatisticsReports[] = {
     {"统计班级成绩", "RptAchieveClass.frf", ClassSumsSql, &TCardBuilder::SumClasses},
     {"统计年级成绩...", "RptAchieveUptoGrade.frf", GradeSumsSql, &TCardBuilder::SumGrades},
     {"统计学校上报成绩...", "RptUpGrade.frf", SchoolSumsSql, &TCardBuilder::SumSchool},
@@ -59,16 +59,12 @@ void CheckTemplate(const String& Template) {
   if (!FileExists(Template)) throw Exception("没有找到对应的打印模板。");
 }
 
-// The class of the class box and the grade names of the school's grade order are bound where the
-// statement names them.
+// The class of the class box is bound where the statement names it.
 void OpenPrintQuery(const String& Sql, const String& ClassName) {
   TADOQuery* query = dmGym->adqprint;
   query->Close();
   query->SQL()->SetText(Sql);
-  TSqlParams values = GradeOrderParams();
-  values.emplace_back("AClass", ClassName);
-  for (const auto& [name, value] : values)
-    if (TParameter* param = query->Parameters().FindParam(name)) param->SetValue(value);
+  if (TParameter* param = query->Parameters().FindParam("AClass")) param->SetValue(ClassName);
   query->Open();
 }
 

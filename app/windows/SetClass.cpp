@@ -48,7 +48,6 @@ void TfmSetClass::Loaded() {
   BindComponent(this, actUpdate, "actUpdate");
   BindComponent(this, ActCancel, "ActCancel");
   BindComponent(this, adtClass, "adtClass");
-  adtClass->SetIndexFieldNames(ClassOrderFields);
 }
 
 void TfmSetClass::FormCreate(TObject*) { ConnectDataSets(this); }
@@ -72,11 +71,9 @@ void TfmSetClass::LoadClasses() {
   TScreenCursorScope cursor(crHourGlass);
   adtClass->Close();
   adtClass->Open();
-  for (adtClass->First(); !adtClass->Eof(); adtClass->Next()) {
-    const String name = adtClass->FieldByName("Fd_Class")->AsString();
-    lbClassList->Items()->AddObject(ClassLine(name),
-                                    new TTab_Class(false, name, adtClass->FieldByName("Fd_Grade")->AsString()));
-  }
+  dmGym->ForEachClass([this](const String& ClassName, const String& Grade) {
+    lbClassList->Items()->AddObject(ClassLine(ClassName), new TTab_Class(false, ClassName, Grade));
+  });
 }
 
 void TfmSetClass::AddClass() {

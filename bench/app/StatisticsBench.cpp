@@ -118,8 +118,8 @@ void BM_ReadClassAndGradeStatistics(benchmark::State& state) {
   cards.SumGrades(nullptr);
   TComponentPtr<TADOQuery> query = MakeComponent<TADOQuery>();
   query->SetConnection(connection.get());
-  const auto readAll = [&](const String& Sql, const TSqlParams& Params) {
-    OpenSql(query.get(), Sql, Params);
+  const auto readAll = [&](const String& Sql) {
+    OpenSql(query.get(), Sql);
     size_t length = 0;
     for (; !query->Eof(); query->Next())
       for (int i = 0; i < query->Fields().Count(); ++i) length += query->Fields()[i]->AsString().size();
@@ -127,8 +127,8 @@ void BM_ReadClassAndGradeStatistics(benchmark::State& state) {
     return length;
   };
   for (auto _ : state) {
-    benchmark::DoNotOptimize(readAll(ClassSumsSql, {}));
-    benchmark::DoNotOptimize(readAll(GradeSumsSql, GradeOrderParams()));
+    benchmark::DoNotOptimize(readAll(ClassSumsSql));
+    benchmark::DoNotOptimize(readAll(GradeSumsSql));
   }
 }
 BENCHMARK(BM_ReadClassAndGradeStatistics)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);

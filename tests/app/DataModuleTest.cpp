@@ -149,18 +149,20 @@ TEST_F(DataModuleTest, ListsFillFromTheTablesAndAnEmptyTableKeepsWhatTheyHeld) {
   EXPECT_EQ(classes.Count(), 3);
 }
 
-// Classes come in the order the order window gave them, those without one (added since) first by
-// name; grades in the promotion's order, any other after them. Neither the order the rows were
-// added in nor the text order of the names (高一(10)班 before 高一(2)班, 高三 before 高二) shows, in
-// the user's classes of the log-on or in the lists the windows fill.
+// Classes come in the order the order window gave them; one it has not placed (added since) right
+// after the last placed class of its grade, or after every placed class when its grade has none.
+// Grades in the promotion's order, any other after them. Neither the order the rows were added in
+// nor the text order of the names (高一(10)班 before 高一(2)班, 高三 before 高二) shows, in the user's
+// classes of the log-on or in the lists the windows fill.
 TEST_F(DataModuleTest, ClassesAndGradesAreListedInTheSchoolsOrder) {
   Db.Connection()->Execute(
       "INSERT INTO Tb_Classes (Fd_Grade, Fd_Class, Fd_OrderNo) VALUES ('高三', '高三(1)班', 4),"
-      " ('高一', '高一(10)班', 5), ('高二', '高二(2)班', NULL), ('高一', '高一(3)班', NULL);"
+      " ('高一', '高一(10)班', 5), ('高二', '高二(2)班', NULL), ('高一', '高一(3)班', NULL),"
+      " ('预科', '预科(1)班', NULL);"
       "INSERT INTO Tb_TeacherTask (Fd_LogID, Fd_Classes) VALUES ('zhang', '高三(1)班'), ('zhang', '高一(10)班');"
       "DELETE FROM Tb_Grade; INSERT INTO Tb_Grade (Fd_Grade) VALUES ('高三'), ('预科'), ('高二'), ('高一')");
-  const std::vector<String> school = {"高一(3)班", "高二(2)班", "高一(1)班", "高一(2)班",
-                                      "高二(1)班", "高三(1)班", "高一(10)班"};
+  const std::vector<String> school = {"高一(1)班", "高一(2)班", "高二(1)班", "高二(2)班",
+                                      "高三(1)班", "高一(10)班", "高一(3)班", "预科(1)班"};
   const auto classNames = [] { return Lines(LogUserInfo->ClassList.get()); };
   ASSERT_EQ(Module->Login("admin", "quorin"), "");
   EXPECT_EQ(classNames(), school);
@@ -175,6 +177,29 @@ TEST_F(DataModuleTest, ClassesAndGradesAreListedInTheSchoolsOrder) {
   FreeClassGradeList(&withGrades);
   Module->FillGradeList(&grades);
   EXPECT_EQ(Lines(&grades), (std::vector<String>{"高一", "高二", "高三", "预科"}));
+}
+
+// A new school, no class placed yet: the classes by grade, then by the number of their name,
+// arabic, in Chinese numerals or a stem (甲, 乙 …), then those without one in the order they were
+// added. A class deleted and added again (高一(1)班) takes its place back; the character codes of
+// the names (高一(10)班 before 高一(2)班, 高二九 before 高二二, 预科乙 before 预科甲, 高三体育班 before
+// 高三文科班) never show.
+TEST_F(DataModuleTest, ClassesNotPlacedYetComeByGradeAndByTheNumberOfTheirName) {
+  Db.Connection()->Execute(
+      "DELETE FROM Tb_Classes; INSERT INTO Tb_Classes (Fd_Grade, Fd_Class) VALUES ('高三', '高三(1)班'),"
+      " ('预科', '预科乙'), ('高一', '高一(1)班'), ('高一', '高一(10)班'), ('高二', '高二十一'), ('高二', '高二二'),"
+      " ('高一', '高一实验班'), ('高二', '高二十'), ('高二', '高二二十'), ('高二', '高二九'), ('预科', '预科甲'),"
+      " ('高一', '高一(2)班'), ('高三', '高三文科班'), ('高三', '高三体育班'), ('高一', '高一3班');"
+      "DELETE FROM Tb_Classes WHERE Fd_Class = '高一(1)班';"
+      "INSERT INTO Tb_Classes (Fd_Grade, Fd_Class) VALUES ('高一', '高一(1)班')");
+  const std::vector<String> school = {"高一(1)班", "高一(2)班", "高一3班", "高一(10)班", "高一实验班",
+                                      "高二二",    "高二九",    "高二十",  "高二十一",  "高二二十",
+                                      "高三(1)班", "高三文科班", "高三体育班", "预科甲", "预科乙"};
+  ASSERT_EQ(Module->Login("admin", "quorin"), "");
+  EXPECT_EQ(Lines(LogUserInfo->ClassList.get()), school);
+  TStringList classes;
+  Module->FillClassList(&classes);
+  EXPECT_EQ(Lines(&classes), school);
 }
 
 TEST_F(DataModuleTest, TheGradeOfAClassIsFoundByItsExactName) {

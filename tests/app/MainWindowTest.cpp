@@ -1003,13 +1003,47 @@ TEST_F(FollowingTest, AMovedStudentLeavesHerClassListAndAnAddedClassJoinsTheBox)
     EXPECT_EQ(Students(), (std::vector<String>{"20240101", "20240103"}));
 
     AddClassByMenu("高二", "三");
-    // A class without a display order comes first.
+    // A class without a display order comes after the last placed class of its grade.
     EXPECT_EQ(Lines(fmKvMain->cbbClass->Items()),
-              (std::vector<String>{"高二三", "高一(1)班", "高一(2)班", "高二(1)班"}));
+              (std::vector<String>{"高一(1)班", "高一(2)班", "高二(1)班", "高二三"}));
     EXPECT_EQ(fmKvMain->cbbClass->Text(), "高一(1)班");
     EXPECT_EQ(Students(), (std::vector<String>{"20240101", "20240103"}));
   });
   EXPECT_TRUE(dialogs->Messages.empty());
+}
+
+// The order set in 班级排列顺序设置 reaches the class box as the window closes, the class chosen in
+// it kept chosen.
+TEST_F(FollowingTest, TheClassBoxTakesTheOrderSetInTheOrderWindowAtOnce) {
+  TScriptedDialogsScope dialogs;
+  RunLoggedOn(Db.Path(), "admin", "quorin", [&] {
+    ChooseInBox(fmKvMain->cbbClass, "高一(2)班");
+    ChooseByKeyboard({"bsSystem", "bbSetClassOrder"}, [&] {
+      ASSERT_EQ(Lines(fmSetClassOrder->lbClass->Items()),
+                (std::vector<String>{"高一(1)班", "高一(2)班", "高二(1)班"}));
+      ClickLine(fmSetClassOrder->lbClass, 2);
+      for (int i = 0; i < 2; ++i) Click(Child<TButton>(fmSetClassOrder, "btnMoveUp"), {5, 5});
+      Pump();
+      Click(Child<TButton>(fmSetClassOrder, "btnOk"), {5, 5});
+    });
+    Pump();
+    EXPECT_EQ(Lines(fmKvMain->cbbClass->Items()), (std::vector<String>{"高二(1)班", "高一(1)班", "高一(2)班"}));
+    EXPECT_EQ(fmKvMain->cbbClass->Text(), "高一(2)班");
+  });
+  EXPECT_TRUE(dialogs->Messages.empty());
+}
+
+// Every menu item of a command runs the command as the main window follows it, not a copy of the
+// handler it had before (those of commands never enabled or disabled, 班级排列顺序设置 among them,
+// kept that copy).
+TEST_F(FollowingTest, EveryMenuItemOfACommandRunsTheCommandTheWindowFollows) {
+  RunLoggedOn(Db.Path(), "admin", "quorin", [&] {
+    for (int i = 0; i < fmKvMain->bmMenus->ItemCount(); ++i) {
+      const TdxBarItem* item = fmKvMain->bmMenus->Items(i);
+      if (!item->ActionLink() || !item->OnClick) continue;
+      EXPECT_TRUE(item->ActionLink()->IsOnExecuteLinked()) << item->Name();
+    }
+  });
 }
 
 TEST_F(FollowingTest, ClassesAddedAfterALogOnWithoutClassesFillTheBoxAndShowTheirStudents) {

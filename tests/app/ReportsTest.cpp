@@ -232,23 +232,33 @@ TEST_F(TReportsTest, AClassOfExemptStudentsOnlyStillShowsItsStatistics) {
   EXPECT_EQ(row, expected);
 }
 
-// The statistics list the classes in the order the order window gave them and the grades in the
-// promotion's order: not by the text of the names, which puts 高三 before 高二.
+// The statistics list the classes as every list of classes does (those the order window has not
+// placed after the last placed class of their grade, by their number, a grade without a placed
+// class last) and the grades in the promotion's order, any other after 高三: not by the text of
+// the names, which puts 高一(10)班 before 高一(3)班, 高三 before 高二 and 预科 before 高三.
 TEST_F(TReportsTest, TheStatisticsListClassesAndGradesInTheSchoolsOrder) {
-  Module->adcConnect->Execute("UPDATE Tb_Classes SET Fd_OrderNo = 0 WHERE Fd_Class = '高一(2)班'");
-  const auto printedUnits = [this](TSumLevel Level, const std::set<String>& Units) {
+  Module->adcConnect->Execute(
+      "UPDATE Tb_Classes SET Fd_OrderNo = 0 WHERE Fd_Class = '高一(2)班';"
+      "INSERT INTO Tb_Classes (Fd_Grade, Fd_Class) VALUES ('预科', '预科(1)班'), ('高一', '高一(10)班'),"
+      " ('高一', '高一(3)班');"
+      "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class, Fd_FreeSign) VALUES"
+      " (2022101, '许诺', '男', '预科(1)班', 0), (2025301, '何平', '女', '高一(3)班', 0),"
+      " (2025401, '吕方', '男', '高一(10)班', 0)");
+  const auto printedUnits = [this](TSumLevel Level, const std::vector<String>& Units) {
     TShownReport shown = RunReport([Level] { RunStatisticsReport(Level, kClass); });
     std::stable_sort(shown.FirstPage.begin(), shown.FirstPage.end(), [](const TPrinted& A, const TPrinted& B) {
       return A.Bounds.Top < B.Bounds.Top;
     });
     std::vector<String> printed;
     for (const TPrinted& object : shown.FirstPage)
-      if (Units.contains(object.Text)) printed.push_back(object.Text);
+      if (std::find(Units.begin(), Units.end(), object.Text) != Units.end()) printed.push_back(object.Text);
     return printed;
   };
-  EXPECT_EQ(printedUnits(slClasses, {"高一(1)班", "高一(2)班", "高二(1)班", "高三(1)班"}),
-            (std::vector<String>{"高一(2)班", "高一(1)班", "高二(1)班", "高三(1)班"}));
-  EXPECT_EQ(printedUnits(slGrades, {"高一", "高二", "高三"}), (std::vector<String>{"高一", "高二", "高三"}));
+  const std::vector<String> classes = {"高一(2)班", "高一(1)班", "高一(3)班", "高一(10)班",
+                                       "高二(1)班", "高三(1)班", "预科(1)班"};
+  EXPECT_EQ(printedUnits(slClasses, classes), classes);
+  const std::vector<String> grades = {"高一", "高二", "高三", "预科"};
+  EXPECT_EQ(printedUnits(slGrades, grades), grades);
 }
 
 TEST_F(TReportsTest, TheFitnessCardsFillEightSlotsAndSelectOnlyTheirColumns) {

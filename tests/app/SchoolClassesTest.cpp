@@ -286,14 +286,15 @@ TEST_F(ClassesTest, ARefusedClassKeepsTheDialogOpenWithWhatIsStillToBeStored) {
             (std::vector<std::vector<String>>{{"高一(1)"}, {"高一(2)"}, {"高一三"}, {"高一五"}, {"高一四"}}));
 }
 
-// The classes dialog and the order dialog list the classes in the order last set, those without
-// one (高二(1) and 高三(1)) first by name: not in the order they were added, nor by the text of
+// The classes dialog and the order dialog list the classes in the order last set; those without
+// one come after the last placed class of their grade (高二(1) after 高二'甲), or after every placed
+// class when their grade has none (高三(1)): not in the order they were added, nor by the text of
 // their names.
 TEST_F(ClassesTest, BothClassDialogsListTheClassesInTheSchoolsOrder) {
   Db.Connection()->Execute(
       "UPDATE Tb_Classes SET Fd_OrderNo = CASE Fd_Class WHEN '高二''甲' THEN 0 WHEN '高一(2)' THEN 1"
       " WHEN '高一(1)' THEN 2 END");
-  const std::vector<String> school = {"高三(1)", "高二(1)", "高二'甲", "高一(2)", "高一(1)"};
+  const std::vector<String> school = {"高二'甲", "高二(1)", "高一(2)", "高一(1)", "高三(1)"};
   RunModal(ShowSetClass, {[&] {
     std::vector<String> lines;
     for (const String& name : school) lines.push_back(name + "班");
@@ -306,18 +307,65 @@ TEST_F(ClassesTest, BothClassDialogsListTheClassesInTheSchoolsOrder) {
   }});
 }
 
+// A new school's classes, added in any order, come by grade and number in both dialogs; once an
+// order is set, a class added later joins its grade after the last placed class of it, in the
+// order window too, where storing it moves nothing.
+TEST_F(ClassesTest, ANewSchoolsClassesComeByGradeAndNumberAndALaterOneJoinsItsGrade) {
+  Db.Connection()->Execute("DELETE FROM Tb_Classes");
+  const auto addClasses = [this](const std::vector<std::pair<int, const char*>>& Classes) {
+    RunModal(ShowSetClass, {[&] {
+      for (const auto& [grade, numeral] : Classes) AddClass(grade, numeral);
+      Click(Child<TButton>(fmSetClass, "btnOk"), {5, 5});
+    }});
+  };
+  const auto shownClasses = [this] {
+    std::vector<String> lines;
+    RunModal(ShowSetClass, {[&] {
+      lines = Lines(fmSetClass->lbClassList->Items());
+      PressKey(VK_ESCAPE);
+    }});
+    return lines;
+  };
+  addClasses({{0, "(10)"}, {1, "(1)"}, {0, "(2)"}, {2, "(1)"}, {0, "(1)"}});
+  EXPECT_EQ(shownClasses(), (std::vector<String>{"高一(1)班", "高一(2)班", "高一(10)班", "高二(1)班", "高三(1)班"}));
+  RunModal(ShowSetClassOrder, {[&] {
+    TListBox* list = fmSetClassOrder->lbClass;
+    EXPECT_EQ(Lines(list->Items()), (std::vector<String>{"高一(1)", "高一(2)", "高一(10)", "高二(1)", "高三(1)"}));
+    ClickLine(list, 4);
+    Click(Child<TButton>(fmSetClassOrder, "btnMoveUp"), {5, 5});
+    Pump();
+    Click(Child<TButton>(fmSetClassOrder, "btnOk"), {5, 5});
+  }});
+
+  addClasses({{1, "(2)"}, {0, "(3)"}});
+  const std::vector<String> school = {"高一(1)", "高一(2)", "高一(10)", "高一(3)", "高三(1)", "高二(1)", "高二(2)"};
+  std::vector<String> lines;
+  for (const String& name : school) lines.push_back(name + "班");
+  EXPECT_EQ(shownClasses(), lines);
+  RunModal(ShowSetClassOrder, {[&] {
+    EXPECT_EQ(Lines(fmSetClassOrder->lbClass->Items()), school);
+    ClickLine(fmSetClassOrder->lbClass, 0);
+    Click(Child<TButton>(fmSetClassOrder, "btnMoveUp"), {5, 5});  // changes nothing, enables OK
+    Pump();
+    Click(Child<TButton>(fmSetClassOrder, "btnOk"), {5, 5});
+  }});
+  EXPECT_EQ(Rows("SELECT Fd_Class FROM Tb_Classes ORDER BY Fd_OrderNo"),
+            (std::vector<std::vector<String>>{
+                {"高一(1)"}, {"高一(2)"}, {"高一(10)"}, {"高一(3)"}, {"高三(1)"}, {"高二(1)"}, {"高二(2)"}}));
+}
+
 TEST_F(ClassesTest, TheOrderDialogMovesClassesAndStoresEveryPosition) {
   Db.Connection()->Execute("UPDATE Tb_Classes SET Fd_OrderNo = NULL WHERE Fd_Class = '高三(1)'");
   const TModalResult result = RunModal(ShowSetClassOrder, {[&] {
     TListBox* list = fmSetClassOrder->lbClass;
     EXPECT_EQ(fmSetClassOrder->Caption(), "班级排列顺序设置");
-    EXPECT_EQ(Lines(list->Items()), (std::vector<String>{"高三(1)", "高一(1)", "高一(2)", "高二(1)", "高二'甲"}));
+    EXPECT_EQ(Lines(list->Items()), (std::vector<String>{"高一(1)", "高一(2)", "高二(1)", "高二'甲", "高三(1)"}));
     EXPECT_FALSE(fmSetClassOrder->actMoveUp->Enabled());
     EXPECT_FALSE(fmSetClassOrder->actUpdate->Enabled());
     ClickLine(list, 0);
     Click(Child<TButton>(fmSetClassOrder, "btnMoveUp"), {5, 5});  // the first stays first
     Pump();
-    EXPECT_EQ(list->Items()->Strings(0), "高三(1)");
+    EXPECT_EQ(list->Items()->Strings(0), "高一(1)");
     EXPECT_TRUE(fmSetClassOrder->actUpdate->Enabled());
     for (int i = 0; i < 6; ++i) Click(Child<TButton>(fmSetClassOrder, "btnMoveDown"), {5, 5});
     Pump();
@@ -325,14 +373,14 @@ TEST_F(ClassesTest, TheOrderDialogMovesClassesAndStoresEveryPosition) {
     ClickLine(list, 3);
     Click(Child<TButton>(fmSetClassOrder, "btnMoveUp"), {5, 5});
     Pump();
-    EXPECT_EQ(Lines(list->Items()), (std::vector<String>{"高一(1)", "高一(2)", "高二'甲", "高二(1)", "高三(1)"}));
+    EXPECT_EQ(Lines(list->Items()), (std::vector<String>{"高一(2)", "高二(1)", "高三(1)", "高二'甲", "高一(1)"}));
     RenderWindowToPng(fmSetClassOrder->Handle(), "class-order.png");
     Click(Child<TButton>(fmSetClassOrder, "btnOk"), {5, 5});
   }});
   EXPECT_EQ(result, mrOk);
   EXPECT_EQ(Rows("SELECT Fd_Class, Fd_OrderNo FROM Tb_Classes ORDER BY Fd_OrderNo"),
             (std::vector<std::vector<String>>{
-                {"高一(1)", "0"}, {"高一(2)", "1"}, {"高二'甲", "2"}, {"高二(1)", "3"}, {"高三(1)", "4"}}));
+                {"高一(2)", "0"}, {"高二(1)", "1"}, {"高三(1)", "2"}, {"高二'甲", "3"}, {"高一(1)", "4"}}));
 }
 
 }  // namespace
