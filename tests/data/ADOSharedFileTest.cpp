@@ -229,6 +229,20 @@ TEST_F(ADOSharedFileTest, ASaveLandsOnTheRowItWasReadFrom) {
   EXPECT_EQ(students->FieldByName("Fd_StuNo")->AsInteger(), 1002);
   EXPECT_EQ(students->FieldByName("Fd_Birthday")->AsDateTime(), EncodeDate(2010, 8, 8));
 
+  // The numbers exchanged back, and the rows read again: 李二's record is still 李二's row.
+  Colleague->Execute("update Tb_Students set Fd_StuNo = 0 where Fd_StuNo = 1001;"
+                     "update Tb_Students set Fd_StuNo = 1001 where Fd_StuNo = 1002;"
+                     "update Tb_Students set Fd_StuNo = 1002 where Fd_StuNo = 0");
+  students->Refresh();
+  ASSERT_TRUE(students->Locate("Fd_Name", Variant("李二")));
+  students->Edit();
+  students->FieldByName("Fd_InSchool")->SetAsString("2024年9月");
+  students->Post();
+  EXPECT_EQ(Stored("select group_concat(x, ',') from (select Fd_StuNo || Fd_Name || Fd_InSchool x from Tb_Students"
+                   " order by Fd_StuNo)"),
+            "1001张一2025年9月,1002李二2024年9月");
+  students->First();
+
   // A number typed over a colleague's renumbering is the same column changed by both.
   students->Edit();
   students->FieldByName("Fd_StuNo")->SetAsInteger(1003);
@@ -246,7 +260,7 @@ TEST_F(ADOSharedFileTest, ASaveLandsOnTheRowItWasReadFrom) {
   named->FieldByName("Fd_InSchool")->SetAsString("2024年9月");
   named->Post();
   EXPECT_EQ(Stored("select group_concat(x, ',') from (select Fd_StuNo || Fd_InSchool x from Tb_Students order by Fd_StuNo)"),
-            "10012026年9月,10042024年9月");
+            "10022026年9月,10042024年9月");
 }
 
 // SQLite gives the row id of a deleted newest row to the next row inserted: a colleague who deletes
@@ -451,7 +465,8 @@ TEST_F(ADOSharedFileTest, ARolledBackTransactionTakesItsWritesBackFromTheRecords
   EXPECT_EQ(Stored("select group_concat(Fd_StuNo || Fd_Name) from Tb_Students"), "1001张壹");
 
   // A save taken back is as a save refused: the record shows the file's values, and the data set
-  // edits it again with what was typed, which a later save stores.
+  // edits it again with what was typed, which a later save stores. Whether a later step of the
+  // work failed or the commit was refused (another program reads the file past the wait).
   failing([&] {
     students->Edit();
     students->FieldByName("Fd_InSchool")->SetAsString("2024年9月");
@@ -462,6 +477,37 @@ TEST_F(ADOSharedFileTest, ARolledBackTransactionTakesItsWritesBackFromTheRecords
   EXPECT_EQ(students->FieldByName("Fd_InSchool")->OldValue().AsString(), "2025年10月");
   students->Post();
   EXPECT_EQ(Stored("select Fd_InSchool from Tb_Students"), "2024年9月");
+
+  Db.Connection()->SetCommandTimeout(1);
+  Colleague->Execute("BEGIN; select count(*) from Tb_Students");  // its read lock lasts until it ends
+  EXPECT_EQ(ErrorOf([&] {
+              Db.Connection()->RunInTransaction([&] {
+                students->Edit();
+                students->FieldByName("Fd_InSchool")->SetAsString("2023年9月");
+                students->Post();
+              });
+            }),
+            DatabaseBusyText + String("\n这次的更改已全部撤销。"));
+  Colleague->Execute("COMMIT");
+  EXPECT_EQ(students->State(), dsEdit);
+  EXPECT_EQ(students->FieldByName("Fd_InSchool")->OldValue().AsString(), "2024年9月");
+  students->Post();
+  EXPECT_EQ(Stored("select Fd_InSchool from Tb_Students"), "2023年9月");
+
+  // A save committed in a transaction is the file's: a later transaction rolled back leaves it in
+  // the record.
+  Db.Connection()->RunInTransaction([&] {
+    students->Edit();
+    students->FieldByName("Fd_InSchool")->SetAsString("2022年9月");
+    students->Post();
+  });
+  failing([&] {});
+  EXPECT_EQ(students->State(), dsBrowse);
+  EXPECT_EQ(students->FieldByName("Fd_InSchool")->AsString(), "2022年9月");
+  students->Edit();
+  students->FieldByName("Fd_InSchool")->SetAsString("2021年9月");
+  EXPECT_EQ(ErrorOf([&] { students->Post(); }), "<no error>");
+  EXPECT_EQ(Stored("select Fd_InSchool from Tb_Students"), "2021年9月");
 }
 
 // The write lock is the transaction's from its start, before it writes anything.
