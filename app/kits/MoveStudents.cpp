@@ -176,19 +176,21 @@ std::vector<String> TfmMoveStudents::MoveListedStudents(const std::function<void
   std::map<int64_t, TBookmark> inClass;
   for (adqStudent->First(); !adqStudent->Eof(); adqStudent->Next())
     if (adqStudent->RowId() != 0) inClass[adqStudent->RowId()] = adqStudent->Bookmark();
+  const auto isCurrent = [this](const TStudentRef& Student) {
+    return SamePerson(Student.StuNo, Student.Name, adqStudent->FieldValue("Fd_StuNo"),
+                      adqStudent->FieldByName("Fd_Name")->AsString());
+  };
   std::vector<String> passedOver;
   for (int i = 0; i < lbToStudent->Items()->Count(); ++i) {
     const String line = lbToStudent->Items()->Strings(i);
     const auto listed = FLineRows.find(line);
     const auto found = listed == FLineRows.end() ? inClass.end() : inClass.find(listed->second.Row);
     if (found != inClass.end()) adqStudent->GotoBookmark(found->second);
-    const int stuNo = adqStudent->FieldByName("Fd_StuNo")->AsInteger();
-    if (found == inClass.end() ||
-        !SamePerson(listed->second.StuNo, listed->second.Name, stuNo, adqStudent->FieldByName("Fd_Name")->AsString())) {
+    if (found == inClass.end() || !isCurrent(listed->second)) {
       passedOver.push_back(line);
       continue;
     }
-    Move(stuNo);
+    Move(adqStudent->FieldByName("Fd_StuNo")->AsInteger());
   }
   return passedOver;
 }

@@ -3,8 +3,6 @@
 // again after a command that wrote to the database.
 #include "app/windows/KvMain.h"
 
-#include <vector>
-
 #include "app/data/ComponentKit.h"
 #include "app/data/DataSetKit.h"
 #include "app/data/KvConst.h"
@@ -12,7 +10,6 @@
 #include "app/data/KvStatements.h"
 #include "app/kits/FormKit.h"
 #include "app/windows/Logon.h"
-#include "bars/dxBarItem.h"
 #include "controls/Application.h"
 #include "controls/CheckBox.h"
 #include "rtl/ScopeExit.h"
@@ -197,21 +194,15 @@ void TfmKvMain::ShowLogonState(bool LoggedOn) {
 
 // The windows the commands open write through the shared connection, so one comparison of its
 // change count after each command covers them all, whichever window wrote and however it ended.
-// A menu item ran a copy of its action's handler, taken when the layout was read: it takes the
-// command's new handler too, or the command would not be followed (an action that is never
-// enabled or disabled never tells its items again).
+// The menu items took the commands' handlers when the layout was read: SetOnExecute gives them the
+// followed ones.
 void TfmKvMain::FollowCommands() {
-  std::vector<TdxBarItem*> copies;
-  for (int i = 0; i < bmMenus->ItemCount(); ++i)
-    if (const TdxBarItemActionLink* link = bmMenus->Items(i)->ActionLink(); link && link->IsOnExecuteLinked())
-      copies.push_back(bmMenus->Items(i));
   auto* actions = static_cast<TActionList*>(FindComponent("alMain"));
   for (int i = 0; i < actions->ActionCount(); ++i) {
     TAction* action = actions->Actions(i);
     if (!action->OnExecute) continue;
-    action->OnExecute = [this, command = action->OnExecute](TObject* Sender) { RunCommand(command, Sender); };
+    action->SetOnExecute([this, command = action->OnExecute](TObject* Sender) { RunCommand(command, Sender); });
   }
-  for (TdxBarItem* item : copies) item->OnClick = item->Action()->OnExecute;
 }
 
 void TfmKvMain::RunCommand(const TNotifyEvent& Command, TObject* Sender) {

@@ -50,6 +50,11 @@ bool TBasicAction::Execute() {
   return true;
 }
 
+void TBasicAction::SetOnExecute(TNotifyEvent Value) {
+  OnExecute = std::move(Value);
+  Change();
+}
+
 bool TBasicAction::Update() {
   if (!OnUpdate) return false;
   OnUpdate(this);

@@ -56,7 +56,11 @@ class TBasicAction : public TComponent {
   TComponent* ActionComponent() const { return FActionComponent; }
   void SetActionComponent(TComponent* Value) { FActionComponent = Value; }
 
+  // OnExecute as the layout gives it; a handler given once the action has clients goes through
+  // SetOnExecute, which tells them as any change of the action does: a client that took the
+  // handler as its own click handler (a bar item, a menu item) takes the new one.
   TNotifyEvent OnExecute;
+  void SetOnExecute(TNotifyEvent Value);
   TNotifyEvent OnUpdate;
 
  protected:

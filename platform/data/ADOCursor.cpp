@@ -213,23 +213,33 @@ sqlite3_stmt* TADOCursor::BoundWrite(const String& Sql, const std::vector<Varian
   return statement;
 }
 
-String TADOCursor::WhereRow() const {
-  if (FTable->HasRowId()) return " WHERE " + FTable->RowIdName + " = ?";
+String TADOCursor::KeyCondition() const {
   String where;
   for (int field : FKeyFields) where += (where.empty() ? " WHERE " : " AND ") + QuoteName(FColumns[size_t(field)].Origin) + " IS ?";
   return where;
 }
 
+TRowValues TADOCursor::KeyOf(const TRowValues& Values) const {
+  TRowValues key;
+  for (int field : FKeyFields) key.push_back(Values[size_t(field)]);
+  return key;
+}
+
+void TADOCursor::BindKey(sqlite3_stmt* Statement, int First, const TRowValues& Key) {
+  for (size_t i = 0; i < Key.size(); ++i) BindValue(FDb, Statement, First + int(i), Key[i]);
+}
+
+String TADOCursor::WhereRow() const {
+  return FTable->HasRowId() ? " WHERE " + FTable->RowIdName + " = ?" : KeyCondition();
+}
+
 void TADOCursor::BindRow(sqlite3_stmt* Statement, int First, const TRowPlace& Place) {
   if (FTable->HasRowId()) return void(sqlite3_bind_int64(Statement, First, Place.RowId));
-  for (size_t i = 0; i < Place.Key.size(); ++i) BindValue(FDb, Statement, First + int(i), Place.Key[i]);
+  BindKey(Statement, First, Place.Key);
 }
 
 TRowPlace TADOCursor::PlaceOf(sqlite3_int64 RowId, const TRowValues& Values) const {
-  TRowPlace place{RowId, {}};
-  if (!FTable->HasRowId())
-    for (int field : FKeyFields) place.Key.push_back(Values[size_t(field)]);
-  return place;
+  return {RowId, FTable->HasRowId() ? TRowValues() : KeyOf(Values)};
 }
 
 sqlite3_int64 TADOCursor::Insert(TRowValues& Values, const std::vector<bool>& Assigned) {
@@ -285,21 +295,14 @@ TRowPlace TADOCursor::RowAsRead(sqlite3_int64 RowId, const TRowValues& OldValues
     sql += QuoteName(FColumns[size_t(field)].Origin) + ", ";
     types.push_back(FTypes[size_t(field)]);
   }
-  const bool byRowId = FTable->HasRowId();
-  sql += (byRowId ? FTable->RowIdName : String("NULL")) + " FROM " + QuoteName(FTable->Name);
-  if (RowId != 0)
-    sql += WhereRow();
-  else if (!FKeyFields.empty())
-    for (size_t i = 0; i < FKeyFields.size(); ++i)
-      sql += (i == 0 ? " WHERE " : " AND ") + QuoteName(FColumns[size_t(FKeyFields[i])].Origin) + " IS ?";
-  else
-    sql += " ORDER BY " + FTable->RowIdName;
+  sql += (FTable->HasRowId() ? FTable->RowIdName : String("NULL")) + " FROM " + QuoteName(FTable->Name);
+  sql += RowId != 0 ? WhereRow() : !FKeyFields.empty() ? KeyCondition() : " ORDER BY " + FTable->RowIdName;
   sqlite3_stmt* statement = FDb.Cached(sql);
   auto reset = ScopeExit([statement] { sqlite3_reset(statement); });
   if (RowId != 0)
     BindRow(statement, 1, {RowId, {}});
   else
-    for (size_t i = 0; i < FKeyFields.size(); ++i) BindValue(FDb, statement, int(i + 1), OldValues[size_t(FKeyFields[i])]);
+    BindKey(statement, 1, KeyOf(OldValues));
   TRowValues read, row(OldValues.size());
   while (FDb.Step(statement)) {
     ReadRow(read, statement, types);

@@ -82,6 +82,11 @@ class TADOCursor {
                       const char* Refusal);
   // The place of a row whose key fields hold, in Values, the key it has now.
   TRowPlace PlaceOf(sqlite3_int64 RowId, const TRowValues& Values) const;
+  // The condition of the row of a key, its values bound in the key fields' order by BindKey.
+  String KeyCondition() const;
+  TRowValues KeyOf(const TRowValues& Values) const;
+  void BindKey(sqlite3_stmt* Statement, int First, const TRowValues& Key);
+  // The condition of a row's place, bound by BindRow.
   String WhereRow() const;
   void BindRow(sqlite3_stmt* Statement, int First, const TRowPlace& Place);
   // Another program changed or deleted the row since it was read; Refusal says what was not done.
@@ -102,7 +107,6 @@ class TADOCursor {
   int FRowIdField = -1;   // the field that is the update table's row id
   int FRowIdColumn = -1;  // the column, after the fields, that selects the row id
 };
-
 
 // Runs every statement of Sql with its parameters; the answer is the rows they changed.
 int ExecuteStatements(TSqliteDatabase& Db, const String& Sql, const TParameterSource& Parameters);

@@ -95,6 +95,17 @@ TEST_F(BarItemAction, SharedHandlerRunsThroughTheActionOnce) {
   EXPECT_EQ(Executes, 1);
 }
 
+// A handler the action is given once the item took the first one is the one the item runs.
+TEST_F(BarItemAction, AHandlerGivenToTheActionLaterIsTheOneTheItemRuns) {
+  auto* item = AddItem("bbOpen");
+  item->SetAction(Action);
+  int later = 0;
+  Action->SetOnExecute([&](TObject*) { ++later; });
+  item->Click();
+  EXPECT_EQ(later, 1);
+  EXPECT_EQ(Executes, 0);
+}
+
 TEST_F(BarItemAction, RemovingTheActionClearsItAndAClickDoesNothing) {
   Action->OnExecute = nullptr;
   auto* item = AddItem("bbOpen");

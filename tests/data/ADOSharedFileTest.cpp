@@ -367,6 +367,18 @@ TEST_F(ADOSharedFileTest, RowsAreFoundByTheRowIdSQLiteNames) {
   keyed->FieldByName("Name")->SetAsString("戊");
   EXPECT_EQ(ErrorOf([&] { keyed->Post(); }), RecordChangedText);
 
+  // A query whose rows SQLite cannot name one by one finds each by its key as read.
+  auto distinct = Query("select distinct * from Tb_Students order by Fd_StuNo");
+  distinct->Last();
+  distinct->Edit();
+  distinct->FieldByName("Fd_InSchool")->SetAsString("2020年9月");
+  distinct->Post();
+  EXPECT_EQ(Stored("select group_concat(Fd_StuNo || Fd_InSchool) from Tb_Students"), "10012026年9月,10022020年9月");
+  Colleague->Execute("update Tb_Students set Fd_StuNo = 1003 where Fd_StuNo = 1002");
+  distinct->Edit();
+  distinct->FieldByName("Fd_InSchool")->SetAsString("2019年9月");
+  EXPECT_EQ(ErrorOf([&] { distinct->Post(); }), RecordChangedText);
+
   Db.Connection()->Execute(
       "insert into Tb_FreeStudent (Fd_StuNo, Fd_FreeReason) values (1001, '哮喘');"
       "insert into Tb_UptoProcess (Fd_StuNo, Fd_ProgNo, Fd_Achieve) values (1001, 'U11', 8.5)");
