@@ -93,7 +93,10 @@ void TADOCursor::Describe(TFieldDefs& Defs, const String& UpdateTable, const TNa
   FTypes.clear();
   for (const TCursorColumn& column : FColumns) FTypes.push_back(column.Type);
   ChooseUpdateTable(UpdateTable);
-  if (FTable) ChooseIdentities(NamingColumns(FTable->Name));
+  if (FTable) {
+    ChooseIdentities(NamingColumns(FTable->Name));
+    PrepareWrites();
+  }
   for (int i = 0; i < count; ++i) {
     const bool own = FTable && AnsiSameText(FColumns[size_t(i)].Table, FTable->Name);
     Defs.Items(i).SetReadOnly(!own || FColumns[size_t(i)].Type == ftAutoInc);
@@ -166,6 +169,17 @@ void TADOCursor::ChooseIdentities(const std::vector<String>& NamingColumns) {
   if (FIdentities.empty() && (!FTable->KeyColumns.empty() || !NamingColumns.empty())) FIdentities.push_back(FTableFields);
 }
 
+// What every write of a row says the same way, made once: the table's columns among the fields
+// with their types, where a row is, and the statement that reads a row back.
+void TADOCursor::PrepareWrites() {
+  for (int field : FTableFields) {
+    FTableColumns += (FTableColumns.empty() ? "" : ", ") + QuoteName(FColumns[size_t(field)].Origin);
+    FTableTypes.push_back(FTypes[size_t(field)]);
+  }
+  FWhereRow = FTable->HasRowId() ? " WHERE " + FTable->RowIdName + " = ?" : KeyCondition();
+  FReadBackSql = "SELECT " + FTableColumns + " FROM " + QuoteName(FTable->Name) + FWhereRow;
+}
+
 namespace {
 
 bool HoldAsRead(const TRowValues& Now, const TRowValues& Read, const std::vector<int>& Fields) {
@@ -229,10 +243,6 @@ void TADOCursor::BindKey(sqlite3_stmt* Statement, int First, const TRowValues& K
   for (size_t i = 0; i < Key.size(); ++i) BindValue(FDb, Statement, First + int(i), Key[i]);
 }
 
-String TADOCursor::WhereRow() const {
-  return FTable->HasRowId() ? " WHERE " + FTable->RowIdName + " = ?" : KeyCondition();
-}
-
 void TADOCursor::BindRow(sqlite3_stmt* Statement, int First, const TRowPlace& Place) {
   if (FTable->HasRowId()) return void(sqlite3_bind_int64(Statement, First, Place.RowId));
   BindKey(Statement, First, Place.Key);
@@ -258,26 +268,20 @@ sqlite3_int64 TADOCursor::Insert(TRowValues& Values, const std::vector<bool>& As
   // A trigger may drop the row; the last row id would then name another one.
   if (FDb.Run(BoundWrite(sql, arguments)) == 0) throw EDatabaseError("数据库没有接受这条记录，它没有保存。");
   const sqlite3_int64 rowId = FTable->HasRowId() ? sqlite3_last_insert_rowid(FDb.Handle()) : 0;
-  ReadBack(PlaceOf(rowId, Values), FTableFields, Values);
+  ReadBack(PlaceOf(rowId, Values), Values);
   return NamesRows() ? rowId : 0;
 }
 
-// The Fields become in the record what the row holds: auto-numbers and column defaults visible at
-// once, each value as stored (a time to the second), and what a colleague changed meanwhile in a
-// field this write left alone, so that the next write compares with the row as it is.
-void TADOCursor::ReadBack(const TRowPlace& Place, const std::vector<int>& Fields, TRowValues& Values) {
-  String names;
-  std::vector<TFieldType> types;
-  for (int field : Fields) {
-    names += (names.empty() ? "" : ", ") + QuoteName(FColumns[size_t(field)].Origin);
-    types.push_back(FTypes[size_t(field)]);
-  }
-  sqlite3_stmt* statement = FDb.Cached("SELECT " + names + " FROM " + QuoteName(FTable->Name) + WhereRow());
+// The table's fields become in the record what the row holds: auto-numbers and column defaults
+// visible at once, each value as stored (a time to the second), and what a colleague changed
+// meanwhile in a field this write left alone, so that the next write compares with the row as it is.
+void TADOCursor::ReadBack(const TRowPlace& Place, TRowValues& Values) {
+  sqlite3_stmt* statement = FDb.Cached(FReadBackSql);
   BindRow(statement, 1, Place);
   if (FDb.Step(statement)) {
     TRowValues read;
-    ReadRow(read, statement, types);
-    for (size_t i = 0; i < Fields.size(); ++i) Values[size_t(Fields[i])] = std::move(read[i]);
+    ReadRow(read, statement, FTableTypes);
+    for (size_t i = 0; i < FTableFields.size(); ++i) Values[size_t(FTableFields[i])] = std::move(read[i]);
   }
   sqlite3_reset(statement);
 }
@@ -289,14 +293,9 @@ void TADOCursor::ReadBack(const TRowPlace& Place, const std::vector<int>& Fields
 // a Boolean stored as -1 or a text in a number column would not equal its own value bound back.
 TRowPlace TADOCursor::RowAsRead(sqlite3_int64 RowId, const TRowValues& OldValues, const std::vector<int>& Compared,
                                 const char* Refusal) {
-  String sql = "SELECT ";
-  std::vector<TFieldType> types;
-  for (int field : FTableFields) {
-    sql += QuoteName(FColumns[size_t(field)].Origin) + ", ";
-    types.push_back(FTypes[size_t(field)]);
-  }
-  sql += (FTable->HasRowId() ? FTable->RowIdName : String("NULL")) + " FROM " + QuoteName(FTable->Name);
-  sql += RowId != 0 ? WhereRow() : !FKeyFields.empty() ? KeyCondition() : " ORDER BY " + FTable->RowIdName;
+  String sql = "SELECT " + FTableColumns + ", " + (FTable->HasRowId() ? FTable->RowIdName : String("NULL")) + " FROM " +
+               QuoteName(FTable->Name);
+  sql += RowId != 0 ? FWhereRow : !FKeyFields.empty() ? KeyCondition() : " ORDER BY " + FTable->RowIdName;
   sqlite3_stmt* statement = FDb.Cached(sql);
   auto reset = ScopeExit([statement] { sqlite3_reset(statement); });
   if (RowId != 0)
@@ -305,7 +304,7 @@ TRowPlace TADOCursor::RowAsRead(sqlite3_int64 RowId, const TRowValues& OldValues
     BindKey(statement, 1, KeyOf(OldValues));
   TRowValues read, row(OldValues.size());
   while (FDb.Step(statement)) {
-    ReadRow(read, statement, types);
+    ReadRow(read, statement, FTableTypes);
     for (size_t i = 0; i < FTableFields.size(); ++i) row[size_t(FTableFields[i])] = std::move(read[i]);
     if (HoldAsRead(row, OldValues, Compared) && SameRecord(OldValues, row))
       return PlaceOf(sqlite3_column_int64(statement, int(FTableFields.size())), OldValues);
@@ -348,12 +347,12 @@ sqlite3_int64 TADOCursor::Update(sqlite3_int64 RowId, const TRowValues& OldValue
   // row ids another place.
   const String returning = FTable->HasRowId() ? " RETURNING " + FTable->RowIdName : String(" RETURNING 0");
   sqlite3_stmt* statement =
-      BoundWrite("UPDATE " + QuoteName(FTable->Name) + " SET " + assignments + WhereRow() + returning, arguments);
+      BoundWrite("UPDATE " + QuoteName(FTable->Name) + " SET " + assignments + FWhereRow + returning, arguments);
   BindRow(statement, int(arguments.size() + 1), place);
   if (!FDb.Step(statement)) RaiseStale(RecordChangedText);
   const sqlite3_int64 newRowId = sqlite3_column_int64(statement, 0);
   FDb.Run(statement);
-  ReadBack(PlaceOf(newRowId, Values), FTableFields, Values);
+  ReadBack(PlaceOf(newRowId, Values), Values);
   return NamesRows() ? newRowId : 0;
 }
 
@@ -361,7 +360,7 @@ void TADOCursor::Delete(sqlite3_int64 RowId, const TRowValues& OldValues) {
   RequireTable("这些记录来自多个表，不能删除。");
   RequireRow(RowId);
   const TRowPlace place = RowAsRead(RowId, OldValues, FTableFields, RecordChangedDeleteText);
-  sqlite3_stmt* statement = FDb.Cached("DELETE FROM " + QuoteName(FTable->Name) + WhereRow());
+  sqlite3_stmt* statement = FDb.Cached("DELETE FROM " + QuoteName(FTable->Name) + FWhereRow);
   BindRow(statement, 1, place);
   FDb.Run(statement);
 }

@@ -86,13 +86,14 @@ class TADOCursor {
   String KeyCondition() const;
   TRowValues KeyOf(const TRowValues& Values) const;
   void BindKey(sqlite3_stmt* Statement, int First, const TRowValues& Key);
-  // The condition of a row's place, bound by BindRow.
-  String WhereRow() const;
+  void PrepareWrites();
+  // Binds a row's place to the condition FWhereRow.
   void BindRow(sqlite3_stmt* Statement, int First, const TRowPlace& Place);
   // Another program changed or deleted the row since it was read; Refusal says what was not done.
   [[noreturn]] void RaiseStale(const char* Refusal);
   sqlite3_stmt* BoundWrite(const String& Sql, const std::vector<Variant>& Arguments);
-  void ReadBack(const TRowPlace& Place, const std::vector<int>& Fields, TRowValues& Values);
+  // Every field of the table in Values becomes what the row at Place holds.
+  void ReadBack(const TRowPlace& Place, TRowValues& Values);
 
   TSqliteDatabase& FDb;
   TParsedSql FSql;
@@ -102,6 +103,10 @@ class TADOCursor {
   std::vector<TFieldType> FTypes;  // the columns' types, apart: each row read goes through them
   const TTableInfo* FTable = nullptr;
   std::vector<int> FTableFields;  // fields that are columns of the update table
+  String FTableColumns;           // their columns, quoted, separated by commas
+  std::vector<TFieldType> FTableTypes;
+  String FWhereRow;               // the condition of a row's place, bound by BindRow
+  String FReadBackSql;
   std::vector<int> FKeyFields;
   std::vector<std::vector<int>> FIdentities;  // SameRecord: groups of fields, any one holding as read
   int FRowIdField = -1;   // the field that is the update table's row id
