@@ -3,9 +3,10 @@
 #include "data/ADOCursor_p.h"
 
 #include <algorithm>
+#include <exception>
 #include <map>
 
-TADOConnection::TADOConnection(TComponent* AOwner) : TComponent(AOwner) {}
+TADOConnection::TADOConnection(TComponent* AOwner) : TComponent(AOwner), FOwnWrites(std::make_unique<TOwnWrites>()) {}
 
 TADOConnection::~TADOConnection() {
   Destroying();
@@ -63,7 +64,7 @@ void TADOConnection::SetConnected(bool Value) {
     const String file = DatabaseFile();
     if (file.empty()) throw EDatabaseError("连接字符串没有指定数据库文件（Data Source）。");
     FDatabase = std::make_unique<TSqliteDatabase>(file, FCommandTimeout);
-    FTransactionLevel = 0;
+    SetTransactionLevel(0);
     if (AfterConnect) AfterConnect(this);
     return;
   }
@@ -71,8 +72,9 @@ void TADOConnection::SetConnected(bool Value) {
   if (BeforeDisconnect && !destroying) BeforeDisconnect(this);
   for (TCustomADODataSet* dataSet : std::vector<TCustomADODataSet*>(FDataSets)) dataSet->Close();
   FDatabase.reset();  // an open transaction is rolled back
-  FTransactionLevel = 0;
+  SetTransactionLevel(0);
   FUndos.clear();
+  FOwnWrites->Clear();
   if (AfterDisconnect && !destroying) AfterDisconnect(this);
 }
 
@@ -107,6 +109,27 @@ const std::vector<String>& TADOConnection::NamingColumns(const String& Table) co
   return none;
 }
 
+bool TADOConnection::SameRecord(const String& Table, int64_t RowId, const std::vector<String>& Columns,
+                                const TRowValues& Read, const TRowValues& Now) const {
+  if (RowId == 0) return false;
+  const TTableInfo& table = Database().Table(Table);
+  std::vector<int> read(table.Columns.size(), -1);
+  TRowValues readColumns(table.Columns.size()), nowColumns(table.Columns.size());
+  for (size_t i = 0; i < Columns.size(); ++i) {
+    const TTableColumn* column = table.Find(Columns[i]);
+    if (!column) throw EDatabaseError("表“" + table.Name + "”没有列“" + Columns[i] + "”。");
+    const size_t c = size_t(column - table.Columns.data());
+    read[c] = int(c);
+    readColumns[c] = Read.at(i);
+    nowColumns[c] = Now.at(i);
+  }
+  const TRecordIdentity identity(table, NamingColumns(Table), read);
+  if (identity.Same(readColumns, nowColumns)) return true;
+  int64_t rowId = RowId;
+  FOwnWrites->BringForward(table.Name, identity, rowId, readColumns);
+  return rowId == RowId && identity.Same(readColumns, nowColumns);
+}
+
 void TADOConnection::GetTableNames(TStrings* List) {
   Open();
   const std::vector<String> names = Database().TableNames();
@@ -118,13 +141,19 @@ void TADOConnection::GetTableNames(TStrings* List) {
 
 void TADOConnection::RunTransactionStatement(const String& Sql) { Database().Exec(Sql); }
 
+void TADOConnection::SetTransactionLevel(int Level) {
+  FTransactionLevel = Level;
+  FOwnWrites->SetLevel(Level);
+}
+
 // The outermost level is a transaction, inner levels are savepoints within it.
 int TADOConnection::BeginTrans() {
   if (FTransactionLevel == 0)
     Database().BeginTransaction();
   else
     RunTransactionStatement("SAVEPOINT level" + std::to_string(FTransactionLevel + 1));
-  return ++FTransactionLevel;
+  SetTransactionLevel(FTransactionLevel + 1);
+  return FTransactionLevel;
 }
 
 void TADOConnection::CommitTrans() {
@@ -133,42 +162,48 @@ void TADOConnection::CommitTrans() {
     RunTransactionStatement("RELEASE level" + std::to_string(FTransactionLevel));
     for (TDataSetUndo& undo : FUndos)
       if (undo.Level == FTransactionLevel) undo.Level = FTransactionLevel - 1;
-    --FTransactionLevel;
+    FOwnWrites->Commit(FTransactionLevel);
+    SetTransactionLevel(FTransactionLevel - 1);
     return;
   }
-  FTransactionLevel = 0;
+  SetTransactionLevel(0);
   try {
     RunTransactionStatement("COMMIT");
-    FUndos.clear();
   } catch (const EDatabaseError& e) {
     Database().AbandonTransaction();
     TakeBackWrites(1);
     throw EDatabaseError(e.Message() + "\n这次的更改已全部撤销。", e.Kind());
   }
+  FUndos.clear();
+  FOwnWrites->Commit(1);
 }
 
+// The file takes the level back first; only then do the records, whose events may run a program's
+// code and fail.
 void TADOConnection::RollbackTrans() {
   if (FTransactionLevel == 0) throw EDatabaseError("没有进行中的事务。");
-  const String name = "level" + std::to_string(FTransactionLevel);
-  TakeBackWrites(FTransactionLevel);
-  --FTransactionLevel;
+  const int level = FTransactionLevel;
+  const String name = "level" + std::to_string(level);
+  SetTransactionLevel(level - 1);
   // A failed statement may have ended the whole transaction already (a full disk): then every
   // level only counts down.
-  if (!Database().InTransaction()) return;
-  try {
-    RunTransactionStatement(FTransactionLevel == 0 ? "ROLLBACK" : "ROLLBACK TO " + name + "; RELEASE " + name);
-  } catch (const EDatabaseError&) {
-    // The level still holds its work, which a commit of the levels around it would store: the
-    // whole transaction is given up instead, so that those levels only count down and their
-    // commit is refused. The rollback's own error is the one raised; should giving up fail too,
-    // the next transaction cannot begin and says so.
+  if (Database().InTransaction()) {
     try {
-      Database().AbandonTransaction();
+      RunTransactionStatement(level == 1 ? "ROLLBACK" : "ROLLBACK TO " + name + "; RELEASE " + name);
     } catch (const EDatabaseError&) {
+      // The level still holds its work, which a commit of the levels around it would store: the
+      // whole transaction is given up instead, so that those levels only count down and their
+      // commit is refused. The rollback's own error is the one raised; should giving up fail too,
+      // the next transaction cannot begin and says so.
+      try {
+        Database().AbandonTransaction();
+      } catch (const EDatabaseError&) {
+      }
+      TakeBackWrites(1);
+      throw;
     }
-    TakeBackWrites(1);
-    throw;
   }
+  TakeBackWrites(level);
 }
 
 void TADOConnection::RunInTransaction(const std::function<void()>& Work) {
@@ -180,11 +215,12 @@ void TADOConnection::RunInTransaction(const std::function<void()>& Work) {
   } catch (...) {
     // A refused commit of the outermost level has rolled back and ended everything already. Every
     // level Work left open is taken back even when a rollback fails, which gives up the whole
-    // transaction (RollbackTrans): the caller reads the error that started it.
+    // transaction (RollbackTrans), or when a record's event fails as it takes a write back: the
+    // caller reads the error that started it.
     while (FTransactionLevel > outer) {
       try {
         RollbackTrans();
-      } catch (const EDatabaseError&) {
+      } catch (...) {
       }
     }
     throw;
@@ -202,8 +238,12 @@ void TADOConnection::ForgetUndos(const TCustomADODataSet* DataSet) {
 // A deleted record comes back as a new record of its data set: the earlier writes of the same
 // record (an update, its insert) are taken back from the one that came back, and what an update
 // of it was typed with is no longer anybody's typing.
+// Every write is taken back even when a record's event fails as it takes one back; the first
+// failure is raised afterwards.
 void TADOConnection::TakeBackWrites(int Level) {
+  FOwnWrites->Rollback(Level);
   std::map<std::pair<const TCustomADODataSet*, uint64_t>, uint64_t> returned;
+  std::exception_ptr failure;
   while (!FUndos.empty() && FUndos.back().Level >= Level) {
     TDataSetUndo undo = std::move(FUndos.back());
     FUndos.pop_back();
@@ -211,8 +251,13 @@ void TADOConnection::TakeBackWrites(int Level) {
       undo.Undo.Id = it->second;
       undo.Undo.Typed.clear();
     }
-    if (const uint64_t id = undo.DataSet->TakeBack(undo.Undo); id != undo.Undo.Id) returned[{undo.DataSet, undo.Undo.Id}] = id;
+    try {
+      if (const uint64_t id = undo.DataSet->TakeBack(undo.Undo); id != undo.Undo.Id) returned[{undo.DataSet, undo.Undo.Id}] = id;
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
   }
+  if (failure) std::rethrow_exception(failure);
 }
 
 int TADOConnection::Execute(const String& CommandText) {

@@ -6,8 +6,8 @@
 
 #include "rtl/ScopeExit.h"
 
-TADOCursor::TADOCursor(TSqliteDatabase& Db, const String& Sql, TParameterSource Parameters)
-    : FDb(Db), FSql(ParseParameters(Sql)), FParameters(std::move(Parameters)) {
+TADOCursor::TADOCursor(TSqliteDatabase& Db, TOwnWrites& OwnWrites, const String& Sql, TParameterSource Parameters)
+    : FDb(Db), FOwnWrites(OwnWrites), FSql(ParseParameters(Sql)), FParameters(std::move(Parameters)) {
   RunLeadingStatements();
 }
 
@@ -160,13 +160,27 @@ void TADOCursor::ChooseUpdateTable(const String& UpdateTable) {
   }
 }
 
-// The key is one identity, and each naming column among the fields another; a table that has a
-// key or naming columns, none of them among the fields, is told apart by every field read.
+// The rule is applied over the fields, and over the table's columns where the connection's own
+// writes of a row are brought in.
 void TADOCursor::ChooseIdentities(const std::vector<String>& NamingColumns) {
-  if (!FKeyFields.empty()) FIdentities.push_back(FKeyFields);
-  for (const String& column : NamingColumns)
-    if (const int field = TableField(column); field >= 0) FIdentities.push_back({field});
-  if (FIdentities.empty() && (!FTable->KeyColumns.empty() || !NamingColumns.empty())) FIdentities.push_back(FTableFields);
+  FFieldColumns.assign(FColumns.size(), -1);
+  std::vector<int> columnsRead(FTable->Columns.size(), -1);
+  for (int field : FTableFields) {
+    for (size_t c = 0; c < FTable->Columns.size(); ++c) {
+      if (!AnsiSameText(FTable->Columns[c].Name, FColumns[size_t(field)].Origin)) continue;
+      FFieldColumns[size_t(field)] = int(c);
+      columnsRead[c] = int(c);
+    }
+  }
+  FIdentity = TRecordIdentity(*FTable, NamingColumns, FFieldColumns);
+  FColumnIdentity = TRecordIdentity(*FTable, NamingColumns, columnsRead);
+}
+
+TRowValues TADOCursor::AsColumns(const TRowValues& Values) const {
+  TRowValues columns(FTable->Columns.size());
+  for (int field : FTableFields)
+    if (const int column = FFieldColumns[size_t(field)]; column >= 0) columns[size_t(column)] = Values[size_t(field)];
+  return columns;
 }
 
 // What every write of a row says the same way, made once: the table's columns among the fields
@@ -190,11 +204,13 @@ bool HoldAsRead(const TRowValues& Now, const TRowValues& Read, const std::vector
 
 }  // namespace
 
-bool TADOCursor::SameRecord(const TRowValues& Read, const TRowValues& Now) const {
-  if (FIdentities.empty()) return true;
-  for (const std::vector<int>& identity : FIdentities)
-    if (HoldAsRead(Now, Read, identity)) return true;
-  return false;
+bool TADOCursor::SameRecord(int64_t RowId, const TRowValues& Read, const TRowValues& Now) const {
+  if (FIdentity.Same(Read, Now)) return true;
+  if (!FOwnWrites.Touched(FTable->Name, RowId)) return false;
+  TRowValues read = AsColumns(Read);
+  int64_t rowId = RowId;
+  FOwnWrites.BringForward(FTable->Name, FColumnIdentity, rowId, read);
+  return rowId == RowId && FColumnIdentity.Same(read, AsColumns(Now));
 }
 
 void TADOCursor::Restart() {
@@ -306,8 +322,8 @@ TRowPlace TADOCursor::RowAsRead(sqlite3_int64 RowId, const TRowValues& OldValues
   while (FDb.Step(statement)) {
     ReadRow(read, statement, FTableTypes);
     for (size_t i = 0; i < FTableFields.size(); ++i) row[size_t(FTableFields[i])] = std::move(read[i]);
-    if (HoldAsRead(row, OldValues, Compared) && SameRecord(OldValues, row))
-      return PlaceOf(sqlite3_column_int64(statement, int(FTableFields.size())), OldValues);
+    const sqlite3_int64 rowId = sqlite3_column_int64(statement, int(FTableFields.size()));
+    if (HoldAsRead(row, OldValues, Compared) && SameRecord(rowId, OldValues, row)) return PlaceOf(rowId, OldValues);
   }
   RaiseStale(Refusal);
 }
@@ -353,6 +369,7 @@ sqlite3_int64 TADOCursor::Update(sqlite3_int64 RowId, const TRowValues& OldValue
   const sqlite3_int64 newRowId = sqlite3_column_int64(statement, 0);
   FDb.Run(statement);
   ReadBack(PlaceOf(newRowId, Values), Values);
+  if (FTable->HasRowId()) FOwnWrites.Add(FTable->Name, place.RowId, newRowId, AsColumns(OldValues), AsColumns(Values));
   return NamesRows() ? newRowId : 0;
 }
 

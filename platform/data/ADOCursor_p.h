@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "data/ADODB.h"
+#include "data/RecordIdentity_p.h"
 #include "data/Sqlite_p.h"
 
 struct TCursorColumn {
@@ -26,7 +27,8 @@ struct TRowPlace {
 
 class TADOCursor {
  public:
-  TADOCursor(TSqliteDatabase& Db, const String& Sql, TParameterSource Parameters);
+  // OwnWrites is the connection's record of its writes, which this cursor's updates go into.
+  TADOCursor(TSqliteDatabase& Db, TOwnWrites& OwnWrites, const String& Sql, TParameterSource Parameters);
 
   // Fills Defs with the query's columns. UpdateTable names the table that posts go to; when it
   // is empty and every column that comes from a table comes from the same one, that table.
@@ -45,12 +47,11 @@ class TADOCursor {
   // Field positions whose values identify a row of the update table (its key); empty when the
   // key is not among the columns. Rows not named by row id are found again by these.
   const std::vector<int>& KeyFields() const { return FKeyFields; }
-  // Whether the row Now, found under the row id a record was read from, is still the record read
-  // as Read: it holds, as read, the record's key or one of its naming columns; without any of them
-  // among the fields, every field of the table. SQLite gives the row id of a deleted newest row to
-  // the next row inserted, which holds none of them; a colleague corrects them one at a time. A
-  // table without a key has only its values: any row is the record.
-  bool SameRecord(const TRowValues& Read, const TRowValues& Now) const;
+  // Whether the row RowId, which holds Now, is still the record read as Read (TRecordIdentity), or
+  // is so once this connection's own writes of the row are taken into account (TOwnWrites).
+  bool SameRecord(int64_t RowId, const TRowValues& Read, const TRowValues& Now) const;
+  // Nothing but their values tells the update table's records apart.
+  bool AnyRowIsTheRecord() const { return FIdentity.AnyRow(); }
   // The fields of the update table whose value in Values differs from the one read, OldValues.
   std::vector<int> ChangedFields(const TRowValues& OldValues, const TRowValues& Values) const;
   // Writes a record. Insert answers the new row's id (0 when rows are not named) and Update the
@@ -73,6 +74,8 @@ class TADOCursor {
   void RunLeadingStatements();
   void ChooseUpdateTable(const String& UpdateTable);
   void ChooseIdentities(const std::vector<String>& NamingColumns);
+  // Values of the fields as the update table's columns, in its order; Empty for a column not read.
+  TRowValues AsColumns(const TRowValues& Values) const;
   void BindParameters(sqlite3_stmt* Statement);
   void RequireTable(const char* Refusal) const;
   void RequireRow(sqlite3_int64 RowId) const;
@@ -96,6 +99,7 @@ class TADOCursor {
   void ReadBack(const TRowPlace& Place, TRowValues& Values);
 
   TSqliteDatabase& FDb;
+  TOwnWrites& FOwnWrites;
   TParsedSql FSql;
   TParameterSource FParameters;
   TSqliteStatement FQuery;
@@ -108,7 +112,9 @@ class TADOCursor {
   String FWhereRow;               // the condition of a row's place, bound by BindRow
   String FReadBackSql;
   std::vector<int> FKeyFields;
-  std::vector<std::vector<int>> FIdentities;  // SameRecord: groups of fields, any one holding as read
+  std::vector<int> FFieldColumns;     // each field's column in the update table, -1 for none
+  TRecordIdentity FIdentity;          // over the fields
+  TRecordIdentity FColumnIdentity;    // over the update table's columns, those read by the fields
   int FRowIdField = -1;   // the field that is the update table's row id
   int FRowIdColumn = -1;  // the column, after the fields, that selects the row id
 };

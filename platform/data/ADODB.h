@@ -15,6 +15,7 @@
 
 class TSqliteDatabase;
 class TADOCursor;
+class TOwnWrites;
 class TCustomADODataSet;
 class TDataSource;
 
@@ -67,10 +68,17 @@ class TADOConnection : public TComponent {
   using TColumnLabels = std::function<String(const String& Column)>;
   void SetColumnLabels(TColumnLabels Labels) { FColumnLabels = std::move(Labels); }
   // The columns of Table that tell its records apart beside its key, each alone: a person's name
-  // beside his number. A write finds a record by the row it was read from while that row still
-  // holds, as read, the record's key or one of these (a colleague corrects them one at a time); a
-  // row that another record took after a deletion holds none of them.
+  // beside his number. A row found under the row id a record was read from is that record while
+  // its key and these hold as read, or while one of them was corrected and all else read of it
+  // holds (platform/data/README.md, "Which row a record is").
   void SetNamingColumns(const String& Table, std::vector<String> Columns);
+  // Whether the row RowId of Table, which holds Now in Columns, is still the record a program read
+  // from it as Read (the values of the same Columns then): the rule the data sets apply to their
+  // records, this connection's own writes of the row since taken into account. For what a program
+  // keeps of a record outside a data set, as a window keeps the student it took; the values are
+  // compared as a data set reads them. False for a record read without a row (RowId 0).
+  bool SameRecord(const String& Table, int64_t RowId, const std::vector<String>& Columns, const TRowValues& Read,
+                  const TRowValues& Now) const;
   // Fills List with the names of the database's tables (not its views); opens the connection
   // when it is closed.
   void GetTableNames(TStrings* List);
@@ -109,6 +117,7 @@ class TADOConnection : public TComponent {
  private:
   friend class TCustomADODataSet;
   void RunTransactionStatement(const String& Sql);
+  void SetTransactionLevel(int Level);
   const std::vector<String>& NamingColumns(const String& Table) const;
   // A data set's write in the open transaction, taken back from its records (TDataSet::TakeBack)
   // when the level it belongs to is rolled back; forgotten when the data set closes.
@@ -130,6 +139,7 @@ class TADOConnection : public TComponent {
   TColumnLabels FColumnLabels;
   std::vector<std::pair<String, std::vector<String>>> FNamingColumns;  // by table
   std::vector<TDataSetUndo> FUndos;
+  std::unique_ptr<TOwnWrites> FOwnWrites;
   std::unique_ptr<TSqliteDatabase> FDatabase;
   std::vector<TCustomADODataSet*> FDataSets;
 };
@@ -205,7 +215,8 @@ class TCustomADODataSet : public TDataSet {
   void InternalDelete(TRecordData& Record) override;
   bool ReadRows(const TTakeRow& Take) override;
   std::vector<int> IdentityColumns() const override;
-  bool SameRecord(const TRowValues& Read, const TRowValues& Now) const override;
+  bool SameRecord(int64_t RowId, const TRowValues& Read, const TRowValues& Now) const override;
+  bool AnyRowIsTheRecord() const override;
   void RecordWritten(const TRecordUndo& Undo) override;
   bool CachesUpdates() const override { return FLockType == ltBatchOptimistic; }
 

@@ -50,7 +50,8 @@ bool TCustomADODataSet::CanModify() const {
 // Open reads the first row only: appending to a large table need not read it, and whatever
 // needs the other rows reads them all (ReadRows).
 void TCustomADODataSet::InternalOpen() {
-  FCursor = std::make_unique<TADOCursor>(Database(), CommandText(), [this](const String& Name) { return ParameterValue(Name); });
+  FCursor = std::make_unique<TADOCursor>(Database(), *FConnection->FOwnWrites, CommandText(),
+                                         [this](const String& Name) { return ParameterValue(Name); });
   FCursor->Describe(FieldDefs(), FUpdateTable, [this](const String& Table) { return FConnection->NamingColumns(Table); });
   if (FConnection->FColumnLabels)
     for (int i = 0; i < FieldDefs().Count(); ++i)
@@ -84,9 +85,11 @@ bool TCustomADODataSet::ReadRows(const TTakeRow& Take) {
 
 std::vector<int> TCustomADODataSet::IdentityColumns() const { return FCursor ? FCursor->KeyFields() : std::vector<int>(); }
 
-bool TCustomADODataSet::SameRecord(const TRowValues& Read, const TRowValues& Now) const {
-  return !FCursor || FCursor->SameRecord(Read, Now);
+bool TCustomADODataSet::SameRecord(int64_t RowId, const TRowValues& Read, const TRowValues& Now) const {
+  return !FCursor || !FCursor->Writable() || FCursor->SameRecord(RowId, Read, Now);
 }
+
+bool TCustomADODataSet::AnyRowIsTheRecord() const { return FCursor && FCursor->Writable() && FCursor->AnyRowIsTheRecord(); }
 
 void TCustomADODataSet::InternalPost(TPostRequest& Request) {
   if (CachesUpdates()) return;

@@ -225,13 +225,17 @@ class TDataSet : public TComponent {
   // Columns whose values identify a row without a RowId when the records are read again; empty
   // means all.
   virtual std::vector<int> IdentityColumns() const { return {}; }
-  // Whether the row Now, read again under the RowId of a record read as Read, is still that
-  // record: a back end whose row ids pass to new rows after a deletion tells them apart.
-  virtual bool SameRecord(const TRowValues& Read, const TRowValues& Now) const {
+  // Whether the row RowId, read again as Now, is still the record read from it as Read: a back end
+  // whose row ids pass to new rows after a deletion tells them apart.
+  virtual bool SameRecord(int64_t RowId, const TRowValues& Read, const TRowValues& Now) const {
+    (void)RowId;
     (void)Read;
     (void)Now;
     return true;
   }
+  // Nothing but its values tells a record read with a RowId from the other rows: a row read again
+  // under that RowId with other values shows them.
+  virtual bool AnyRowIsTheRecord() const { return false; }
   // Told after the back end wrote a post or a deletion, with what takes it back in the store; a
   // back end whose writes may yet be undone keeps it for TakeBack.
   virtual void RecordWritten(const TRecordUndo& Undo) { (void)Undo; }

@@ -296,6 +296,7 @@ class TDataSet::TRowMerge {
         FCurrent(DataSet.CurrentRecord()),
         FCurrentPos(FCurrent ? FCurrent->Pos : -1),
         FColumns(DataSet.IdentityColumns()),
+        FAnyRow(DataSet.AnyRowIsTheRecord()),
         FFirstNewId(DataSet.FRecords.NextId()) {
     for (TRecordData* record : DataSet.FOrder)
       if (record->Status != usInserted) FHeld.emplace(Identity(record->Stored(), record->RowId, FColumns), record);
@@ -305,7 +306,7 @@ class TDataSet::TRowMerge {
     // Once every held record is found again, the rest of the rows are new. A row under a held
     // record's row id that is another record now (the row id passed on after a deletion) is new.
     auto it = FHeld.empty() ? FHeld.end() : FHeld.find(Identity(Row, RowId, FColumns));
-    if (it != FHeld.end() && RowId != 0 && !FDataSet.SameRecord(it->second->Stored(), Row)) it = FHeld.end();
+    if (it != FHeld.end() && RowId != 0 && !FDataSet.SameRecord(RowId, it->second->Stored(), Row)) it = FHeld.end();
     if (it == FHeld.end()) {
       TRecordData& record = FDataSet.FRecords.Add(std::move(Row));
       record.RowId = RowId;
@@ -314,7 +315,7 @@ class TDataSet::TRowMerge {
     }
     TRecordData* record = it->second;
     FHeld.erase(it);
-    if (FRenew && record->Status == usUnmodified) record->Values = std::move(Row);
+    if (TakesValues(*record)) record->Values = std::move(Row);
     FOrder.push_back(record);
   }
 
@@ -327,9 +328,18 @@ class TDataSet::TRowMerge {
  private:
   TDataSet& FDataSet;
   const bool FRenew;
+  // A record found again takes the values read now on a refresh. Where nothing but its values
+  // tells it from the other rows, it takes them on any reading: the values it held may be those
+  // of a row deleted since, whose row id another row took.
+  bool TakesValues(const TRecordData& Record) const {
+    return Record.Status == usUnmodified &&
+           (FRenew || (FAnyRow && Record.RowId != 0 && &Record != FDataSet.FEditRecord));
+  }
+
   TRecordData* FCurrent;
   const int FCurrentPos;  // where the current record stood before the merge
   const std::vector<int> FColumns;
+  const bool FAnyRow;
   std::multimap<String, TRecordData*> FHeld;
   const uint64_t FFirstNewId;
   std::vector<TRecordData*> FOrder;

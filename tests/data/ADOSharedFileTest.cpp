@@ -219,7 +219,7 @@ TEST_F(ADOSharedFileTest, ASaveLandsOnTheRowItWasReadFrom) {
   auto students = Query("select * from Tb_Students order by Fd_StuNo");
   Colleague->Execute("update Tb_Students set Fd_StuNo = 0 where Fd_StuNo = 1001;"
                      "update Tb_Students set Fd_StuNo = 1001 where Fd_StuNo = 1002;"
-                     "update Tb_Students set Fd_StuNo = 1002, Fd_Birthday = '2010-08-08 00:00:00' where Fd_StuNo = 0");
+                     "update Tb_Students set Fd_StuNo = 1002 where Fd_StuNo = 0");
   students->Edit();  // 张一, read as 1001
   students->FieldByName("Fd_InSchool")->SetAsString("2025年9月");
   students->Post();
@@ -227,7 +227,12 @@ TEST_F(ADOSharedFileTest, ASaveLandsOnTheRowItWasReadFrom) {
                    " order by Fd_StuNo)"),
             "1001李二2026年9月,1002张一2025年9月");
   EXPECT_EQ(students->FieldByName("Fd_StuNo")->AsInteger(), 1002);
+  Colleague->Execute("update Tb_Students set Fd_Birthday = '2010-08-08 00:00:00' where Fd_StuNo = 1002");
+  students->Edit();
+  students->FieldByName("Fd_InSchool")->SetAsString("2025年10月");
+  students->Post();
   EXPECT_EQ(students->FieldByName("Fd_Birthday")->AsDateTime(), EncodeDate(2010, 8, 8));
+  EXPECT_EQ(Stored("select Fd_InSchool from Tb_Students where Fd_Name = '张一'"), "2025年10月");
 
   // The numbers exchanged back, and the rows read again: 李二's record is still 李二's row.
   Colleague->Execute("update Tb_Students set Fd_StuNo = 0 where Fd_StuNo = 1001;"
@@ -240,7 +245,7 @@ TEST_F(ADOSharedFileTest, ASaveLandsOnTheRowItWasReadFrom) {
   students->Post();
   EXPECT_EQ(Stored("select group_concat(x, ',') from (select Fd_StuNo || Fd_Name || Fd_InSchool x from Tb_Students"
                    " order by Fd_StuNo)"),
-            "1001张一2025年9月,1002李二2024年9月");
+            "1001张一2025年10月,1002李二2024年9月");
   students->First();
 
   // A number typed over a colleague's renumbering is the same column changed by both.
@@ -331,6 +336,131 @@ TEST_F(ADOSharedFileTest, ARowIdAnotherRecordTookIsNotTheRecordRead) {
   EXPECT_TRUE(students->Locate("Fd_StuNo", Variant(1006)));
   EXPECT_EQ(students->UpdateStatus(), usModified);
   EXPECT_EQ(Stored("select Fd_InSchool from Tb_Students where Fd_StuNo = 1007"), "2026年9月");
+}
+
+// A name is shared by several students of a school, and a number is given again after a deletion:
+// the row a colleague's deletion and addition hand on is the record read only while it is still
+// that person, his number and his name as read, or one of them corrected while all else read of him
+// holds. A save and a delete of the record read are refused otherwise, with or without a batch and
+// a refresh between, and a refresh shows the newcomer as a record of his own.
+TEST_F(ADOSharedFileTest, ARowANamesakeTookIsNotTheRecordRead) {
+  struct Case {
+    const char* Colleague;  // what the colleague does to 李二 (1002, 男, 高一(1), born 2010-05-06), row 2
+    bool Same;
+  };
+  const Case cases[] = {
+      {"delete from Tb_Students where rowid = 2; insert into Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class,"
+       " Fd_Birthday) values (1003, '李二', '男', '高二(3)', '2009-01-02 00:00:00')", false},
+      {"delete from Tb_Students where rowid = 2; insert into Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class,"
+       " Fd_Birthday) values (1002, '赵芳', '女', '高一(1)', '2010-05-06 00:00:00')", false},
+      {"update Tb_Students set Fd_Name = '李贰' where rowid = 2", true},
+      {"update Tb_Students set Fd_StuNo = 1009 where rowid = 2", true},
+      {"update Tb_Students set Fd_Class = '高一(2)' where rowid = 2", true},
+      {"update Tb_Students set Fd_StuNo = 1009, Fd_Class = '高一(2)' where rowid = 2", false},
+      {"update Tb_Students set Fd_Name = '李贰', Fd_StuNo = 1009 where rowid = 2", false},
+  };
+  enum TWay { Post, Batch, BatchAfterRefresh };
+  for (const Case& c : cases) {
+    for (const TWay way : {Post, Batch, BatchAfterRefresh}) {
+      SCOPED_TRACE(testing::Message() << c.Colleague << " / " << int(way));
+      Db.Connection()->Execute(
+          "delete from Tb_Students; insert into Tb_Students (rowid, Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class, Fd_Birthday)"
+          " values (1, 1001, '张一', '男', '高一(1)', NULL), (2, 1002, '李二', '男', '高一(1)', '2010-05-06 00:00:00')");
+      auto students = MakeComponent<TADOQuery>();
+      students->SetConnection(Db.Connection());
+      students->SQL()->SetText("select * from Tb_Students order by rowid");
+      if (way != Post) students->SetLockType(ltBatchOptimistic);
+      students->Open();
+      students->Last();
+      const auto type = [&] {
+        students->Edit();
+        students->FieldByName("Fd_InSchool")->SetAsString("2026年9月");
+        students->Post();
+      };
+      if (way != Post) type();
+      Colleague->Execute(c.Colleague);
+      if (way == BatchAfterRefresh) students->Refresh();
+      const std::string error = ErrorOf([&] { way == Post ? type() : students->UpdateBatch(); });
+      EXPECT_EQ(error, c.Same ? "<no error>" : RecordChangedText);
+      EXPECT_EQ(Stored("select count(*) from Tb_Students where Fd_InSchool is not null"), c.Same ? "1" : "0");
+      if (c.Same) continue;
+      students->Cancel();
+      if (way == Post) {
+        EXPECT_EQ(ErrorOf([&] { students->Delete(); }), RecordChangedDeleteText);
+      } else {
+        students->CancelBatch();
+      }
+      students->Refresh();  // the newcomer is a record of his own; the student read is gone
+      EXPECT_EQ(students->RecordCount(), 2);
+      students->Last();
+      EXPECT_EQ(Stored("select Fd_StuNo || Fd_Name from Tb_Students where rowid = 2"),
+                std::to_string(students->FieldByName("Fd_StuNo")->AsInteger()) + students->FieldByName("Fd_Name")->AsString());
+    }
+  }
+}
+
+// The program's own corrections are not a colleague's: a record another of its data sets read
+// before it corrected the person's number and name, in one save or in two, is still that person,
+// and so is a record that SameRecord is asked about. A correction rolled back is no correction: a
+// colleague's like it afterwards is.
+TEST_F(ADOSharedFileTest, TheProgramsOwnCorrectionsOfARecordAreNotAColleagues) {
+  TADOConnection& own = *Db.Connection();
+  const std::vector<String> columns{"Fd_StuNo", "Fd_Name", "Fd_Class"};
+  const auto rowOf = [&](const String& name) { return std::stoll(Stored("select rowid from Tb_Students where Fd_Name = '" + name + "'")); };
+  const TRowValues zhangRead{Variant(1001), Variant("张一"), Variant::Null()};
+  const int64_t zhang = rowOf("张一");
+  auto list = Query("select * from Tb_Students order by Fd_StuNo");  // read whole before the corrections
+  list->Last();
+  list->First();
+  auto window = Query("select * from Tb_Students order by Fd_StuNo");
+  window->Edit();
+  window->FieldByName("Fd_StuNo")->SetAsInteger(2001);
+  window->Post();
+  window->Edit();
+  window->FieldByName("Fd_Name")->SetAsString("张壹");
+  window->Post();
+  const TRowValues zhangNow{Variant(2001), Variant("张壹"), Variant::Null()};
+  EXPECT_TRUE(own.SameRecord("Tb_Students", zhang, columns, zhangRead, zhangNow));
+  EXPECT_FALSE(Colleague->SameRecord("Tb_Students", zhang, columns, zhangRead, zhangNow));
+  list->Edit();
+  list->FieldByName("Fd_InSchool")->SetAsString("2025年9月");
+  EXPECT_EQ(ErrorOf([&] { list->Post(); }), "<no error>");
+  EXPECT_EQ(Stored("select Fd_StuNo || Fd_Name || Fd_InSchool from Tb_Students where rowid = " + std::to_string(zhang)),
+            "2001张壹2025年9月");
+
+  const TRowValues liRead{Variant(1002), Variant("李二"), Variant::Null()};
+  const TRowValues liNow{Variant(2002), Variant("李贰"), Variant::Null()};
+  EXPECT_THROW(own.RunInTransaction([&] {
+    window->Last();
+    window->Edit();
+    window->FieldByName("Fd_StuNo")->SetAsInteger(2002);
+    window->FieldByName("Fd_Name")->SetAsString("李贰");
+    window->Post();
+    throw EDatabaseError("失败");
+  }),
+               EDatabaseError);
+  window->Cancel();
+  Colleague->Execute("update Tb_Students set Fd_StuNo = 2002, Fd_Name = '李贰' where Fd_StuNo = 1002");
+  EXPECT_FALSE(own.SameRecord("Tb_Students", rowOf("李贰"), columns, liRead, liNow));
+  list->Last();
+  list->Edit();
+  list->FieldByName("Fd_InSchool")->SetAsString("2025年9月");
+  EXPECT_EQ(ErrorOf([&] { list->Post(); }), RecordChangedText);
+}
+
+// A table with neither key nor naming columns has only its values: read in parts, after another
+// program's VACUUM renumbered its rows, each record shows the row its row id names now, not one
+// deleted meanwhile, and no row is missed.
+TEST_F(ADOSharedFileTest, AKeylessTableReadInPartsShowsItsRowsAsTheyAreNow) {
+  Db.Connection()->Execute("delete from Tb_Duty; insert into Tb_Duty values ('迟到'), ('早退'), ('旷课')");
+  auto duties = MakeComponent<TADOTable>();
+  duties->SetConnection(Db.Connection());
+  duties->SetTableName("Tb_Duty");
+  duties->Open();  // reads its first row
+  Colleague->Execute("delete from Tb_Duty where Fd_Name = '迟到'; VACUUM");
+  std::vector<String> names;
+  for (duties->First(); !duties->Eof(); duties->Next()) names.push_back(duties->FieldByName("Fd_Name")->AsString());
+  EXPECT_EQ(names, (std::vector<String>{"早退", "旷课"}));
 }
 
 // The rows of a table are found by the row id SQLite names, whatever the table's columns are
@@ -520,6 +650,35 @@ TEST_F(ADOSharedFileTest, ARolledBackTransactionTakesItsWritesBackFromTheRecords
   students->FieldByName("Fd_InSchool")->SetAsString("2021年9月");
   EXPECT_EQ(ErrorOf([&] { students->Post(); }), "<no error>");
   EXPECT_EQ(Stored("select Fd_InSchool from Tb_Students"), "2021年9月");
+}
+
+// A save taken back is typed again only once the file has taken the transaction back: the data
+// set's events run with the file free. An event that fails then leaves no transaction open, and the
+// error that started the rollback is the one raised.
+TEST_F(ADOSharedFileTest, ASaveIsTypedAgainOnlyAfterTheFileTookItBack) {
+  auto students = Query("select * from Tb_Students order by Fd_StuNo");
+  Colleague->SetCommandTimeout(1);
+  bool typedAgain = false;
+  std::string colleagueWrote;
+  students->BeforeEdit = [&](TDataSet*) {
+    if (!typedAgain) return;
+    colleagueWrote = ErrorOf([&] { Colleague->Execute("update Tb_Students set Fd_Sex = '男'"); });
+    throw Exception("事件失败");
+  };
+  EXPECT_EQ(ErrorOf([&] {
+              Db.Connection()->RunInTransaction([&] {
+                students->Edit();
+                students->FieldByName("Fd_InSchool")->SetAsString("2025年9月");
+                students->Post();
+                typedAgain = true;
+                throw EDatabaseError("失败");
+              });
+            }),
+            "失败");
+  EXPECT_EQ(colleagueWrote, "<no error>");
+  EXPECT_FALSE(Db.Connection()->InTransaction());
+  EXPECT_EQ(ErrorOf([&] { Colleague->Execute("update Tb_Students set Fd_Sex = '女'"); }), "<no error>");
+  EXPECT_EQ(Stored("select group_concat(Fd_InSchool || Fd_Sex) from Tb_Students"), "2026年9月女,2026年9月女");
 }
 
 // The write lock is the transaction's from its start, before it writes anything.
