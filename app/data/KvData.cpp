@@ -93,20 +93,35 @@ void TdmGym::adqStudentsPostError(TDataSet* DataSet, EDatabaseError& E, TDataAct
   Action = daFail;
 }
 
-bool SamePerson(const Variant& KeyRead, const String& NameRead, const Variant& KeyNow, const String& NameNow) {
-  return KeyRead.AsString() == KeyNow.AsString() || NameRead == NameNow;
+bool TdmGym::SamePerson(const TListedRows& Rows, int64_t Row, const TRowValues& Read, const TRowValues& Now) const {
+  return adcConnect->SameRecord(Rows.Table, Row, Rows.Columns, Read, Now);
 }
 
-// A student read without a row (0) has none to be found by.
+TRowValues ValuesAsRead(const TDataSet* DataSet, const std::vector<String>& Columns) {
+  TRowValues values;
+  values.reserve(Columns.size());
+  for (const String& column : Columns) values.push_back(DataSet->FieldByName(column)->OldValue());
+  return values;
+}
+
+TStudentRef StudentAsRead(const TDataSet* Students) {
+  return {Students->RowId(), Students->FieldByName("Fd_StuNo")->OldValue().AsInteger(),
+          Students->FieldByName("Fd_Name")->OldValue().AsString(), ValuesAsRead(Students, ListedStudents.Columns)};
+}
+
+// A student read without a row (0) has none to be found by. Another program that rebuilds the table
+// renumbers its rows: the row of his number as read is then his, while it is still he.
 TStudentOnFile TdmGym::StudentOfRow(const TStudentRef& Student) {
   if (Student.Row == 0) return {};
   const TCloseAfter closer(adqExecSql);
-  OpenSql(adqExecSql, StudentOfRowSql, {{"ARow", Variant(Student.Row)}});
-  if (adqExecSql->IsEmpty()) return {};
-  TStudentOnFile now{true, adqExecSql->FieldByName("Fd_StuNo")->AsInteger(), adqExecSql->FieldByName("Fd_Name")->AsString(),
-                     adqExecSql->FieldByName("Fd_Class")->AsString(), adqExecSql->FieldByName("Fd_Grade")->AsString()};
-  if (!SamePerson(Student.StuNo, Student.Name, now.StuNo, now.Name)) return {};
-  return now;
+  OpenSql(adqExecSql, StudentOfRowSql, {{"ARow", Variant(Student.Row)}, {"AStuNo", Student.StuNo}});
+  for (; !adqExecSql->Eof(); adqExecSql->Next()) {
+    const int64_t row = adqExecSql->FieldByName("StudentRow")->Value().AsInt64();
+    if (!SamePerson(ListedStudents, row, Student.Read, ValuesAsRead(adqExecSql, ListedStudents.Columns))) continue;
+    return {true, adqExecSql->FieldByName("Fd_StuNo")->AsInteger(), adqExecSql->FieldByName("Fd_Name")->AsString(),
+            adqExecSql->FieldByName("Fd_Class")->AsString(), adqExecSql->FieldByName("Fd_Grade")->AsString()};
+  }
+  return {};
 }
 
 bool TdmGym::StudentNumberTaken(int StuNo) {

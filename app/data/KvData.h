@@ -15,15 +15,19 @@
 
 // Which student a row of a window is. Several teachers share the file, and number and name are
 // both things a colleague may correct (or exchange between two students) while a window shows
-// them: a student is the row of Tb_Students he was read from (Row, the row id, which no correction
-// moves) while it holds his number or his name as read (StuNo, Name; SamePerson). A row id is not
-// an identity of its own: SQLite gives that of the newest row, deleted, to the next student added.
-// Every write for a student shown earlier finds him so (TdmGym::StudentOfRow) and writes under the
-// number he has now; the number and name are also what the window shows, in its list and messages.
+// them; a name is shared by several students of a school, and a number is given again after a
+// deletion. A student is the row of Tb_Students he was read from (Row, the row id, which no
+// correction moves) while it is still he by the rule the data sets apply to every record
+// (TdmGym::SamePerson): his number and name as read (Read, every column of his row as the window
+// took it), or one of them corrected while all else read of him holds. A row id is not an identity
+// of its own: SQLite gives that of the newest row, deleted, to the next student added. Every write
+// for a student shown earlier finds him so (TdmGym::StudentOfRow) and writes under the number he has
+// now; the number and name are also what the window shows, in its list and messages.
 struct TStudentRef {
   int64_t Row = 0;
   int StuNo = 0;
   String Name;
+  TRowValues Read;  // the columns of ListedStudents, as read
 };
 
 // A student as the file holds him now (StudentOfRow): his number, name, class and its grade
@@ -104,9 +108,23 @@ class TdmGym : public TComponent {
   void GetUptoCardValue(const String& ParName, Variant& ParValue);
   void GetExamCardValue(const String& ParName, Variant& ParValue);
 
-  // Student as the file holds him now, found by his row (TStudentRef), read afresh: inside a
-  // transaction, what a write can rely on until it ends.
+  // Student as the file holds him now, found by his row (TStudentRef), or in a table another
+  // program rebuilt by the row of his number as read, either while it is still he; read afresh:
+  // inside a transaction, what a write can rely on until it ends.
   TStudentOnFile StudentOfRow(const TStudentRef& Student);
+  // The lists of people: students by number, teachers by log-in name, each with the name beside;
+  // Columns are every column of a person's row, which a window keeps of a person it took.
+  struct TListedRows {
+    const char* Table;
+    const char* KeyField;
+    const char* KeyCaption;
+    std::vector<String> Columns;
+  };
+  // Whether the row Row of Rows' table, which holds Now (its Columns), is still the person read
+  // from it as Read: the rule of platform/data/README.md, "Which row a record is", which the
+  // connection's data sets apply to their records too, with this program's own corrections of
+  // the person since taken into account.
+  bool SamePerson(const TListedRows& Rows, int64_t Row, const TRowValues& Read, const TRowValues& Now) const;
   // Some student of the whole file, in any class, has the number StuNo.
   bool StudentNumberTaken(int StuNo);
 
@@ -119,18 +137,11 @@ class TdmGym : public TComponent {
   String DeleteCurrentStudent();
   String DeleteCurrentTeacher();
 
-  // A list's rows as the user knows them: a key (the student number, the log-in name) with the
-  // name beside it, Fd_Name. KeyCaption names the key in messages.
-  struct TListedRows {
-    const char* Table;
-    const char* KeyField;
-    const char* KeyCaption;
-  };
   // Deletes the current row of List: Work deletes it and what belongs to it from the file by its
   // key, in one transaction, and only once that is committed does List let the row go (the next
-  // row becoming current). The row is the one List read (its row id, while it holds the key or the
-  // name as listed: SamePerson): a colleague may have changed one of them since, and Work is given
-  // the key the row holds now; the answer then tells the teacher the key it was deleted under.
+  // row becoming current). The row is the one List read while it is still the person listed
+  // (SamePerson): a colleague may have corrected his key since, and Work is given the key the row
+  // holds now; the answer then tells the teacher the key it was deleted under.
   // When the row is gone or is another person's, nothing is deleted, List is read again and the
   // Exception raised says so. A refused deletion, a refused commit included, raises and leaves
   // List, its current row and every window that shows it as they were.
@@ -178,14 +189,16 @@ class TdmGym : public TComponent {
   std::unique_ptr<TStringList> FNutricList;
 };
 
-// The lists of people: students by number, teachers by log-in name, each with the name beside.
-inline constexpr TdmGym::TListedRows ListedStudents{"Tb_Students", "Fd_StuNo", "学生编号"};
-inline constexpr TdmGym::TListedRows ListedTeachers{"Tb_Teachers", "Fd_LogID", "登录号"};
-// A person's row read with KeyRead and NameRead is still his while it holds either as read (KeyNow,
-// NameNow): a colleague corrects one at a time, and the row SQLite gives another person after a
-// deletion holds neither. The connection's data sets tell rows of these tables apart the same way
-// (TADOConnection::SetNamingColumns with Fd_Name).
-bool SamePerson(const Variant& KeyRead, const String& NameRead, const Variant& KeyNow, const String& NameNow);
+inline const TdmGym::TListedRows ListedStudents{
+    "Tb_Students", "Fd_StuNo", "学生编号",
+    {"Fd_StuNo", "Fd_Name", "Fd_Sex", "Fd_Class", "Fd_InSchool", "Fd_Birthday", "Fd_FreeSign"}};
+inline const TdmGym::TListedRows ListedTeachers{
+    "Tb_Teachers", "Fd_LogID", "登录号",
+    {"Fd_LogID", "Fd_Password", "Fd_Name", "Fd_Rights", "Fd_Sex", "Fd_Phone", "Fd_Zip", "Fd_Address"}};
+// The values of Columns in the current record of DataSet, as read: an edit begun leaves them.
+TRowValues ValuesAsRead(const TDataSet* DataSet, const std::vector<String>& Columns);
+// The student current in Students (a data set of rows of Tb_Students), as a window takes him.
+TStudentRef StudentAsRead(const TDataSet* Students);
 
 // Named values bound to the parameters of a statement.
 using TSqlParams = std::vector<std::pair<String, Variant>>;

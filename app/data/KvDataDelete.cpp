@@ -9,22 +9,19 @@
 namespace {
 
 // A list's row as the file holds it now: its key and name; Found is false when the row is gone or
-// is another person's (SamePerson with Key and Name as listed).
+// is another person's than the one listed as Read.
 struct TListedRowNow {
   bool Found = false;
   Variant Key;
   String Name;
 };
 
-TListedRowNow RowOnFile(TADOQuery* Query, const TdmGym::TListedRows& Rows, int64_t Row, const Variant& Key,
-                        const String& Name) {
+TListedRowNow RowOnFile(TADOQuery* Query, const TdmGym::TListedRows& Rows, int64_t Row, const TRowValues& Read) {
   if (Row == 0) return {};
   TCloseAfter closer(Query);
-  OpenSql(Query, ListedRowSql(Rows.Table, Rows.KeyField), {{"ARow", Variant(Row)}});
-  if (Query->IsEmpty()) return {};
-  TListedRowNow now{true, Query->Fields()[0]->Value(), Query->Fields()[1]->AsString()};
-  if (!SamePerson(Key, Name, now.Key, now.Name)) return {};
-  return now;
+  OpenSql(Query, ListedRowSql(Rows.Table), {{"ARow", Variant(Row)}});
+  if (Query->IsEmpty() || !dmGym->SamePerson(Rows, Row, Read, ValuesAsRead(Query, Rows.Columns))) return {};
+  return {true, Query->FieldValue(Rows.KeyField), Query->FieldByName("Fd_Name")->AsString()};
 }
 
 // The list reads its rows again without the deleted one, and the row after it takes its place (the
@@ -43,14 +40,15 @@ void DropDeletedRow(TDataSet* List, const String& KeyField) {
 String TdmGym::DeleteListRow(TADOQuery* List, const TListedRows& Rows, const std::function<void(const Variant&)>& Work) {
   const Variant key = List->FieldValue(Rows.KeyField);
   const String name = List->FieldByName("Fd_Name")->AsString();
+  const TRowValues listed = ValuesAsRead(List, Rows.Columns);
   TListedRowNow now;
   RunInTransaction([&] {
-    now = RowOnFile(adqExecSql, Rows, List->RowId(), key, name);
+    now = RowOnFile(adqExecSql, Rows, List->RowId(), listed);
     if (now.Found) Work(now.Key);
   });
   if (!now.Found) {
     List->Refresh();
-    throw Exception(Format("“%s”（%s %s）已不在数据库中，可能已被其他老师删除，没有删除任何记录；列表已按数据库重新读取。",
+    throw Exception(Format("“%s”（%s %s）在列表读出之后已被删除，或已被修改得无法确认是同一个人，没有删除任何记录；列表已按数据库重新读取。",
                            {name, Rows.KeyCaption, key.AsString()}));
   }
   DropDeletedRow(List, Rows.KeyField);

@@ -134,9 +134,11 @@ inline constexpr const char* ClassStudentCountSql = "select count(*) from Tb_Stu
 // The student of a number.
 inline constexpr const char* StudentNumberSql = "select Fd_StuNo from Tb_Students where Fd_StuNo=:AStuNo";
 // The student of a row of Tb_Students (the row a window read him from), with the grade of his class.
+// A student's row, then the row of his number when that is another (a table rebuilt, its rows
+// renumbered), each with the grade of its class.
 inline constexpr const char* StudentOfRowSql =
-    "select a.Fd_StuNo,a.Fd_Name,a.Fd_Class,b.Fd_Grade from Tb_Students a left join Tb_Classes b"
-    " on b.Fd_Class = a.Fd_Class where a.rowid=:ARow";
+    "select a.rowid as StudentRow,a.*,b.Fd_Grade from Tb_Students a left join Tb_Classes b on b.Fd_Class = a.Fd_Class"
+    " where a.rowid=:ARow or a.Fd_StuNo=:AStuNo order by a.rowid<>:ARow";
 inline constexpr const char* TeachersSql = "select * from Tb_Teachers";
 inline const String ClassOrderSql = "select Fd_OrderNo,Fd_Class from Tb_Classes c order by " + ClassOrderBy("c");
 inline const String TeacherTasksSql = "select * from Tb_TeacherTask where Fd_LogID=:ALogID order by " +
@@ -152,10 +154,8 @@ inline constexpr const char* RenumberedStudentTables[] = {"Tb_UptoProcess", "Tb_
                                                           "Tb_ExamHistory", "Tb_DutyProcess", "Tb_UptoCard",
                                                           "Tb_ExamCard"};
 inline constexpr const char* TeacherTables[] = {"Tb_TeacherTask", "Tb_Teachers"};
-// The key and the name the file holds on a list's row (its row id), as a deletion finds the row.
-inline String ListedRowSql(const String& Table, const String& KeyField) {
-  return "select " + KeyField + ",Fd_Name from " + Table + " where rowid=:ARow";
-}
+// What the file holds on a list's row (its row id), as a deletion finds the row.
+inline String ListedRowSql(const String& Table) { return "select * from " + Table + " where rowid=:ARow"; }
 inline String DeleteStudentRowsSql(const String& Table) { return "delete from " + Table + " where Fd_StuNo=:AStuNo"; }
 inline String DeleteTeacherRowsSql(const String& Table) { return "delete from " + Table + " where Fd_LogID=:ALogID"; }
 inline String RenumberStudentRowsSql(const String& Table) {

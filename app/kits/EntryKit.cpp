@@ -2,6 +2,7 @@
 // pending lists, the commit of a pending list and the question before one is dropped.
 #include "app/kits/EntryKit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/data/DataSetKit.h"
@@ -24,15 +25,23 @@ TDataSet* Students() { return dmGym->adqStudents; }
 
 TStudentRef CurrentStudent() {
   if (!Students()->Active() || Students()->IsEmpty()) throw Exception("当前没有学生。");
-  return {Students()->RowId(), Students()->FieldByName("Fd_StuNo")->AsInteger(),
-          Students()->FieldByName("Fd_Name")->AsString()};
+  return StudentAsRead(Students());
 }
 
+bool SameStudent(const TStudentRef& Earlier, const TStudentRef& Later) {
+  return Earlier.Row == Later.Row && dmGym->SamePerson(ListedStudents, Later.Row, Earlier.Read, Later.Read);
+}
+
+// The students are read again when the one refused is the one they show, so that the list no
+// longer offers him as he was read.
 String StudentGrade(const TStudentRef& Student) {
   const TStudentOnFile now = dmGym->StudentOfRow(Student);
-  if (!now.Found)
-    throw Exception("学生 " + IntToStr(Student.StuNo) + " " + Student.Name + " 已被其他老师删除，不能为他录入。");
-  return now.Grade;
+  if (now.Found) return now.Grade;
+  TDataSet* students = Students();
+  const bool shown = students->Active() && !IsEditing(students) && !students->IsEmpty() && students->RowId() == Student.Row;
+  if (shown) students->Refresh();
+  throw Exception("学生 " + IntToStr(Student.StuNo) + " " + Student.Name + " 在读出之后已被删除，或已被修改得无法确认是同一个学生，不能为他录入" +
+                  (shown ? "；学生列表已按数据库重新读取。" : "。"));
 }
 
 String CurrentStudentGrade() {
@@ -90,28 +99,22 @@ void AppendRows(TADOQuery* Query, const String& Sql, TStandardFamily Family, con
   }
 }
 
-// The students read again at the student current before, found by his row (a colleague may have
-// renumbered him), or at the first when that one is gone.
+// The students read again at the student current before, found by his row while it is still he (a
+// colleague may have renumbered him), or at the first when he is gone.
 void ReloadStudents() {
   TDataSet* students = Students();
   if (!students->Active()) return;
   TDisabledControls quiet(students);
-  const int64_t current = students->IsEmpty() ? 0 : students->RowId();
+  const TStudentRef current = students->IsEmpty() ? TStudentRef() : StudentAsRead(students);
   students->Requery();
-  if (current == 0) return;
+  if (current.Row == 0) return;
   for (; !students->Eof(); students->Next())
-    if (students->RowId() == current) return;
+    if (SameStudent(current, StudentAsRead(students))) return;
   students->First();
 }
 
 String StudentText(int StuNo, const String& Name) { return IntToStr(StuNo) + " " + Name; }
 
-template <class TMap>
-std::vector<String> ValuesOf(const TMap& Map) {
-  std::vector<String> values;
-  for (const auto& [key, value] : Map) values.push_back(value);
-  return values;
-}
 
 // A paragraph of the message after a commit: its lead and one line per case; empty without cases.
 String Paragraph(const String& Lead, const std::vector<String>& Lines) {
@@ -119,6 +122,13 @@ String Paragraph(const String& Lead, const std::vector<String>& Lines) {
   String text = Lead;
   for (const String& line : Lines) text += "\n" + line;
   return text;
+}
+
+template <class TNotes>
+std::vector<String> TextsOf(const TNotes& Notes) {
+  std::vector<String> texts;
+  for (const auto& note : Notes) texts.push_back(note.Text);
+  return texts;
 }
 
 }  // namespace
@@ -133,21 +143,36 @@ void AppendResults(TADOQuery* Query, TStandardFamily Family, const std::vector<T
   AppendRows(Query, ArchivedToAppendSql(FamilyName(Family)), Family, archived, Step);
 }
 
+bool TPendingCommit::SameAsTaken(const TStudentRef& A, const TStudentRef& B) {
+  return A.Row == B.Row && A.Read.size() == B.Read.size() &&
+         std::equal(A.Read.begin(), A.Read.end(), B.Read.begin(), [](const Variant& a, const Variant& b) { return !ValuesDiffer(a, b); });
+}
+
+void TPendingCommit::Note(std::vector<TNote>& Notes, const TStudentRef& Student, const String& Grade, const String& Text) {
+  const bool noted = std::any_of(Notes.begin(), Notes.end(), [&](const TNote& note) {
+    return note.Grade == Grade && SameAsTaken(note.Student, Student);
+  });
+  if (!noted) Notes.push_back({Student, Grade, Text});
+}
+
 const TStudentOnFile& TPendingCommit::OnFile(const TStudentRef& Student) {
-  const TStudentKey key = KeyOf(Student);
-  auto found = FOnFile.find(key);
-  if (found == FOnFile.end()) found = FOnFile.emplace(key, dmGym->StudentOfRow(Student)).first;
-  return found->second;
+  for (const auto& [student, onFile] : FOnFile)
+    if (SameAsTaken(student, Student)) return onFile;
+  return FOnFile.emplace_back(Student, dmGym->StudentOfRow(Student)).second;
+}
+
+bool TPendingCommit::Stored(const TStudentRef& Record) const {
+  return std::none_of(FNotStored.begin(), FNotStored.end(), [&](const TNote& note) { return SameAsTaken(note.Student, Record); });
 }
 
 bool TPendingCommit::StudentHolds(TStudentRef& Record) {
   const TStudentOnFile& now = OnFile(Record);
   if (!now.Found) {
-    FNotStored[KeyOf(Record)] = StudentText(Record.StuNo, Record.Name);
+    Note(FNotStored, Record, String(), StudentText(Record.StuNo, Record.Name));
     return false;
   }
   if (now.StuNo != Record.StuNo) {
-    FRenumbered[KeyOf(Record)] = StudentText(Record.StuNo, Record.Name) + "：现在的学生编号是 " + IntToStr(now.StuNo);
+    Note(FRenumbered, Record, String(), StudentText(Record.StuNo, Record.Name) + "：现在的学生编号是 " + IntToStr(now.StuNo));
     Record.StuNo = now.StuNo;
   }
   return true;
@@ -156,8 +181,8 @@ bool TPendingCommit::StudentHolds(TStudentRef& Record) {
 bool TPendingCommit::GradeLeft(const TTrainingInfo& Result) {
   const TStudentOnFile& now = OnFile(Result);
   if (!IsLaterGrade(Result.Grade, now.Grade)) return false;
-  FArchived[{Result.Row, Result.Grade}] =
-      StudentText(Result.StuNo, Result.Name) + "：" + Result.Grade + "的成绩（现在" + now.Class + "）";
+  Note(FArchived, Result, Result.Grade,
+       StudentText(Result.StuNo, Result.Name) + "：" + Result.Grade + "的成绩（现在" + now.Class + "）");
   return true;
 }
 
@@ -175,9 +200,10 @@ void TPendingCommit::Tell() const {
   if (!FNotStored.empty() || !FRenumbered.empty() || !FArchived.empty()) ReloadStudents();
   String message;
   for (const String& paragraph :
-       {Paragraph("以下学生已被其他老师删除，为他们录入的内容没有保存，仍留在列表中，可以删除：", ValuesOf(FNotStored)),
-        Paragraph("以下学生的编号在录入之后已被修改，录入的内容已按现在的编号保存：", ValuesOf(FRenumbered)),
-        Paragraph("以下学生已升入其他年级，为他们录入的原年级成绩已存入历史成绩：", ValuesOf(FArchived)),
+       {Paragraph("以下学生在录入之后已被删除，或已被修改得无法确认是同一个学生，为他们录入的内容没有保存，仍留在列表中，可以删除：",
+                  TextsOf(FNotStored)),
+        Paragraph("以下学生的编号在录入之后已被修改，录入的内容已按现在的编号保存：", TextsOf(FRenumbered)),
+        Paragraph("以下学生已升入其他年级，为他们录入的原年级成绩已存入历史成绩：", TextsOf(FArchived)),
         Paragraph("以下修改没有保存，因为所改的成绩记录已被删除，或已随学生升级转入历史成绩；它们仍留在列表中，可以删除：",
                   FLost),
         Paragraph("以下修改没有保存，因为所改的成绩在您打开窗口后已被其他老师修改；它们仍留在列表中，请关闭窗口重新打开后再改：",

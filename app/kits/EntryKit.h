@@ -8,7 +8,6 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -174,8 +173,13 @@ TDataSet* Students();
 // The current student as the window takes him; raises "当前没有学生。" while the students are
 // closed or there are none, so that no result is ever kept for nobody.
 TStudentRef CurrentStudent();
+// Later is the student taken as Earlier, taken again since: a window keeps one pending entry of a
+// student, not one of another student given his row after a deletion.
+bool SameStudent(const TStudentRef& Earlier, const TStudentRef& Later);
 // The student's grade in the file now, read when a result is typed for him: the grade of his class,
-// whichever class the window was opened for. Raises when the student was deleted meanwhile.
+// whichever class the window was opened for. Raises when the student was deleted meanwhile, or
+// changed so that he is no longer recognised; the students are then read again when he is the
+// one they show.
 String StudentGrade(const TStudentRef& Student);
 // The grade of the current student in the file now; empty without a current student.
 String CurrentStudentGrade();
@@ -217,7 +221,7 @@ class TPendingCommit {
   void CorrectionLost(const TChangeAchieveObj& Change);
   void CorrectionOverwritten(const TChangeAchieveObj& Change);
   // The record was stored by the commit; those not stored stay in the window's list.
-  bool Stored(const TStudentRef& Record) const { return !FNotStored.contains(KeyOf(Record)); }
+  bool Stored(const TStudentRef& Record) const;
   bool Stored(const TChangeAchieveObj& Change) const {
     return Stored(static_cast<const TStudentRef&>(Change)) && !FLostProcs.contains(Change.ProcID);
   }
@@ -228,15 +232,22 @@ class TPendingCommit {
   void Tell() const;
 
  private:
-  // Each student is read once per commit, as the records took him: by his row, number and name.
-  using TStudentKey = std::tuple<int64_t, int, String>;
-  static TStudentKey KeyOf(const TStudentRef& Student) { return {Student.Row, Student.StuNo, Student.Name}; }
+  // What is told of a student once, in the order the records came: the student as the records took
+  // him (his row and what was read of him), and the grade a result was archived for.
+  struct TNote {
+    TStudentRef Student;
+    String Grade;
+    String Text;
+  };
+  // Each student is read once per commit, as the records took him.
+  static bool SameAsTaken(const TStudentRef& A, const TStudentRef& B);
+  static void Note(std::vector<TNote>& Notes, const TStudentRef& Student, const String& Grade, const String& Text);
   const TStudentOnFile& OnFile(const TStudentRef& Student);
 
-  std::map<TStudentKey, TStudentOnFile> FOnFile;
-  std::map<TStudentKey, String> FNotStored;                // those deleted
-  std::map<TStudentKey, String> FRenumbered;
-  std::map<std::pair<int64_t, String>, String> FArchived;  // by student row and grade left
+  std::vector<std::pair<TStudentRef, TStudentOnFile>> FOnFile;
+  std::vector<TNote> FNotStored;  // those deleted or no longer recognised
+  std::vector<TNote> FRenumbered;
+  std::vector<TNote> FArchived;
   std::set<int> FLostProcs;
   std::vector<String> FLost;
   std::vector<String> FOverwritten;

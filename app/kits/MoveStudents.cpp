@@ -112,8 +112,7 @@ void TfmMoveStudents::cbxFromChange(TObject*) {
   TScreenCursorScope cursor(crHourGlass);
   LoadSourceStudents();
   for (adqStudent->First(); !adqStudent->Eof(); adqStudent->Next()) {
-    const TStudentRef student{adqStudent->RowId(), adqStudent->FieldByName("Fd_StuNo")->AsInteger(),
-                              adqStudent->FieldByName("Fd_Name")->AsString()};
+    const TStudentRef student = StudentAsRead(adqStudent);
     const String line = IntToStr(student.StuNo) + " " + student.Name;
     lbFromStudent->Items()->Add(line);
     FLineRows[line] = student;
@@ -169,16 +168,15 @@ void TfmMoveStudents::ForEachChosenStudent(const std::function<void(int StuNo)>&
 }
 
 // Each line's student is the row it was read from, found again among the class's rows read now
-// while it is still his (SamePerson): a number or name a colleague corrected meanwhile does not
-// make him another student, and another student given his row after a deletion is not him.
+// while it is still he (TdmGym::SamePerson): a number or name a colleague corrected meanwhile does
+// not make him another student, and another student given his row after a deletion is not him.
 std::vector<String> TfmMoveStudents::MoveListedStudents(const std::function<void(int StuNo)>& Move) {
   LoadSourceStudents();
   std::map<int64_t, TBookmark> inClass;
   for (adqStudent->First(); !adqStudent->Eof(); adqStudent->Next())
     if (adqStudent->RowId() != 0) inClass[adqStudent->RowId()] = adqStudent->Bookmark();
   const auto isCurrent = [this](const TStudentRef& Student) {
-    return SamePerson(Student.StuNo, Student.Name, adqStudent->FieldValue("Fd_StuNo"),
-                      adqStudent->FieldByName("Fd_Name")->AsString());
+    return dmGym->SamePerson(ListedStudents, Student.Row, Student.Read, ValuesAsRead(adqStudent, ListedStudents.Columns));
   };
   std::vector<String> passedOver;
   for (int i = 0; i < lbToStudent->Items()->Count(); ++i) {

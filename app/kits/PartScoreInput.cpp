@@ -94,7 +94,7 @@ void TfmPartScoreInput::InsertScore() {
   {
     TScreenCursorScope hourglass(crHourGlass);
     const String grade = StudentGrade(student);
-    FPending.Put([&student](const TDutyAchieveObj& Pending) { return Pending.Row == student.Row; },
+    FPending.Put([&student](const TDutyAchieveObj& Pending) { return SameStudent(Pending, student); },
                  [&](TDutyAchieveObj& Pending) {
                    Pending = {student, deTestDate->Date(), score, grade};
                    return TEntryTexts{IntToStr(student.StuNo), {IntToStr(score)}};

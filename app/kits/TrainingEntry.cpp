@@ -83,7 +83,7 @@ void TfmTrainingEntry::AddPendingResult(TTrainingInfo Result,
   TScreenCursorScope hourglass(crHourGlass);
   Result.TestPart = FTestPart;
   Result.TermType = adtTermType ? CurrentTermID(adtTermType) : 0;
-  FPending.Put([&](const TTrainingInfo& Pending) { return Pending.Row == Result.Row && Pending.ProgNo == Result.ProgNo; },
+  FPending.Put([&](const TTrainingInfo& Pending) { return SameStudent(Pending, Result) && Pending.ProgNo == Result.ProgNo; },
                [&](TTrainingInfo& Pending) {
                  Pending = Result;
                  return ShowEntry(Pending);

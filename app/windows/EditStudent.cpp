@@ -176,8 +176,7 @@ void TfmEditStudent::StoreStudent(TDateTime Birthday) {
   TADOQuery* students = dmGym->adqStudents;
   EditRecord(students);
   const TField* number = students->FieldByName("Fd_StuNo");
-  const TStudentOnFile onFile = dmGym->StudentOfRow(
-      {students->RowId(), number->OldValue().AsInteger(), students->FieldByName("Fd_Name")->OldValue().AsString()});
+  const TStudentOnFile onFile = dmGym->StudentOfRow(StudentAsRead(students));
   if (!onFile.Found) throw EDatabaseError(RecordChangedText, dekStale);
   const bool typedNumber = number->AsInteger() != number->OldValue().AsInteger();
   const int stuNo = typedNumber ? number->AsInteger() : onFile.StuNo;

@@ -86,7 +86,7 @@ void TfmLessonInput::AddDutyEntry(const String& Duty) {
   const TStudentRef student = CurrentStudent();
   {
     TScreenCursorScope hourglass(crHourGlass);
-    FPending.Put([&student](const TDutyObject& Pending) { return Pending.Row == student.Row; },
+    FPending.Put([&student](const TDutyObject& Pending) { return SameStudent(Pending, student); },
                  [&](TDutyObject& Pending) {
                    Pending = {student, deTestDate->Date(), Duty};
                    return TEntryTexts{IntToStr(student.StuNo), {Duty}};

@@ -250,25 +250,31 @@ TEST_F(MoveCommandTest, StudentsGoByTheirRowsAndThoseNoLongerInTheClassArePassed
   }
 }
 
-// 孙六, the student added last, is chosen; meanwhile a colleague deletes him and adds 周八 to the same
-// class, to whom SQLite gives 孙六's row: 周八 stays where he is, and 孙六 is told as passed over.
+// 孙六, the student added last, is chosen; meanwhile a colleague deletes him and adds another student
+// to the same class, to whom SQLite gives 孙六's row: 周八, another 孙六 born another day, or 赵芳, given
+// his number. The newcomer stays where he is, and 孙六 is told as passed over.
 TEST_F(MoveCommandTest, AStudentWhoseRowAnotherStudentTookIsPassedOver) {
   for (const TMoveCommand& command : MoveCommands) {
-    SCOPED_TRACE(command.Name);
-    Db.Connection()->Execute("DELETE FROM Tb_Students WHERE Fd_StuNo >= 1004 AND Fd_StuNo < 2000;"
-                             "UPDATE Tb_Students SET Fd_Class = '高一(1)' WHERE Fd_StuNo IN (1001, 1002, 1003);"
-                             "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Class) VALUES (1004, '孙六', '高一(1)')");
-    Dialogs->Messages.clear();
-    MoveWholeFirstClass(command, [&] {
-      Db.Connection()->Execute("DELETE FROM Tb_Students WHERE Fd_StuNo = 1004;"
-                               "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Class) VALUES (1005, '周八', '高一(1)')");
-    });
-    EXPECT_TRUE(Errors().empty());
-    EXPECT_EQ(MessageTexts(*Dialogs),
-              std::vector<String>{"以下学生已不在原班级中（可能已被其他老师调到别的班级或删除），没有处理：\n1004 孙六"});
-    EXPECT_EQ(Rows("SELECT Fd_Class FROM Tb_Students WHERE Fd_StuNo = 1005"), (std::vector<std::vector<String>>{{"高一(1)"}}));
-    EXPECT_EQ(Rows("SELECT DISTINCT Fd_Class FROM Tb_Students WHERE Fd_StuNo IN (1001, 1002, 1003)"),
-              (std::vector<std::vector<String>>{{command.Target}}));
+    for (const char* newcomer : {"(1005, '周八', '男', NULL)", "(1005, '孙六', '男', '2009-02-03 00:00:00')",
+                                 "(1004, '赵芳', '女', NULL)"}) {
+      SCOPED_TRACE(testing::Message() << command.Name << " / " << newcomer);
+      Db.Connection()->Execute("DELETE FROM Tb_Students WHERE Fd_StuNo >= 1004 AND Fd_StuNo < 2000;"
+                               "UPDATE Tb_Students SET Fd_Class = '高一(1)' WHERE Fd_StuNo IN (1001, 1002, 1003);"
+                               "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class) VALUES (1004, '孙六', '男', '高一(1)')");
+      Dialogs->Messages.clear();
+      MoveWholeFirstClass(command, [&] {
+        Db.Connection()->Execute("DELETE FROM Tb_Students WHERE Fd_StuNo = 1004;"
+                                 "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Birthday) VALUES " + String(newcomer) + ";"
+                                 "UPDATE Tb_Students SET Fd_Class = '高一(1)' WHERE Fd_Class IS NULL");
+      });
+      EXPECT_TRUE(Errors().empty());
+      EXPECT_EQ(MessageTexts(*Dialogs),
+                std::vector<String>{"以下学生已不在原班级中（可能已被其他老师调到别的班级或删除），没有处理：\n1004 孙六"});
+      EXPECT_EQ(Rows("SELECT Fd_Class FROM Tb_Students WHERE Fd_StuNo IN (1004, 1005)"),
+                (std::vector<std::vector<String>>{{"高一(1)"}}));
+      EXPECT_EQ(Rows("SELECT DISTINCT Fd_Class FROM Tb_Students WHERE Fd_StuNo IN (1001, 1002, 1003)"),
+                (std::vector<std::vector<String>>{{command.Target}}));
+    }
   }
 }
 

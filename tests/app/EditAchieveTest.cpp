@@ -203,7 +203,7 @@ TEST_F(EditAchieveTest, ACorrectionOfAStudentDeletedMeanwhileStaysAndIsTold) {
   });
   EXPECT_EQ(ShowEditUptoAchieve(), mrCancel);
   EXPECT_EQ(MessageTexts(*Dialogs),
-            (std::vector<String>{"以下学生已被其他老师删除，为他们录入的内容没有保存，仍留在列表中，可以删除：\n1001 张一",
+            (std::vector<String>{"以下学生在录入之后已被删除，或已被修改得无法确认是同一个学生，为他们录入的内容没有保存，仍留在列表中，可以删除：\n1001 张一",
                                  DropQuestion}));
   EXPECT_EQ(StudentNumbers(), (std::vector<int>{1002, 1003, 1004, 1005}));
 }

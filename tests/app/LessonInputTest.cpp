@@ -124,7 +124,7 @@ TEST_F(LessonInputTest, TheEntryOfAStudentDeletedMeanwhileStaysAndTheTeacherIsTo
   EXPECT_EQ(Entries(Window->lvInputList), (std::vector<TEntryRow>{{"1002", "早退"}}));
   EXPECT_EQ(Rows("select Fd_StuNo from Tb_DutyProcess"), (std::vector<TEntryRow>{{"1001"}}));
   EXPECT_EQ(MessageTexts(*Dialogs),
-            (std::vector<String>{"以下学生已被其他老师删除，为他们录入的内容没有保存，仍留在列表中，可以删除：\n1002 王二"}));
+            (std::vector<String>{"以下学生在录入之后已被删除，或已被修改得无法确认是同一个学生，为他们录入的内容没有保存，仍留在列表中，可以删除：\n1002 王二"}));
 }
 
 // A colleague gives 张一 (1001) the number 1011 meanwhile: his entry lands under 1011, and the

@@ -689,7 +689,7 @@ TEST_F(MainWindowTest, ADeletionFindsItsRowWhateverKeyAColleagueGaveIt) {
     colleague->Execute("DELETE FROM Tb_Students WHERE Fd_StuNo = 20240102");
     deleteStudent();
     ASSERT_EQ(Errors().size(), 1u);
-    EXPECT_EQ(Errors()[0], "删除学生记录出错。\n“李四”（学生编号 20240102）已不在数据库中，可能已被其他老师删除，"
+    EXPECT_EQ(Errors()[0], "删除学生记录出错。\n“李四”（学生编号 20240102）在列表读出之后已被删除，或已被修改得无法确认是同一个人，"
                            "没有删除任何记录；列表已按数据库重新读取。");
     EXPECT_EQ(RowsOfStudent(20240102), 8) << "the rows under the number are not the listed student's to delete";
     EXPECT_EQ(ColumnTexts(fmKvMain->dgStudents, 1), (std::vector<String>{"张三", "王五"}));
@@ -730,35 +730,56 @@ TEST_F(MainWindowTest, ADeletionFindsItsRowWhateverKeyAColleagueGaveIt) {
 }
 
 // While the lists show them, a colleague deletes 孙七 and 刘老师, the student and the teacher added
-// last, and adds 周八 of another class and 王老师 with a class: SQLite gives each newcomer the
-// deleted one's row. Deleting 孙七 or 刘老师 as the lists still show them deletes nobody, and says so.
+// last, and adds another person, to whom SQLite gives the deleted one's row: one of another name,
+// a namesake of another class or sex, or one given the deleted one's number or log-in name, each
+// with rows of his own. Deleting 孙七 or 刘老师 as the lists still show them deletes nobody, and
+// says so.
 TEST_F(MainWindowTest, ADeletionOfARowAnotherPersonTookDeletesNobody) {
-  Db.Connection()->Execute("INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class) VALUES"
-                           " (20240104, '孙七', '男', '高一(1)班')");
   TScriptedDialogsScope dialogs;
   RunLoggedOn(Db.Path(), "admin", "quorin", [&] {
     TADOConnection* colleague = Db.Connection();
-    ASSERT_TRUE(dmGym->adqStudents->Locate("Fd_StuNo", Variant(20240104)));
-    colleague->Execute("DELETE FROM Tb_Students WHERE Fd_StuNo = 20240104;"
-                       "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class) VALUES (20240202, '周八', '男', '高一(2)班');"
-                       "INSERT INTO Tb_UptoProcess (Fd_StuNo) VALUES (20240202)");
-    dialogs->MessageAnswers.push_back(mrYes);
-    ChooseByKeyboard({"bsStudents", "bbDeleteStudent"});
-    ASSERT_EQ(Errors().size(), 1u);
-    EXPECT_EQ(Errors()[0], "删除学生记录出错。\n“孙七”（学生编号 20240104）已不在数据库中，可能已被其他老师删除，"
-                           "没有删除任何记录；列表已按数据库重新读取。");
-    EXPECT_EQ(Rows("Tb_Students where Fd_StuNo = 20240202") + Rows("Tb_UptoProcess where Fd_StuNo = 20240202"), 2);
+    for (const char* newcomer : {"(20240202, '周八', '男', '高一(2)班')", "(20240202, '孙七', '男', '高一(2)班')",
+                                 "(20240104, '赵芳', '女', '高一(1)班')"}) {
+      SCOPED_TRACE(newcomer);
+      colleague->Execute("DELETE FROM Tb_Students WHERE Fd_StuNo IN (20240104, 20240202);"
+                         "DELETE FROM Tb_UptoProcess WHERE Fd_StuNo IN (20240104, 20240202);"
+                         "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class) VALUES (20240104, '孙七', '男', '高一(1)班')");
+      dmGym->adqStudents->Refresh();
+      ASSERT_TRUE(dmGym->adqStudents->Locate("Fd_StuNo", Variant(20240104)));
+      colleague->Execute("DELETE FROM Tb_Students WHERE Fd_StuNo = 20240104;"
+                         "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class) VALUES " + String(newcomer) + ";"
+                         "INSERT INTO Tb_UptoProcess (Fd_StuNo) SELECT Fd_StuNo FROM Tb_Students WHERE rowid = "
+                         "(SELECT max(rowid) FROM Tb_Students)");
+      dialogs->MessageAnswers.push_back(mrYes);
+      const size_t errors = Errors().size();
+      ChooseByKeyboard({"bsStudents", "bbDeleteStudent"});
+      ASSERT_EQ(Errors().size(), errors + 1);
+      EXPECT_EQ(Errors().back(), "删除学生记录出错。\n“孙七”（学生编号 20240104）在列表读出之后已被删除，或已被修改得无法确认是同一个人，"
+                                 "没有删除任何记录；列表已按数据库重新读取。");
+      EXPECT_EQ(Rows("Tb_Students where Fd_StuNo IN (20240104, 20240202)") +
+                    Rows("Tb_UptoProcess where Fd_StuNo IN (20240104, 20240202)"),
+                2);
+    }
 
     ClickPage(1);
-    ASSERT_TRUE(dmGym->adqTeachers->Locate("Fd_LogID", "lz"));
-    colleague->Execute("DELETE FROM Tb_Teachers WHERE Fd_LogID = 'lz';"
-                       "INSERT INTO Tb_Teachers (Fd_LogID, Fd_Password, Fd_Name, Fd_Rights, Fd_Sex) VALUES"
-                       " ('wang', 'pw', '王老师', 0, '男');"
-                       "INSERT INTO Tb_TeacherTask (Fd_LogID, Fd_Classes) VALUES ('wang', '高一(2)班')");
-    dialogs->MessageAnswers.push_back(mrOk);
-    ChooseByKeyboard({"bsTeachers", "bbDelTeacher"});
-    EXPECT_EQ(Errors().size(), 2u);
-    EXPECT_EQ(Rows("Tb_Teachers where Fd_LogID = 'wang'") + Rows("Tb_TeacherTask where Fd_LogID = 'wang'"), 2);
+    for (const char* newcomer : {"('wang', '王老师', '男')", "('wang', '刘老师', '男')", "('lz', '林老师', '男')"}) {
+      SCOPED_TRACE(newcomer);
+      colleague->Execute("DELETE FROM Tb_Teachers WHERE Fd_LogID IN ('lz', 'wang');"
+                         "DELETE FROM Tb_TeacherTask WHERE Fd_LogID IN ('lz', 'wang');"
+                         "INSERT INTO Tb_Teachers (Fd_LogID, Fd_Password, Fd_Name, Fd_Rights, Fd_Sex) VALUES"
+                         " ('lz', 'pw', '刘老师', 0, '女')");
+      dmGym->adqTeachers->Refresh();
+      ASSERT_TRUE(dmGym->adqTeachers->Locate("Fd_LogID", "lz"));
+      colleague->Execute("DELETE FROM Tb_Teachers WHERE Fd_LogID = 'lz';"
+                         "INSERT INTO Tb_Teachers (Fd_LogID, Fd_Name, Fd_Sex) VALUES " + String(newcomer) + ";"
+                         "INSERT INTO Tb_TeacherTask (Fd_LogID, Fd_Classes) SELECT Fd_LogID, '高一(2)班' FROM Tb_Teachers"
+                         " WHERE rowid = (SELECT max(rowid) FROM Tb_Teachers)");
+      dialogs->MessageAnswers.push_back(mrOk);
+      const size_t errors = Errors().size();
+      ChooseByKeyboard({"bsTeachers", "bbDelTeacher"});
+      EXPECT_EQ(Errors().size(), errors + 1);
+      EXPECT_EQ(Rows("Tb_Teachers where Fd_LogID IN ('lz', 'wang')") + Rows("Tb_TeacherTask where Fd_LogID IN ('lz', 'wang')"), 2);
+    }
   });
 }
 

@@ -153,9 +153,9 @@ TEST_F(PartScoreTest, ASportSkillScoreForAStudentDeletedMeanwhileIsRefused) {
     Pump();
     DeleteStudentElsewhere(1001);
     TypeScore(dialog->cbbNumeric, "85");
-    EXPECT_EQ(Errors(), (std::vector<String>{"学生 1001 张一 已被其他老师删除，不能为他录入。"}));
+    EXPECT_EQ(Errors(), (std::vector<String>{"学生 1001 张一 在读出之后已被删除，或已被修改得无法确认是同一个学生，不能为他录入；学生列表已按数据库重新读取。"}));
     EXPECT_EQ(dialog->Pending().Count(), 0);
-    EXPECT_EQ(CurrentStudent(), 1001);
+    EXPECT_EQ(CurrentStudent(), 1002);
     ClickButton(dialog, "btnCancel");
   });
   EXPECT_EQ(ShowTechInput(), mrCancel);
@@ -312,7 +312,7 @@ TEST_F(PartScoreTest, ScoresOfStudentsChangedMeanwhileFollowTheirStudentsAndTheT
   EXPECT_EQ(Rows("select Fd_StuNo, Fd_TestPart, Fd_TermType, Fd_ProgNo, Fd_Grade, Fd_FenVal from Tb_ExamHistory"),
             (std::vector<TEntryRow>{{"1002", "0", "1", "DP101", "高一", "70"}}));
   EXPECT_EQ(MessageTexts(*Dialogs),
-            (std::vector<String>{"以下学生已被其他老师删除，为他们录入的内容没有保存，仍留在列表中，可以删除：\n1003 李三\n\n"
+            (std::vector<String>{"以下学生在录入之后已被删除，或已被修改得无法确认是同一个学生，为他们录入的内容没有保存，仍留在列表中，可以删除：\n1003 李三\n\n"
                                  "以下学生的编号在录入之后已被修改，录入的内容已按现在的编号保存：\n1001 张一：现在的学生编号是 1005\n\n"
                                  "以下学生已升入其他年级，为他们录入的原年级成绩已存入历史成绩：\n1002 王二：高一的成绩（现在高二(1)班）"}));
 }

@@ -487,7 +487,7 @@ TEST_F(ResultEntryTest, AResultOfAStudentDeletedMeanwhileStaysInTheListAndTheTea
   EXPECT_EQ(Rows("select Fd_StuNo, Fd_Grade from Tb_UptoProcess order by Fd_ProcID"),
             (std::vector<TEntryRow>{{"1005", "高一"}, {"1001", "高一"}}));
   EXPECT_EQ(MessageTexts(*Dialogs),
-            (std::vector<String>{"以下学生已被其他老师删除，为他们录入的内容没有保存，仍留在列表中，可以删除：\n1003 李三"}));
+            (std::vector<String>{"以下学生在录入之后已被删除，或已被修改得无法确认是同一个学生，为他们录入的内容没有保存，仍留在列表中，可以删除：\n1003 李三"}));
   EXPECT_EQ(StudentNumbers(), (std::vector<int>{1001, 1002, 1004}));
   EXPECT_TRUE(Errors().empty());
 }
@@ -510,52 +510,80 @@ TEST_F(ResultEntryTest, AResultLandsOnItsStudentWhateverNumberOrNameAColleagueGa
   EXPECT_TRUE(Errors().empty());
 }
 
-// The teacher renumbers 张一 in the student window while his long jump is pending: it is stored
-// under his new number, and the message says the number changed since it was typed, not who
-// changed it.
-TEST_F(ResultEntryTest, AResultLandsOnItsStudentRenumberedInTheStudentWindow) {
-  TfmUptoInput* window = OpenWithLongJumps({1001});
-  GoToStudent(1001);
-  TestClock().OnWait([&] {
-    Retype(fmEditStudent->DBEdit1, "1011");
-    for (const auto& [box, text] : {std::pair{fmEditStudent->edtYear, "2010"}, {fmEditStudent->edtMonth, "1"},
-                                    {fmEditStudent->edtDay, "2"}})
-      Retype(box, text);
-    Click(fmEditStudent->btnOk, {5, 5});
+// The teacher corrects 张一 in the student window while his long jump is pending: renumbers him, or
+// renumbers and renames him, in one save or in two. His own corrections are not a colleague's: the
+// result is stored for him under his new number, and the message says the number changed since it
+// was typed, not who changed it.
+TEST_F(ResultEntryTest, AResultLandsOnItsStudentCorrectedInTheStudentWindow) {
+  using TSave = std::vector<std::pair<const char*, const char*>>;  // box, text
+  const std::vector<TSave> cases[] = {
+      {{{"DBEdit1", "1011"}}},
+      {{{"DBEdit1", "1011"}, {"DBEdit2", "张壹"}}},
+      {{{"DBEdit1", "1011"}}, {{"DBEdit2", "张壹"}}},
+      {{{"DBEdit2", "张壹"}}, {{"DBEdit1", "1011"}}},
+  };
+  for (const std::vector<TSave>& saves : cases) {
+    SCOPED_TRACE(testing::Message() << saves.size() << " saves, " << saves[0].size() << " boxes first");
+    Db.Connection()->Execute("DELETE FROM Tb_UptoProcess; UPDATE Tb_Students SET Fd_StuNo = 1001, Fd_Name = '张一' WHERE Fd_StuNo = 1011");
+    OpenClass("高一(1)班");
+    Dialogs->Messages.clear();
+    TfmUptoInput* window = OpenWithLongJumps({1001});
+    GoToStudent(1001);
+    TestClock().OnWait([&] {
+      for (const TSave& save : saves) {
+        for (const auto& [box, text] : save) Retype(FindChild<TCustomEdit>(fmEditStudent, box), text);
+        for (const auto& [box, text] : {std::pair{fmEditStudent->edtYear, "2010"}, {fmEditStudent->edtMonth, "1"},
+                                        {fmEditStudent->edtDay, "2"}})
+          Retype(box, text);
+        Click(fmEditStudent->btnOk, {5, 5});
+        Pump();
+      }
+      fmEditStudent->Close();
+    });
+    ShowEditStudent();
     Pump();
-    fmEditStudent->Close();
-  });
-  ShowEditStudent();
-  Pump();
-  Click(FindChild<TButton>(window, "btnOk"), {5, 5});
-  Pump();
-  EXPECT_EQ(Rows("select Fd_StuNo from Tb_UptoProcess"), (std::vector<TEntryRow>{{"1011"}}));
-  EXPECT_EQ(MessageTexts(*Dialogs),
-            (std::vector<String>{"以下学生的编号在录入之后已被修改，录入的内容已按现在的编号保存：\n1001 张一：现在的学生编号是 1011"}));
+    Click(FindChild<TButton>(window, "btnOk"), {5, 5});
+    Pump();
+    EXPECT_EQ(Rows("select a.Fd_StuNo, b.Fd_Name from Tb_UptoProcess a join Tb_Students b on b.Fd_StuNo = a.Fd_StuNo"),
+              Rows("select Fd_StuNo, Fd_Name from Tb_Students where Fd_StuNo = 1011"));
+    EXPECT_EQ(MessageTexts(*Dialogs),
+              (std::vector<String>{"以下学生的编号在录入之后已被修改，录入的内容已按现在的编号保存：\n1001 张一：现在的学生编号是 1011"}));
+    EXPECT_EQ(fmUptoInput, nullptr);
+  }
   EXPECT_TRUE(Errors().empty());
 }
 
-// 周八 takes the row of 吴七, the student added last, whose long jump is pending: a colleague deleted
-// 吴七 and added 周八, in 吴七's class or in a class of a later grade. The result is stored for
-// nobody, neither under 周八's number nor in the history, and stays in the list.
+// 吴七, the student added last, has a long jump pending; a colleague deletes her and adds another
+// student, to whom SQLite gives her row: 周八 in her class or in a class of a later grade, another
+// 吴七 of a later grade or of her class born another day, or 周八 given her number. The result is
+// stored for nobody, neither under the newcomer's number nor in a history, and stays in the list;
+// a long jump typed for a newcomer of her class then is a line of its own beside hers.
 TEST_F(ResultEntryTest, AResultOfAStudentWhoseRowAnotherStudentTookStaysInTheList) {
-  for (const char* newcomersClass : {"高一(1)班", "高二(1)班"}) {
-    SCOPED_TRACE(newcomersClass);
+  for (const char* newcomer : {"(1007, '周八', '男', '高一(1)班', NULL)", "(1007, '周八', '男', '高二(1)班', NULL)",
+                               "(1007, '吴七', '女', '高二(1)班', NULL)",
+                               "(1007, '吴七', '女', '高一(1)班', '2010-03-04 00:00:00')",
+                               "(1006, '周八', '男', '高一(1)班', NULL)"}) {
+    SCOPED_TRACE(newcomer);
     Db.Connection()->Execute("DELETE FROM Tb_Students WHERE Fd_StuNo IN (1006, 1007);"
                              "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class) VALUES (1006, '吴七', '女', '高一(1)班')");
     OpenClass("高一(1)班");
     Dialogs->Messages.clear();
     TfmUptoInput* window = OpenWithLongJumps({1006});
     Db.Connection()->Execute("DELETE FROM Tb_Students WHERE Fd_StuNo = 1006;"
-                             "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class) VALUES (1007, '周八', '男', '" +
-                             String(newcomersClass) + "')");
+                             "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class, Fd_Birthday) VALUES " +
+                             String(newcomer));
     Click(FindChild<TButton>(window, "btnOk"), {5, 5});
     Pump();
     ASSERT_EQ(fmUptoInput, window);
     EXPECT_EQ(Entries(window->lvAchieve), (std::vector<TEntryRow>{{"1006", "U31", "2.20", "100"}}));
     EXPECT_TRUE(Rows("select * from Tb_UptoProcess union all select * from Tb_UptoHistory").empty());
-    EXPECT_EQ(MessageTexts(*Dialogs),
-              (std::vector<String>{"以下学生已被其他老师删除，为他们录入的内容没有保存，仍留在列表中，可以删除：\n1006 吴七"}));
+    EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{"以下学生在录入之后已被删除，或已被修改得无法确认是同一个学生，为他们录入的内容"
+                                                           "没有保存，仍留在列表中，可以删除：\n1006 吴七"}));
+    const String newcomersNumber = Rows("select Fd_StuNo from Tb_Students where rowid = (select max(rowid) from Tb_Students)")[0][0];
+    if (Module->adqStudents->Locate("Fd_StuNo", Variant(StrToInt(newcomersNumber)))) {
+      TypeIn(window->edtNumeric, "2.1");
+      EXPECT_EQ(window->Pending().Count(), 2);
+    }
     Dialogs->MessageAnswers = {mrNo};
     window->Close();
     Pump();
@@ -634,15 +662,16 @@ TEST_F(ResultEntryTest, AStudentWhoseGradeHasNoStandardsForTheItemIsToldSoAndTak
 }
 
 // A colleague deletes 张一 after the main window read its list: a result typed for him is refused,
-// naming him, and nothing is kept.
+// naming him, nothing is kept, and the list, read again, no longer offers him.
 TEST_F(ResultEntryTest, AResultTypedForAStudentDeletedMeanwhileIsRefused) {
   TfmUptoInput* window = OpenUpto();
   ChooseItem(window, "U31");
   DeleteStudentElsewhere(1001);
   TypeIn(window->edtNumeric, "2.2");
-  EXPECT_EQ(Errors(), (std::vector<String>{"学生 1001 张一 已被其他老师删除，不能为他录入。"}));
+  EXPECT_EQ(Errors(), (std::vector<String>{"学生 1001 张一 在读出之后已被删除，或已被修改得无法确认是同一个学生，不能为他录入；学生列表已按数据库重新读取。"}));
   EXPECT_EQ(window->Pending().Count(), 0);
-  EXPECT_EQ(CurrentStudent(), 1001);
+  EXPECT_EQ(CurrentStudent(), 1002);
+  EXPECT_EQ(StudentNumbers(), (std::vector<int>{1002, 1003, 1004, 1005}));
 }
 
 // A colleague gives 李三 (1003) the number 1013 while his long jump is pending: it is stored under

@@ -417,10 +417,11 @@ TEST_F(StudentsTest, ASaveRefusedLeavesTheExemptionAsTheFileHasIt) {
   EXPECT_EQ(Value("SELECT Fd_InSchool FROM Tb_Students WHERE Fd_StuNo = 1002"), "2026年8月");
 }
 
-// 孙七 (1004), the student added last, is shown; a colleague deletes him and adds 周八 (1005) of another
-// class, to whom SQLite gives 孙七's row. What the teacher saves for 孙七, an entry date or an
-// exemption with its reason, lands on nobody: nothing is stored, the teacher reads that the record
-// was changed or deleted meanwhile, and the window keeps what was typed.
+// 孙七 (1004), the student added last, is shown; a colleague deletes him and adds another student, to
+// whom SQLite gives 孙七's row: 周八 of another class, another 孙七 of another grade, or 赵芳, given
+// his number. What the teacher saves for 孙七, an entry date or an exemption with its reason, lands
+// on nobody: nothing is stored, the teacher reads that the record was changed or deleted meanwhile,
+// and the window keeps what was typed.
 TEST_F(StudentsTest, ASaveForAStudentWhoseRowAnotherStudentTookStoresNothing) {
   struct Case {
     const char* What;
@@ -437,7 +438,12 @@ TEST_F(StudentsTest, ASaveForAStudentWhoseRowAnotherStudentTookStoresNothing) {
        },
        "2026年9月"},
   };
+  const std::vector<String> newcomers[] = {{"1005", "周八", "男", "高二(1)", "NULL"},
+                                           {"1005", "孙七", "男", "高二(1)", "'2009-05-06 00:00:00'"},
+                                           {"1004", "赵芳", "女", "高一(1)", "'2010-01-02 00:00:00'"}};
   for (const Case& c : cases) {
+   for (const std::vector<String>& newcomer : newcomers) {
+    SCOPED_TRACE(testing::Message() << c.What << " / " << newcomer[1]);
     Db.Connection()->Execute("DELETE FROM Tb_Students WHERE Fd_StuNo IN (1004, 1005);"
                              "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class, Fd_InSchool, Fd_Birthday) VALUES"
                              " (1004, '孙七', '男', '高一(1)', '2026年9月', '2010-01-02 00:00:00')");
@@ -446,20 +452,21 @@ TEST_F(StudentsTest, ASaveForAStudentWhoseRowAnotherStudentTookStoresNothing) {
     MessageBoxes().Shown.clear();
     RunModal(ShowEditStudent, {[&] {
       Db.Connection()->Execute("DELETE FROM Tb_Students WHERE Fd_StuNo = 1004;"
-                               "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class, Fd_InSchool) VALUES"
-                               " (1005, '周八', '男', '高二(1)', '2026年9月')");
+                               "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class, Fd_InSchool, Fd_Birthday) VALUES (" +
+                               newcomer[0] + ", '" + newcomer[1] + "', '" + newcomer[2] + "', '" + newcomer[3] + "', '2026年9月', " +
+                               newcomer[4] + ")");
       c.Type();
       ClickNamed(fmEditStudent, "btnOk");
-      EXPECT_EQ(Errors(), std::vector<String>{RecordChangedText}) << c.What;
-      EXPECT_EQ(Child<TDBEdit>(fmEditStudent, "DBEdit2")->Text(), "孙七") << c.What;
-      EXPECT_EQ(Child<TDBEdit>(fmEditStudent, "DBEdit3")->Text(), c.Typed) << c.What;
-      EXPECT_EQ(fmEditStudent->btnClose->Caption(), "取消") << c.What;
+      EXPECT_EQ(Errors(), std::vector<String>{RecordChangedText});
+      EXPECT_EQ(Child<TDBEdit>(fmEditStudent, "DBEdit2")->Text(), "孙七");
+      EXPECT_EQ(Child<TDBEdit>(fmEditStudent, "DBEdit3")->Text(), c.Typed);
+      EXPECT_EQ(fmEditStudent->btnClose->Caption(), "取消");
       fmEditStudent->Close();
     }});
     EXPECT_EQ(Rows("SELECT Fd_StuNo, Fd_Name, Fd_InSchool, Fd_FreeSign FROM Tb_Students WHERE Fd_StuNo BETWEEN 1004 AND 1999"),
-              (std::vector<std::vector<String>>{{"1005", "周八", "2026年9月", "False"}}))
-        << c.What;
-    EXPECT_EQ(Value("SELECT count(*) FROM Tb_FreeStudent WHERE Fd_StuNo >= 1004"), "0") << c.What;
+              (std::vector<std::vector<String>>{{newcomer[0], newcomer[1], "2026年9月", "False"}}));
+    EXPECT_EQ(Value("SELECT count(*) FROM Tb_FreeStudent WHERE Fd_StuNo >= 1004"), "0");
+   }
   }
 }
 

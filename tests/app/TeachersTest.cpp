@@ -267,26 +267,36 @@ TEST_F(TeachersTest, TheRightsDialogSetsTheRightsAndShowsNothingOnAnEmptyPage) {
   EXPECT_TRUE(Errors().empty());
 }
 
-// 李老师, the teacher added last, is shown; a colleague deletes him and adds 王老师, to whom SQLite
-// gives 李老师's row. Making 李老师 an administrator gives nobody the rights: the teacher reads that
-// the record was changed or deleted meanwhile, and the dialog keeps the choice.
+// 李老师, the teacher added last, is shown; a colleague deletes him and adds another teacher, to whom
+// SQLite gives 李老师's row: 王老师, another 李老师 (a woman, with a phone), or 林老师, a woman given his log-in
+// name. Making 李老师 an administrator gives nobody the rights: the teacher reads that the record was
+// changed or deleted meanwhile, and the dialog keeps the choice.
 TEST_F(TeachersTest, RightsForATeacherWhoseRowAnotherTeacherTookGoToNobody) {
-  GoToTeacher("li");
-  Db.Connection()->Execute("DELETE FROM Tb_Teachers WHERE Fd_LogID = 'li';"
-                           "INSERT INTO Tb_Teachers (Fd_LogID, Fd_Password, Fd_Name, Fd_Rights, Fd_Sex) VALUES"
-                           " ('wang', 'pw', '王老师', 0, '男')");
-  RunModal(ShowSetTeacherRights, {[&] {
-    fmSetTeacherRights->cbbPartner->SetFocus();
-    Pump();
-    PressKey(VK_DOWN);
-    PressKey(VK_RETURN);
-    Pump();
-    EXPECT_EQ(Errors(), std::vector<String>{RecordChangedText});
-    EXPECT_EQ(fmSetTeacherRights->cbbPartner->Text(), "教研室主任");
-    PressKey(VK_ESCAPE);
-  }});
-  EXPECT_EQ(Rows("SELECT Fd_LogID, Fd_Rights FROM Tb_Teachers WHERE Fd_Rights = 1 ORDER BY Fd_LogID"),
-            (std::vector<std::vector<String>>{{"admin", "1"}}));
+  for (const char* newcomer : {"('wang', 'pw', '王老师', 0, '男', NULL)", "('wang', 'pw', '李老师', 0, '女', '13900000009')",
+                               "('li', 'pw', '林老师', 0, '女', NULL)"}) {
+    SCOPED_TRACE(newcomer);
+    Db.Connection()->Execute("DELETE FROM Tb_Teachers WHERE Fd_LogID IN ('li', 'wang');"
+                             "INSERT INTO Tb_Teachers (Fd_LogID, Fd_Password, Fd_Name, Fd_Rights, Fd_Sex) VALUES"
+                             " ('li', 'pw', '李老师', 0, '男')");
+    Module->adqTeachers->Refresh();
+    GoToTeacher("li");
+    Db.Connection()->Execute("DELETE FROM Tb_Teachers WHERE Fd_LogID = 'li';"
+                             "INSERT INTO Tb_Teachers (Fd_LogID, Fd_Password, Fd_Name, Fd_Rights, Fd_Sex, Fd_Phone) VALUES " +
+                             String(newcomer));
+    RunModal(ShowSetTeacherRights, {[&] {
+      fmSetTeacherRights->cbbPartner->SetFocus();
+      Pump();
+      PressKey(VK_DOWN);
+      PressKey(VK_RETURN);
+      Pump();
+      EXPECT_EQ(Errors(), std::vector<String>{RecordChangedText});
+      EXPECT_EQ(fmSetTeacherRights->cbbPartner->Text(), "教研室主任");
+      PressKey(VK_ESCAPE);
+    }});
+    EXPECT_EQ(Rows("SELECT Fd_LogID, Fd_Rights FROM Tb_Teachers WHERE Fd_Rights = 1 ORDER BY Fd_LogID"),
+              (std::vector<std::vector<String>>{{"admin", "1"}}));
+    MessageBoxes().Shown.clear();
+  }
 }
 
 // The main window's teacher deletion: a teacher added later under the same log-in name does not

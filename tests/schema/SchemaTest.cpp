@@ -202,8 +202,8 @@ std::vector<String> ProgramStatements() {
   for (const char* table : RenumberedStudentTables) statements.push_back(RenumberStudentRowsSql(table));
   for (const char* table : StudentTables) statements.push_back(DeleteStudentRowsSql(table));
   for (const char* table : TeacherTables) statements.push_back(DeleteTeacherRowsSql(table));
-  statements.push_back(ListedRowSql("Tb_Students", "Fd_StuNo"));
-  statements.push_back(ListedRowSql("Tb_Teachers", "Fd_LogID"));
+  statements.push_back(ListedRowSql("Tb_Students"));
+  statements.push_back(ListedRowSql("Tb_Teachers"));
   return statements;
 }
 
