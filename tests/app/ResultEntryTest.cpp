@@ -510,6 +510,24 @@ TEST_F(ResultEntryTest, AResultLandsOnItsStudentWhateverNumberOrNameAColleagueGa
   EXPECT_TRUE(Errors().empty());
 }
 
+// Another program rebuilds the students' table while long jumps of three students are pending: it
+// copies the rows out and puts them back in another order, so that each row id now names another
+// student. Each result still lands on its own student, found by his number as read, and nobody is
+// told of a deletion.
+TEST_F(ResultEntryTest, AResultLandsOnItsStudentAfterAnotherProgramRebuiltTheTable) {
+  TfmUptoInput* window = OpenWithLongJumps({1001, 1003, 1005});
+  Db.Connection()->Execute("CREATE TEMP TABLE Copied AS SELECT * FROM Tb_Students ORDER BY Fd_StuNo DESC;"
+                           "DELETE FROM Tb_Students; INSERT INTO Tb_Students SELECT * FROM Copied; DROP TABLE Copied");
+  Click(FindChild<TButton>(window, "btnOk"), {5, 5});
+  Pump();
+  EXPECT_EQ(fmUptoInput, nullptr);
+  EXPECT_EQ(Rows("select a.Fd_StuNo, b.Fd_Name from Tb_UptoProcess a join Tb_Students b on b.Fd_StuNo = a.Fd_StuNo"
+                 " order by a.Fd_StuNo"),
+            (std::vector<TEntryRow>{{"1001", "张一"}, {"1003", "李三"}, {"1005", "钱五"}}));
+  EXPECT_TRUE(MessageTexts(*Dialogs).empty());
+  EXPECT_TRUE(Errors().empty());
+}
+
 // The teacher corrects 张一 in the student window while his long jump is pending: renumbers him, or
 // renumbers and renames him, in one save or in two. His own corrections are not a colleague's: the
 // result is stored for him under his new number, and the message says the number changed since it
