@@ -39,6 +39,8 @@ class TADOCursor {
   void Finish() { sqlite3_reset(FQuery.get()); }
 
   bool Writable() const { return FTable != nullptr; }
+  // Why the rows cannot be written, as the sentence that refuses a change; empty when they can.
+  const String& ReadOnlyCause() const { return FReadOnlyCause; }
   // Each row read is named by its row id in the update table, which no change of its values
   // moves: the writes find it by that, never by values a teacher may have corrected meanwhile.
   bool NamesRows() const { return FRowIdField >= 0 || FRowIdColumn >= 0; }
@@ -74,7 +76,7 @@ class TADOCursor {
   void ChooseUpdateTable(const String& UpdateTable);
   void ChooseIdentities(const std::vector<String>& NamingColumns);
   void BindParameters(sqlite3_stmt* Statement);
-  void RequireTable(const char* Refusal) const;
+  void RequireTable() const;
   void RequireRow(sqlite3_int64 RowId) const;
   void ChooseRowIds(int ColumnCount);
   int TableField(const String& Column) const;
@@ -102,6 +104,7 @@ class TADOCursor {
   std::vector<TCursorColumn> FColumns;
   std::vector<TFieldType> FTypes;  // the columns' types, apart: each row read goes through them
   const TTableInfo* FTable = nullptr;
+  String FReadOnlyCause;
   std::vector<int> FTableFields;  // fields that are columns of the update table
   String FTableColumns;           // their columns, quoted, separated by commas
   std::vector<TFieldType> FTableTypes;

@@ -208,6 +208,7 @@ class TCustomADODataSet : public TDataSet {
   bool SameRecord(const TRowValues& Read, const TRowValues& Now) const override;
   void RecordWritten(const TRecordUndo& Undo) override;
   bool CachesUpdates() const override { return FLockType == ltBatchOptimistic; }
+  String ReadOnlyRefusal() const override;
 
  private:
   friend class TADOConnection;

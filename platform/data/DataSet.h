@@ -164,7 +164,8 @@ class TDataSet : public TComponent {
   void Edit();
   void Post();
   void Cancel();
-  // Deleting while inserting cancels the insert.
+  // Deleting while inserting cancels the insert. Edit, Insert and Delete of a data set that cannot
+  // be modified are refused with ReadOnlyRefusal.
   void Delete();
   void AppendRecord(const std::vector<Variant>& Values);
   virtual bool CanModify() const;
@@ -243,6 +244,8 @@ class TDataSet : public TComponent {
   uint64_t TakeBack(const TRecordUndo& Undo);
   // Posts are kept as pending changes (Status) instead of being written at once.
   virtual bool CachesUpdates() const { return false; }
+  // What Edit, Insert and Delete say when CanModify says no: why these records cannot be changed.
+  virtual String ReadOnlyRefusal() const;
 
   // For back ends: a record read from the store, appended unchanged.
   TRecordData& AddRecord(TRowValues Values, int64_t RowId = 0);

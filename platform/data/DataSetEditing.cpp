@@ -7,8 +7,10 @@
 
 bool TDataSet::CanModify() const { return true; }
 
+String TDataSet::ReadOnlyRefusal() const { return "不能修改只读数据集“" + Name() + "”。"; }
+
 void TDataSet::CheckCanModify() const {
-  if (!CanModify()) throw EDatabaseError("不能修改只读数据集“" + Name() + "”。");
+  if (!CanModify()) throw EDatabaseError(ReadOnlyRefusal());
 }
 
 void TDataSet::CheckOperation(const std::function<void()>& Operation, const TDataSetErrorEvent& OnError) {
@@ -191,6 +193,7 @@ void TDataSet::Delete() {
     return;
   }
   if (FBufRows == 0) throw EDatabaseError("不能对空数据集“" + Name() + "”执行此操作。");
+  CheckCanModify();
   EnsureComplete();  // the record after the deleted one takes its place
   DataEvent(deCheckBrowseMode, 0);
   Fire(BeforeDelete, this);
