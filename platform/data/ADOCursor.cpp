@@ -131,15 +131,22 @@ int TADOCursor::TableField(const String& Column) const {
   return -1;
 }
 
+// Without a table to write, the rows are read-only, and FReadOnlyCause says why.
 void TADOCursor::ChooseUpdateTable(const String& UpdateTable) {
   String table = UpdateTable;
   if (table.empty()) {
     for (const TCursorColumn& column : FColumns) {
       if (column.Table.empty()) continue;
-      if (!table.empty() && !AnsiSameText(table, column.Table)) return;  // several tables: read-only
+      if (!table.empty() && !AnsiSameText(table, column.Table)) {
+        FReadOnlyCause = "这些记录来自多个表，只能查看，不能更改。";
+        return;
+      }
       table = column.Table;
     }
-    if (table.empty()) return;
+    if (table.empty()) {
+      FReadOnlyCause = "这些记录是计算出来的，不是表中的行，只能查看，不能更改。";
+      return;
+    }
   }
   FTable = &FDb.Table(table);
   if (FTable->IsView) throw EDatabaseError("更新表“" + table + "”是视图，不能写入。");
@@ -155,6 +162,7 @@ void TADOCursor::ChooseUpdateTable(const String& UpdateTable) {
   }
   // Rows without a row id are found by their key alone: without it among the fields, none can be.
   if (!FTable->HasRowId() && FKeyFields.empty()) {
+    FReadOnlyCause = "读取这些记录时没有包括表“" + FTable->Name + "”的主键，程序无法确定它们是表中的哪一行，只能查看，不能更改。";
     FTable = nullptr;
     FTableFields.clear();
   }
@@ -227,8 +235,8 @@ bool TADOCursor::Next(TRowValues& Row, sqlite3_int64& RowId) {
   return true;
 }
 
-void TADOCursor::RequireTable(const char* Refusal) const {
-  if (!FTable) throw EDatabaseError(Refusal);
+void TADOCursor::RequireTable() const {
+  if (!FTable) throw EDatabaseError(FReadOnlyCause);
 }
 
 // Where rows are named, a record read without a row id has no row in the update table: it is the
@@ -269,7 +277,7 @@ TRowPlace TADOCursor::PlaceOf(sqlite3_int64 RowId, const TRowValues& Values) con
 }
 
 sqlite3_int64 TADOCursor::Insert(TRowValues& Values, const std::vector<bool>& Assigned) {
-  RequireTable("这些记录来自多个表，不能写入。");
+  RequireTable();
   String names, marks;
   std::vector<Variant> arguments;
   for (int field : FTableFields) {
@@ -342,7 +350,7 @@ std::vector<int> TADOCursor::ChangedFields(const TRowValues& OldValues, const TR
 
 sqlite3_int64 TADOCursor::Update(sqlite3_int64 RowId, const TRowValues& OldValues, TRowValues& Values,
                                  const std::vector<int>& Changed) {
-  RequireTable("这些记录来自多个表，不能写入。");
+  RequireTable();
   if (Changed.empty()) return RowId;
   RequireRow(RowId);
   // A row named by its row id is the record's whatever a colleague corrected in it, its key
@@ -374,7 +382,7 @@ sqlite3_int64 TADOCursor::Update(sqlite3_int64 RowId, const TRowValues& OldValue
 }
 
 void TADOCursor::Delete(sqlite3_int64 RowId, const TRowValues& OldValues) {
-  RequireTable("这些记录来自多个表，不能删除。");
+  RequireTable();
   RequireRow(RowId);
   const TRowPlace place = RowAsRead(RowId, OldValues, FTableFields, RecordChangedDeleteText);
   sqlite3_stmt* statement = FDb.Cached("DELETE FROM " + QuoteName(FTable->Name) + FWhereRow);

@@ -41,6 +41,8 @@ class TADOCursor {
   void Finish() { sqlite3_reset(FQuery.get()); }
 
   bool Writable() const { return FTable != nullptr; }
+  // Why the rows cannot be written, as the sentence that refuses a change; empty when they can.
+  const String& ReadOnlyCause() const { return FReadOnlyCause; }
   // Each row read is named by its row id in the update table, which no change of its values
   // moves: the writes find it by that, never by values a teacher may have corrected meanwhile.
   bool NamesRows() const { return FRowIdField >= 0 || FRowIdColumn >= 0; }
@@ -77,7 +79,7 @@ class TADOCursor {
   // Values of the fields as the update table's columns, in its order; Empty for a column not read.
   TRowValues AsColumns(const TRowValues& Values) const;
   void BindParameters(sqlite3_stmt* Statement);
-  void RequireTable(const char* Refusal) const;
+  void RequireTable() const;
   void RequireRow(sqlite3_int64 RowId) const;
   void ChooseRowIds(int ColumnCount);
   int TableField(const String& Column) const;
@@ -106,6 +108,7 @@ class TADOCursor {
   std::vector<TCursorColumn> FColumns;
   std::vector<TFieldType> FTypes;  // the columns' types, apart: each row read goes through them
   const TTableInfo* FTable = nullptr;
+  String FReadOnlyCause;
   std::vector<int> FTableFields;  // fields that are columns of the update table
   String FTableColumns;           // their columns, quoted, separated by commas
   std::vector<TFieldType> FTableTypes;

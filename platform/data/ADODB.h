@@ -219,6 +219,7 @@ class TCustomADODataSet : public TDataSet {
   bool AnyRowIsTheRecord() const override;
   void RecordWritten(const TRecordUndo& Undo) override;
   bool CachesUpdates() const override { return FLockType == ltBatchOptimistic; }
+  String ReadOnlyRefusal() const override;
 
  private:
   friend class TADOConnection;

@@ -47,6 +47,11 @@ bool TCustomADODataSet::CanModify() const {
   return FLockType != ltReadOnly && (!Active() || (FCursor && FCursor->Writable()));
 }
 
+// Rows that cannot be written say why, whatever else makes the data set read-only.
+String TCustomADODataSet::ReadOnlyRefusal() const {
+  return FCursor && !FCursor->Writable() ? FCursor->ReadOnlyCause() : TDataSet::ReadOnlyRefusal();
+}
+
 // Open reads the first row only: appending to a large table need not read it, and whatever
 // needs the other rows reads them all (ReadRows).
 void TCustomADODataSet::InternalOpen() {

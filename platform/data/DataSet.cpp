@@ -187,7 +187,7 @@ Variant TDataSet::GetFieldValue(const TField* Field) const {
 Variant TDataSet::GetOldFieldValue(const TField* Field) const {
   if (FState == dsInsert || !Active() || FBufRows == 0 || Field->FieldNo() <= 0) return Variant::Null();
   const TRecordData* record = IsEditing() ? FEditRecord : BufferRecord(FActiveRecord);
-  return record->Values[size_t(Field->FieldNo() - 1)];
+  return record->Stored()[size_t(Field->FieldNo() - 1)];
 }
 
 std::vector<TField*> TDataSet::FieldList(const String& Names) const {

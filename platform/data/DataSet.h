@@ -18,11 +18,12 @@ class TFilterExpression;
 
 // One record of the store. Values are what fields read; Stored() are the values as they stand in
 // the back end's store, as they were read: a write compares the row with them. They differ only
-// while a batch holds a change of the record, whose values read OldValues then keeps; it is empty
-// otherwise, and apart, so that a store of many records read only stays small. RowId is the row of
-// the back end's store the record was read from or written to, which no change of its values
-// moves; 0 when the back end finds its rows by their values (a changed key by its old value). The
-// Id names the record in bookmarks for as long as it exists.
+// while a change of the record is pending (Status), in a batch or kept from a save taken back
+// (TDataSet::TakeBack), whose values read OldValues then keeps; it is empty otherwise, and apart,
+// so that a store of many records read only stays small. RowId is the row of the back end's store
+// the record was read from or written to, which no change of its values moves; 0 when the back end
+// finds its rows by their values (a changed key by its old value). The Id names the record in
+// bookmarks for as long as it exists.
 struct TRecordData {
   std::vector<Variant> Values;
   std::unique_ptr<std::vector<Variant>> OldValues;
@@ -84,7 +85,7 @@ struct TRecordUndo {
   enum TKind { ukUpdated, ukInserted, ukDeleted };
   TKind Kind = ukUpdated;
   uint64_t Id = 0;        // the record updated, inserted or deleted
-  TRowValues Values;      // the values before an update, or of the deleted record
+  TRowValues Values;      // the values as read before an update, or of the deleted record
   int64_t RowId = 0;      // the row before an update, or of the deleted record
   size_t OrderIndex = 0;  // where the deleted record stood in store order
   uint64_t Generation = 0;
@@ -164,14 +165,15 @@ class TDataSet : public TComponent {
   void Edit();
   void Post();
   void Cancel();
-  // Deleting while inserting cancels the insert.
+  // Deleting while inserting cancels the insert. Edit, Insert and Delete of a data set that cannot
+  // be modified are refused with ReadOnlyRefusal.
   void Delete();
   void AppendRecord(const std::vector<Variant>& Values);
   virtual bool CanModify() const;
   bool Modified() const { return FModified; }
   // In insert state: the new record goes after the last one (Append, or Insert into no records).
   bool Appending() const { return FState == dsInsert && FInsertPos >= int(FView.size()); }
-  // The pending change of the current record in a batch.
+  // The pending change of the current record: in a batch, or kept from a save taken back (TakeBack).
   TUpdateStatus UpdateStatus() const;
   // The back end's row of the current record (TRecordData::RowId): what a write elsewhere names
   // the record by, whatever a teacher corrects in it; 0 without a current record or a row id.
@@ -241,12 +243,17 @@ class TDataSet : public TComponent {
   virtual void RecordWritten(const TRecordUndo& Undo) { (void)Undo; }
   // The store takes back a write (RecordWritten) that the back end undid, and the links show it;
   // nothing when the records were read anew since. The answer is the Id of the record afterwards:
-  // a deleted record comes back under a new one. An update undone is as a post refused: when its
-  // record is current and nothing is being edited, the data set edits it again with the values it
-  // was posted with, so that the boxes bound to it show what was typed and a later Post stores it.
+  // a deleted record comes back under a new one. An update undone is as a post refused, what was
+  // typed kept: when its record is current and nothing is being edited, the data set edits it again
+  // with the values it was posted with, so that the boxes bound to it show what was typed and a
+  // later Post stores it; any other record shows those values as a change pending against the
+  // values as read (UpdateStatus usModified), which a Refresh keeps and the record's next Post
+  // writes, compared with the row as read.
   uint64_t TakeBack(const TRecordUndo& Undo);
   // Posts are kept as pending changes (Status) instead of being written at once.
   virtual bool CachesUpdates() const { return false; }
+  // What Edit, Insert and Delete say when CanModify says no: why these records cannot be changed.
+  virtual String ReadOnlyRefusal() const;
 
   // For back ends: a record read from the store, appended unchanged.
   TRecordData& AddRecord(TRowValues Values, int64_t RowId = 0);
@@ -307,6 +314,8 @@ class TDataSet : public TComponent {
   void BeginInsert(bool Appending);
   // Edits the current record with Values in place of its own, as typed.
   void EditWith(const TRowValues& Values);
+  // Keeps in Record the typing of an update taken back (TakeBack) as a pending change.
+  void KeepTyped(TRecordData& Record, const TRecordUndo& Undo);
   void WriteRecord();
   TRecordData& StoreInsertedRecord(std::unique_ptr<TRecordData> Record);
   void RemoveRecord(TRecordData* Record);

@@ -7,8 +7,10 @@
 
 bool TDataSet::CanModify() const { return true; }
 
+String TDataSet::ReadOnlyRefusal() const { return "不能修改只读数据集“" + Name() + "”。"; }
+
 void TDataSet::CheckCanModify() const {
-  if (!CanModify()) throw EDatabaseError("不能修改只读数据集“" + Name() + "”。");
+  if (!CanModify()) throw EDatabaseError(ReadOnlyRefusal());
 }
 
 void TDataSet::CheckOperation(const std::function<void()>& Operation, const TDataSetErrorEvent& OnError) {
@@ -126,7 +128,7 @@ void TDataSet::WriteRecord() {
   TRecordData& record = inserting ? *FNewRecord : *FEditRecord;
   TRecordUndo undo{inserting ? TRecordUndo::ukInserted : TRecordUndo::ukUpdated, 0, {}, record.RowId, 0, FStoreGeneration, {}};
   if (!inserting && !CachesUpdates()) {
-    undo.Values = record.Values;
+    undo.Values = record.Stored();
     undo.Typed = FEditValues;
   }
   TPostRequest request{record, FEditValues, FAssigned, inserting};
@@ -134,7 +136,12 @@ void TDataSet::WriteRecord() {
   if (CachesUpdates() && record.Status == usUnmodified && !inserting)
     record.OldValues = std::make_unique<std::vector<Variant>>(std::move(record.Values));
   record.Values = FEditValues;
-  if (CachesUpdates() && record.Status != usInserted) record.Status = inserting ? usInserted : usModified;
+  if (!CachesUpdates()) {
+    record.OldValues.reset();  // a typing kept from a save taken back is stored now
+    record.Status = usUnmodified;
+  } else if (record.Status != usInserted) {
+    record.Status = inserting ? usInserted : usModified;
+  }
   const int row = FActiveRecord;
   TRecordData* posted = inserting ? &StoreInsertedRecord(std::move(FNewRecord)) : &record;
   ClearEditBuffers();
@@ -191,6 +198,7 @@ void TDataSet::Delete() {
     return;
   }
   if (FBufRows == 0) throw EDatabaseError("不能对空数据集“" + Name() + "”执行此操作。");
+  CheckCanModify();
   EnsureComplete();  // the record after the deleted one takes its place
   DataEvent(deCheckBrowseMode, 0);
   Fire(BeforeDelete, this);
@@ -200,7 +208,7 @@ void TDataSet::Delete() {
   const int pos = record->Pos;
   const int row = FActiveRecord;
   ClearEditBuffers();
-  TRecordUndo undo{TRecordUndo::ukDeleted, record->Id, record->Values, record->RowId, 0, FStoreGeneration, {}};
+  TRecordUndo undo{TRecordUndo::ukDeleted, record->Id, record->Stored(), record->RowId, 0, FStoreGeneration, {}};
   if (!CachesUpdates()) undo.OrderIndex = size_t(std::find(FOrder.begin(), FOrder.end(), record) - FOrder.begin());
   RemoveRecord(record);
   PlaceBuffer(pos, row);
@@ -217,9 +225,12 @@ uint64_t TDataSet::TakeBack(const TRecordUndo& Undo) {
   TRecordData* record = Undo.Kind == TRecordUndo::ukDeleted ? nullptr : FRecords.Find(Undo.Id);
   bool typeAgain = false;
   if (Undo.Kind == TRecordUndo::ukUpdated && record) {
-    record->Values = Undo.Values;  // an edit begun since keeps what was typed
     record->RowId = Undo.RowId;
     typeAgain = !Undo.Typed.empty() && FState == dsBrowse && record == CurrentRecord();
+    if (Undo.Typed.empty() || typeAgain || record == FEditRecord)
+      record->Values = Undo.Values;  // an edit begun since keeps what was typed
+    else
+      KeepTyped(*record, Undo);
   } else if (Undo.Kind == TRecordUndo::ukInserted && record) {
     if (record == FEditRecord) {
       ClearEditBuffers();
@@ -242,6 +253,19 @@ uint64_t TDataSet::TakeBack(const TRecordUndo& Undo) {
   Resync();
   if (typeAgain) EditWith(Undo.Typed);
   return id;
+}
+
+// The record shows what was typed, a change pending against the values as read, which its next
+// post writes. A later write of it, taken back first, left the later typing: only what was read
+// before goes back.
+void TDataSet::KeepTyped(TRecordData& Record, const TRecordUndo& Undo) {
+  if (Record.OldValues) {
+    *Record.OldValues = Undo.Values;
+    return;
+  }
+  Record.OldValues = std::make_unique<std::vector<Variant>>(Undo.Values);
+  Record.Values = Undo.Typed;
+  Record.Status = usModified;
 }
 
 void TDataSet::EditWith(const TRowValues& Values) {

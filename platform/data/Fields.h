@@ -161,7 +161,7 @@ class TField : public TComponent {
   bool IsNull() const;
   Variant Value() const;
   void SetValue(const Variant& Value);
-  // The value before the pending edit (the stored one).
+  // The value as read, before the pending edit and any pending change (the stored one).
   Variant OldValue() const;
   String AsString() const;
   void SetAsString(const String& Value);

@@ -576,7 +576,7 @@ TEST_F(ADOSharedFileTest, ARolledBackTransactionTakesItsWritesBackFromTheRecords
   });
   EXPECT_EQ(students->RecordCount(), 2);
   students->First();
-  EXPECT_EQ(students->FieldByName("Fd_InSchool")->AsString(), "2026年9月");
+  EXPECT_EQ(students->FieldByName("Fd_InSchool")->AsString(), "2025年9月");  // kept, to be saved again
   students->Edit();
   students->FieldByName("Fd_InSchool")->SetAsString("2025年10月");
   students->Post();
@@ -679,6 +679,103 @@ TEST_F(ADOSharedFileTest, ASaveIsTypedAgainOnlyAfterTheFileTookItBack) {
   EXPECT_FALSE(Db.Connection()->InTransaction());
   EXPECT_EQ(ErrorOf([&] { Colleague->Execute("update Tb_Students set Fd_Sex = '女'"); }), "<no error>");
   EXPECT_EQ(Stored("select group_concat(Fd_InSchool || Fd_Sex) from Tb_Students"), "2026年9月女,2026年9月女");
+}
+
+// Every record a save taken back wrote keeps what was typed, not the current one alone: it shows
+// the typing, and its next save stores it, compared with the row as read, so that a colleague's
+// change of another field is kept and one of the same field refuses the save. In either order of
+// the posts, with the records scrolled away, read again before the retry, and over two data sets.
+TEST_F(ADOSharedFileTest, ASaveTakenBackKeepsTheTypingOfEveryRecordItWrote) {
+  Db.Connection()->Execute("insert into Tb_Students (Fd_StuNo, Fd_Name, Fd_InSchool) values (1003, '王三', '2026年9月');"
+                           "insert into Tb_Teachers (Fd_LogID, Fd_Name, Fd_Phone) values ('li', '李老师', '1'), ('wang', '王老师', '2')");
+  const auto typed = [](int StuNo) { return "2025年" + std::to_string(StuNo % 10) + "月"; };
+  const auto type = [&](TDataSet& Rows, const char* Key, const Variant& Value, const char* Field, const String& Text) {
+    ASSERT_TRUE(Rows.Locate(Key, Value));
+    Rows.Edit();
+    Rows.FieldByName(Field)->SetAsString(Text);
+    Rows.Post();
+  };
+  const auto failing = [&](const std::function<void()>& Work) {
+    EXPECT_THROW(Db.Connection()->RunInTransaction([&] {
+      Work();
+      throw EDatabaseError("失败");
+    }),
+                 EDatabaseError);
+  };
+  struct Case {
+    const char* What;
+    std::vector<int> Posted;
+    bool ScrollAway;  // to a record the work did not write
+    bool Refresh;
+    bool RetryTakenBack;  // the first retry taken back too
+  };
+  const Case cases[] = {
+      {"the later posted current", {1001, 1002}, false, false, false},
+      {"the other order", {1002, 1001}, false, false, false},
+      {"scrolled away", {1001, 1002}, true, false, false},
+      {"read again before the retry", {1001, 1002}, true, true, false},
+      {"a retry taken back", {1001, 1002}, true, false, true},
+  };
+  const auto retry = [&](TDataSet& Rows, int StuNo) {
+    ASSERT_TRUE(Rows.Locate("Fd_StuNo", Variant(StuNo)));
+    EXPECT_EQ(Rows.FieldByName("Fd_InSchool")->AsString(), typed(StuNo));
+    Rows.Edit();
+    Rows.Post();
+  };
+  const String stored = "select group_concat(Fd_StuNo || Fd_InSchool || ifnull(Fd_Birthday, '-')) from Tb_Students";
+  for (const Case& c : cases) {
+    auto students = Query("select * from Tb_Students order by Fd_StuNo");
+    failing([&] {
+      for (int no : c.Posted) type(*students, "Fd_StuNo", no, "Fd_InSchool", typed(no));
+      if (c.ScrollAway) students->Last();
+    });
+    Colleague->Execute("update Tb_Students set Fd_Birthday = '2010-08-08 00:00:00' where Fd_StuNo = 1001");
+    if (c.Refresh) students->Refresh();
+    if (c.RetryTakenBack) failing([&] {
+        for (int no : c.Posted) retry(*students, no);
+      });
+    for (int no : c.Posted) EXPECT_EQ(ErrorOf([&] { retry(*students, no); }), "<no error>") << c.What << " " << no;
+    EXPECT_EQ(Stored(stored), "10012025年1月2010-08-08 00:00:00,10022025年2月-,10032026年9月-") << c.What;
+    students->Close();
+    Colleague->Execute("update Tb_Students set Fd_InSchool = '2026年9月', Fd_Birthday = NULL");
+  }
+
+  // A colleague's change of the field typed refuses that record's save; the other's stores. Two
+  // data sets, each with two records written, one of them twice, the commit refused.
+  auto students = Query("select * from Tb_Students order by Fd_StuNo");
+  auto teachers = Query("select * from Tb_Teachers order by Fd_LogID");
+  Db.Connection()->SetCommandTimeout(1);
+  Colleague->Execute("BEGIN; select count(*) from Tb_Students");  // its read lock refuses the commit
+  EXPECT_EQ(ErrorOf([&] {
+              Db.Connection()->RunInTransaction([&] {
+                type(*students, "Fd_StuNo", 1001, "Fd_InSchool", typed(1001));
+                type(*teachers, "Fd_LogID", "li", "Fd_Phone", "10");
+                type(*students, "Fd_StuNo", 1002, "Fd_InSchool", typed(1002));
+                type(*teachers, "Fd_LogID", "wang", "Fd_Phone", "22");
+                type(*teachers, "Fd_LogID", "li", "Fd_Phone", "11");  // the later typing is kept
+                teachers->Last();
+              });
+            }),
+            DatabaseBusyText + String("\n这次的更改已全部撤销。"));
+  Colleague->Execute("COMMIT; update Tb_Students set Fd_InSchool = '2026年10月' where Fd_StuNo = 1002");
+  TField* inSchool = students->FieldByName("Fd_InSchool");
+  EXPECT_EQ(students->State(), dsEdit);  // 1002, written last, typed again
+  EXPECT_EQ(inSchool->AsString(), typed(1002));
+  EXPECT_EQ(ErrorOf([&] { students->Post(); }), RecordChangedText);
+  students->Cancel();
+  ASSERT_TRUE(students->Locate("Fd_StuNo", Variant(1001)));
+  students->Edit();
+  EXPECT_EQ(inSchool->AsString(), typed(1001));
+  EXPECT_EQ(inSchool->OldValue().AsString(), "2026年9月");
+  students->Post();
+  teachers->Post();
+  ASSERT_TRUE(teachers->Locate("Fd_LogID", Variant("li")));
+  teachers->Edit();
+  EXPECT_EQ(teachers->FieldByName("Fd_Phone")->AsString(), "11");
+  EXPECT_EQ(teachers->FieldByName("Fd_Phone")->OldValue().AsString(), "1");
+  teachers->Post();
+  EXPECT_EQ(Stored(stored), "10012025年1月-,10022026年10月-,10032026年9月-");
+  EXPECT_EQ(Stored("select group_concat(Fd_LogID || Fd_Phone) from Tb_Teachers"), "li11,wang22");
 }
 
 // The write lock is the transaction's from its start, before it writes anything.

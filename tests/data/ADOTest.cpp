@@ -366,6 +366,68 @@ TEST(ADOQueryTest, EditsOfAJoinGoToTheUpdateTable) {
   EXPECT_THROW(standards->Open(), EDatabaseError);
 }
 
+// Rows that cannot be written refuse an edit, an insert and a deletion alike, saying why: a table
+// without row ids read without its key (directly or through a view), computed rows, rows of two
+// tables, a data set opened read-only. A view over one ordinary table writes into that table.
+TEST(ADOTableTest, ReadOnlyRowsSayWhyTheyCannotBeChanged) {
+  DataFixture fixture;
+  fixture.Connection()->Execute(
+      "create table Keyed (Code VARCHAR(10) PRIMARY KEY, Name VARCHAR(10)) without rowid;"
+      "insert into Keyed values ('a', '甲'), ('b', '乙');"
+      "create view KeyedNames as select Name from Keyed;"
+      "create view Counted as select count(*) as N from Tb_Students;"
+      "create view StudentNames as select Fd_Name, Fd_Class from Tb_Students;"
+      "insert into Tb_Students (Fd_StuNo, Fd_Name) values (1001, '张一'), (1002, '李二')");
+  const String unkeyed = "读取这些记录时没有包括表“Keyed”的主键，程序无法确定它们是表中的哪一行，只能查看，不能更改。";
+  struct Case {
+    const char* Sql;    // a query's text, or a table's or view's name
+    TADOLockType Lock;
+    const String Refusal;
+  };
+  const Case cases[] = {
+      {"select Name from Keyed", ltOptimistic, unkeyed},
+      {"KeyedNames", ltOptimistic, unkeyed},
+      {"select Name, Code || '!' as Marked from Keyed", ltOptimistic, unkeyed},
+      {"select count(*) as N from Tb_Students", ltOptimistic, "这些记录是计算出来的，不是表中的行，只能查看，不能更改。"},
+      {"Counted", ltOptimistic, "这些记录是计算出来的，不是表中的行，只能查看，不能更改。"},
+      {"Vw_Students", ltOptimistic, "这些记录来自多个表，只能查看，不能更改。"},
+      {"select * from Tb_Students", ltReadOnly, "不能修改只读数据集“Students”。"},
+  };
+  const auto stored = [&] {
+    return fixture.Value("select group_concat(Fd_StuNo || Fd_Name) from Tb_Students") +
+           fixture.Value("select group_concat(Code || Name) from Keyed");
+  };
+  const auto table = [&](const String& Name) -> TComponentPtr<TCustomADODataSet> {
+    auto rows = MakeComponent<TADOTable>();
+    rows->SetConnection(fixture.Connection());
+    rows->SetTableName(Name);
+    return rows;
+  };
+  const std::string before = stored();
+  for (const Case& c : cases) {
+    TComponentPtr<TCustomADODataSet> rows =
+        String(c.Sql).starts_with("select") ? Query(fixture.Connection(), c.Sql) : table(c.Sql);
+    rows->SetName("Students");
+    rows->SetLockType(c.Lock);
+    rows->Open();
+    EXPECT_FALSE(rows->CanModify()) << c.Sql;
+    EXPECT_EQ(ErrorOf([&] { rows->Edit(); }), c.Refusal) << c.Sql;
+    EXPECT_EQ(ErrorOf([&] { rows->Append(); }), c.Refusal) << c.Sql;
+    EXPECT_EQ(ErrorOf([&] { rows->Delete(); }), c.Refusal) << c.Sql;
+    EXPECT_EQ(rows->State(), dsBrowse) << c.Sql;
+    EXPECT_EQ(stored(), before) << c.Sql;
+  }
+
+  auto names = table("StudentNames");
+  names->Open();
+  ASSERT_TRUE(names->Locate("Fd_Name", Variant("李二")));
+  names->Edit();
+  names->FieldByName("Fd_Class")->SetAsString("高一(1)");
+  names->Post();
+  names->Delete();
+  EXPECT_EQ(fixture.Value("select group_concat(Fd_StuNo || Fd_Name || ifnull(Fd_Class, '-')) from Tb_Students"), "1001张一-");
+}
+
 TEST(ADOQueryTest, BatchKeepsChangesUntilUpdateBatchAndDropsThemOnClose) {
   DataFixture fixture;
   fixture.Connection()->Execute("insert into Tb_ClassesSum (Fd_Class, Fd_AllTotal) values ('a', 1), ('b', 2), ('c', 3)");
