@@ -41,6 +41,14 @@ struct TStudentOnFile {
   String Grade;
 };
 
+// A write names a class that Tb_Classes no longer holds: a colleague deleted it since the window
+// listed it (TdmGym::RequireClass). Class is its name, for the window to stop offering it.
+class EClassGone : public Exception {
+ public:
+  EClassGone(String AClass, const String& Message) : Exception(Message), Class(std::move(AClass)) {}
+  String Class;
+};
+
 class TdmGym : public TComponent {
  public:
   explicit TdmGym(TComponent* AOwner);
@@ -93,6 +101,18 @@ class TdmGym : public TComponent {
   void FillGradeList(TStrings* Items);
   // The grade of the class of exactly this name; empty when there is none.
   String GetClassGrade(const String& ClassName);
+  // Tb_Classes holds a class of this name (as the table compares names), read afresh: inside a
+  // transaction, what a write can rely on until it ends.
+  bool ClassExists(const String& ClassName);
+  // For a write that names the class ClassName, inside the write's transaction: raises EClassGone
+  // when the class is no longer there, naming it and saying that a colleague may have deleted it,
+  // then Advice, what the teacher can do instead. The refusal counts among KnownChanges.
+  void RequireClass(const String& ClassName, const String& Advice);
+  // What this program knows to have changed in the file since it was connected: the rows its
+  // connection wrote (TADOConnection::ChangeCount) and the classes a write found deleted
+  // (RequireClass). The main window compares two readings to learn whether its lists, its class
+  // box among them, may show what the file no longer holds.
+  int64_t KnownChanges() const { return adcConnect->ChangeCount() + FClassesFoundGone; }
   // The grade of a class of the logged-in user's class list; empty when the class is not there.
   String GradeOfClass(const String& ClassName) const;
 
@@ -184,6 +204,7 @@ class TdmGym : public TComponent {
 
   bool FConnected = false;
   bool FBusy = false;
+  int64_t FClassesFoundGone = 0;
   String FConnectError;
   std::unique_ptr<TLogUserInfo> FLogUserInfo;
   std::unique_ptr<TStringList> FNutricList;
@@ -222,6 +243,9 @@ void ConnectDataSets(TComponent* Owner);
 
 // Frees the TGradeInfo objects of a list filled by FillClassGradeList and empties it.
 void FreeClassGradeList(TStrings* Items);
+// Takes the line of the class ClassName, if any, out of a list filled by FillClassList or
+// FillClassGradeList, freeing its object.
+void DropClassLine(TStrings* Items, const String& ClassName);
 
 // The one data module, and what it holds: the logged-in user and the item units (item number
 // to TBasicNutric, fitness items first; a look-up finds the first of a number).

@@ -1,10 +1,11 @@
 // Filling list controls with the school's classes and grades, in the school's order (KvStatements.h),
-// and the grade of a class.
+// the grade of a class, and whether a class a write names is still there.
 #include "app/data/KvData.h"
 
 #include "app/data/ComponentKit.h"
 #include "app/data/DataSetKit.h"
 #include "app/data/KvStatements.h"
+#include "rtl/Convert.h"
 
 namespace {
 
@@ -55,6 +56,18 @@ String TdmGym::GetClassGrade(const String& ClassName) {
   return adtClass->FieldByName("Fd_Grade")->AsString();
 }
 
+bool TdmGym::ClassExists(const String& ClassName) {
+  const TCloseAfter closer(adqExecSql);
+  OpenSql(adqExecSql, ClassCountSql, {{"AClass", ClassName}});
+  return adqExecSql->Fields()[0]->AsInteger() > 0;
+}
+
+void TdmGym::RequireClass(const String& ClassName, const String& Advice) {
+  if (ClassExists(ClassName)) return;
+  ++FClassesFoundGone;
+  throw EClassGone(ClassName, Format("班级“%s”已不存在，可能已被其他老师删除。", {ClassName}) + Advice);
+}
+
 String TdmGym::GradeOfClass(const String& ClassName) const {
   const int index = LogUserInfo->ClassList->IndexOf(ClassName);
   const auto* info = index < 0 ? nullptr : dynamic_cast<const TGradeInfo*>(LogUserInfo->ClassList->Objects(index));
@@ -62,3 +75,10 @@ String TdmGym::GradeOfClass(const String& ClassName) const {
 }
 
 void FreeClassGradeList(TStrings* Items) { FreeItemObjects(Items); }
+
+void DropClassLine(TStrings* Items, const String& ClassName) {
+  const int index = Items->IndexOf(ClassName);
+  if (index < 0) return;
+  delete Items->Objects(index);
+  Items->Delete(index);
+}

@@ -146,14 +146,27 @@ void TfmMoveStudents::actStartEditUpdate(TObject*) {
   actStartEdit->SetEnabled(TargetClass() != nullptr && lbToStudent->Items()->Count() > 0);
 }
 
-void TfmMoveStudents::actStartEditExecute(TObject*) { MoveChosenStudents(); }
+// A target class a colleague deleted meanwhile refuses the move: the window stays, the students
+// chosen with it, and the target list no longer offers that class.
+void TfmMoveStudents::actStartEditExecute(TObject*) {
+  try {
+    MoveChosenStudents();
+  } catch (const EClassGone& e) {
+    SetModalResult(mrNone);
+    DropClassLine(cbxTo->Items(), e.Class);
+    throw;
+  }
+}
 
 void TfmMoveStudents::ForEachChosenStudent(const std::function<void(int StuNo)>& Move) {
   std::vector<String> passedOver;
   {
     TScreenCursorScope cursor(crHourGlass);
     try {
-      dmGym->RunInTransaction([&] { passedOver = MoveListedStudents(Move); });
+      dmGym->RunInTransaction([&] {
+        dmGym->RequireClass(TargetClass()->Class, "这次没有调动任何学生，请重新选择目标班级。");
+        passedOver = MoveListedStudents(Move);
+      });
     } catch (...) {
       CancelEditing(adqStudent);
       adqStudent->Close();  // its rows posted before the failure were rolled back in the file

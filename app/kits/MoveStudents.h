@@ -50,7 +50,8 @@ class TfmMoveStudents : public TForm {
   // Runs Move on the row of adqStudent of each chosen student, in list order, with his number as it
   // is now, all in one transaction: every chosen student is moved or, when one fails, none. The
   // source class is read again inside it, since colleagues share the file: a student whose row is
-  // no longer in that class (moved or deleted) is passed over, and the user is told which were.
+  // no longer in that class (moved or deleted) is passed over, and the user is told which were. A
+  // target class no longer in the file moves nobody (EClassGone).
   void ForEachChosenStudent(const std::function<void(int StuNo)>& Move);
   // Puts the current student of adqStudent into the target class.
   void SetTargetClass();

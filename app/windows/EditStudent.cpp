@@ -169,7 +169,9 @@ void TfmEditStudent::btnOkClick(TObject*) {
 }
 
 // The student is the row the main window read him from, whatever number a colleague gave him
-// since: his rows are renumbered from, and his exemption found under, the number he has now.
+// since: his rows are renumbered from, and his exemption found under, the number he has now. His
+// class, as the file holds it now, must still be one of the school's: a colleague may have deleted
+// it, leaving him in no list. A student stored without a class names none.
 // The student row is posted last: when it is refused, the transaction takes back the rows moved
 // and the exemption written before it.
 void TfmEditStudent::StoreStudent(TDateTime Birthday) {
@@ -178,6 +180,8 @@ void TfmEditStudent::StoreStudent(TDateTime Birthday) {
   const TField* number = students->FieldByName("Fd_StuNo");
   const TStudentOnFile onFile = dmGym->StudentOfRow(StudentAsRead(students));
   if (!onFile.Found) throw EDatabaseError(RecordChangedText, dekStale);
+  if (!onFile.Class.empty())
+    dmGym->RequireClass(onFile.Class, "学生资料没有保存；请由管理员在“学校班级设置”中重新添加该班级后再保存。");
   const bool typedNumber = number->AsInteger() != number->OldValue().AsInteger();
   const int stuNo = typedNumber ? number->AsInteger() : onFile.StuNo;
   if (stuNo != onFile.StuNo) RenumberStudent(onFile.StuNo, stuNo);

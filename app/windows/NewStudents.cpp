@@ -114,6 +114,8 @@ void TfmNewStudents::actAppendExecute(TObject*) {
 // A student being edited in another window is that window's to save or drop: appending would post
 // it here, and a refusal of it would then be told as this window's. The new student and his
 // exemption row are one transaction; when it fails, the file and the students list take both back.
+// The class comes from the main window, which may have listed it before a colleague deleted it:
+// a student stored there would be in no list a teacher can reach.
 void TfmNewStudents::AppendStudent() {
   TADOQuery* students = dmGym->adqStudents;
   if (IsEditing(students)) throw Exception("另一个窗口正在修改学生资料，请先在那里保存或取消，再添加学生。");
@@ -121,6 +123,7 @@ void TfmNewStudents::AppendStudent() {
   if (dmGym->StudentNumberTaken(stuNo)) throw Exception("添加学生资料出错，可能是学生编号重复。");
   try {
     dmGym->RunInTransaction([&] {
+      dmGym->RequireClass(edtClass->Text(), "请关闭本窗口，在主窗口中选择其他班级后再添加。");
       PostNewStudent(stuNo);
       if (cbSign->Checked())
         WriteExemption(adtFreeGym, {TBookmark(), stuNo}, stuNo, {memFreeReason->Text(), edtFreeTime->Text(), memFreeRemark->Text()});

@@ -169,13 +169,23 @@ void TfmSetClass::StoreNewClasses() {
   for (int i = 0; i < items->Count(); ++i) {
     auto* entry = static_cast<TTab_Class*>(items->Objects(i));
     if (!entry->IsNew) continue;
-    adtClass->Append();
-    PostRow(adtClass, [&] {
-      adtClass->FieldByName("Fd_Grade")->SetAsString(entry->Grade);
-      adtClass->FieldByName("Fd_Class")->SetAsString(entry->Class);
-    });
+    dmGym->RunInTransaction([&] { StoreClass(*entry); });
     entry->IsNew = false;
   }
+}
+
+// The list holds every class the file had when it was read, and AddClass adds none twice: a class
+// the file holds now was added since, by a colleague. It is looked for inside the transaction that
+// stores it, so that the refusal names it rather than the table's duplicate key.
+void TfmSetClass::StoreClass(const TTab_Class& Entry) {
+  if (dmGym->ClassExists(Entry.Class))
+    throw Exception(Format("班级“%s”已经存在，可能是其他老师刚刚添加的，没有重复添加。请在列表中删除这一行后再按确定。",
+                           {Entry.Class}));
+  adtClass->Append();
+  PostRow(adtClass, [&] {
+    adtClass->FieldByName("Fd_Grade")->SetAsString(Entry.Grade);
+    adtClass->FieldByName("Fd_Class")->SetAsString(Entry.Class);
+  });
 }
 
 void TfmSetClass::ActCancelUpdate(TObject*) {

@@ -59,6 +59,8 @@ class TfmSetClass : public TForm {
   // Adds the class of the chosen grade and the numeral's text, unless the list has it already.
   void AddClass();
   void StoreNewClasses();
+  // Appends the class of Entry, refused when the file holds it already.
+  void StoreClass(const TTab_Class& Entry);
   // Deletes a stored class's row, asking first when students are still in it; false when the
   // user kept it.
   bool DeleteStoredClass(const String& ClassName);

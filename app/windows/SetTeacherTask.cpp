@@ -91,10 +91,17 @@ void TfmSetTeacherTask::sbRemoveClick(TObject*) {
   if (entry->Stored) FRemoved.push_back(std::move(entry));
 }
 
+// A class a colleague deleted since the list was read refuses the whole store; the class list no
+// longer offers it, and the teacher's list keeps it for him to take off.
 void TfmSetTeacherTask::btnOkClick(TObject*) {
   KeepOpenOnFailure(this, [this] {
     TScreenCursorScope cursor(crHourGlass);
-    dmGym->RunInTransaction([this] { StoreTasks(); });
+    try {
+      dmGym->RunInTransaction([this] { StoreTasks(); });
+    } catch (const EClassGone& e) {
+      DropClassLine(cbClass->Items(), e.Class);
+      throw;
+    }
   });
   FRemoved.clear();
 }
@@ -107,6 +114,7 @@ void TfmSetTeacherTask::StoreTasks() {
   for (int i = 0; i < lbTask->Items()->Count(); ++i) {
     const auto* entry = static_cast<const TTaskClass*>(lbTask->Items()->Objects(i));
     if (entry->Stored || adqTask->Locate("Fd_LogID;Fd_Classes", TaskKey(FLogID, entry->Class))) continue;
+    dmGym->RequireClass(entry->Class, "任课设置没有保存，请把它从任课班级中移去后再确定。");
     adqTask->Append();
     adqTask->FieldByName("Fd_LogID")->SetAsString(FLogID);
     adqTask->FieldByName("Fd_Classes")->SetAsString(entry->Class);

@@ -278,6 +278,40 @@ TEST_F(MoveCommandTest, AStudentWhoseRowAnotherStudentTookIsPassedOver) {
   }
 }
 
+// A colleague deletes the target class while 张一 is chosen for it: nobody moves and nothing is
+// archived; the window stays with 张一 chosen, the target list no longer offers the class, and
+// another target chosen there takes him.
+TEST_F(MoveCommandTest, ATargetClassAColleagueDeletedMovesNobodyAndAnotherTargetTakesThem) {
+  Db.Connection()->Execute("INSERT INTO Tb_Classes (Fd_Grade, Fd_Class) VALUES ('高一', '高一(3)')");
+  const char* otherTargets[] = {"高一(3)", "高三(1)"};
+  for (size_t i = 0; i < std::size(MoveCommands); ++i) {
+    const TMoveCommand& command = MoveCommands[i];
+    SCOPED_TRACE(command.Name);
+    Db.Connection()->Execute("UPDATE Tb_Students SET Fd_Class = '高一(1)' WHERE Fd_StuNo = 1001");
+    MessageBoxes().Shown.clear();
+    const auto before = Stored();
+    RunModal(command.Show, {[&] {
+      TfmMoveStudents* window = command.Window();
+      ChooseInBox(window->cbxFrom, "高一(1)");
+      ChooseInBox(window->cbxTo, command.Target);
+      ClickLine(window->lbFromStudent, 0);
+      ClickButton(window, "sbSingleSelect");
+      Db.Connection()->Execute(String("DELETE FROM Tb_Classes WHERE Fd_Class = '") + command.Target + "'");
+      ClickButton(window, "btnOk");
+      EXPECT_EQ(Errors(), std::vector<String>{String("班级“") + command.Target +
+                                              "”已不存在，可能已被其他老师删除。这次没有调动任何学生，请重新选择目标班级。"});
+      EXPECT_EQ(Stored(), before);
+      EXPECT_TRUE(window->Visible());
+      EXPECT_EQ(Lines(window->lbToStudent->Items()), std::vector<String>{"1001 张一"});
+      EXPECT_EQ(window->cbxTo->Items()->IndexOf(command.Target), -1);
+      EXPECT_EQ(window->cbxTo->ItemIndex(), -1);
+      ChooseInBox(window->cbxTo, otherTargets[i]);
+      ClickOk(window);
+    }});
+    EXPECT_EQ(ClassOf("1001"), (std::vector<std::vector<String>>{{"1001", otherTargets[i]}}));
+  }
+}
+
 // Another program reading the file refuses the promotion's commit: the user reads that the file is
 // busy and nothing was changed, without a statement or the engine's own words.
 TEST_F(ClassMoveTest, APromotionRefusedByAnotherProgramSaysSoInPlainWords) {

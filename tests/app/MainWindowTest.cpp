@@ -10,6 +10,7 @@
 #include "app/kits/FormKit.h"
 #include "app/windows/About.h"
 #include "app/windows/ChgPwd.h"
+#include "app/windows/NewStudents.h"
 #include "app/windows/EditTeacher.h"
 #include "app/windows/ProgRelation.h"
 #include "app/windows/RptPreview.h"
@@ -1076,6 +1077,34 @@ TEST_F(FollowingTest, ClassesAddedAfterALogOnWithoutClassesFillTheBoxAndShowThei
     EXPECT_EQ(Lines(fmKvMain->cbbClass->Items()), std::vector<String>{"高一(1)班"});
     EXPECT_EQ(fmKvMain->cbbClass->ItemIndex(), 0);
     EXPECT_EQ(Students(), (std::vector<String>{"20240101", "20240102", "20240103"}));
+  });
+}
+
+// A colleague deletes 高一(1)班 while a student is typed for it: the student is refused (the student
+// window's tests read the words), and once the window closes the class box no longer offers the
+// class and the students page shows the class chosen in its place, as the refusal advises.
+TEST_F(FollowingTest, AClassFoundDeletedByARefusedStudentLeavesTheClassBox) {
+  TScriptedDialogsScope dialogs;
+  RunLoggedOn(Db.Path(), "admin", "quorin", [&] {
+    ASSERT_EQ(fmKvMain->cbbClass->Text(), "高一(1)班");
+    ChooseByKeyboard({"bsStudents", "bbNewStudent"}, [&] {
+      TfmNewStudents* window = fmNewStudents;
+      for (const auto& [box, text] : std::initializer_list<std::pair<TCustomEdit*, const char*>>{
+               {window->edtNo, "20240104"}, {window->edtName, "孙七"}, {window->edtYear, "2008"},
+               {window->edtMonth, "5"}, {window->edtDay, "6"}})
+        box->SetText(text);
+      Pump();
+      Db.Connection()->Execute("DELETE FROM Tb_Classes WHERE Fd_Class = '高一(1)班'");
+      Click(Child<TControl>(window, "btnAppend"), {5, 5});
+      Pump();
+      EXPECT_EQ(Errors().size(), 1u);
+      window->Close();
+    });
+    Pump();
+    EXPECT_EQ(Rows("Tb_Students where Fd_StuNo = 20240104"), 0);
+    EXPECT_EQ(Lines(fmKvMain->cbbClass->Items()), (std::vector<String>{"高一(2)班", "高二(1)班"}));
+    EXPECT_EQ(fmKvMain->cbbClass->Text(), "高一(2)班");
+    EXPECT_EQ(Students(), std::vector<String>{"20240201"});
   });
 }
 

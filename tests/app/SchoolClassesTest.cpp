@@ -261,8 +261,8 @@ TEST_F(ClassesTest, ANumeralOfBlanksAloneIsRefusedAsAnEmptyOne) {
 }
 
 TEST_F(ClassesTest, ARefusedClassKeepsTheDialogOpenWithWhatIsStillToBeStored) {
-  // Someone else stores 高一三 while the dialog is open: OK stores the classes before it, reports
-  // the refusal and stays open; the next OK stores the rest.
+  // Someone else stores 高一三 while the dialog is open: OK stores the classes before it, refuses it
+  // in words naming it and stays open; the next OK stores the rest.
   const TModalResult result = RunModal(ShowSetClass, {
       [&] {
         AddClass(0, "四");
@@ -273,7 +273,8 @@ TEST_F(ClassesTest, ARefusedClassKeepsTheDialogOpenWithWhatIsStillToBeStored) {
       },
       [&] {
         EXPECT_TRUE(fmSetClass->Visible());
-        ASSERT_EQ(Errors().size(), 1u);
+        EXPECT_EQ(Errors(), std::vector<String>{"班级“高一三”已经存在，可能是其他老师刚刚添加的，没有重复添加。"
+                                                "请在列表中删除这一行后再按确定。"});
         EXPECT_EQ(Value("SELECT count(*) FROM Tb_Classes WHERE Fd_Class = '高一四'"), "1");
         SelectLine("高一三班");
         Click(Child<TSpeedButton>(fmSetClass, "sbDelete"), {5, 5});

@@ -470,6 +470,41 @@ TEST_F(StudentsTest, ASaveForAStudentWhoseRowAnotherStudentTookStoresNothing) {
   }
 }
 
+// A colleague deletes 高一(1) while the teacher types: the new student, and 张一's entry date, are
+// refused in words naming the class, nothing is stored and each window keeps what was typed. Once
+// the colleague has moved 张一 to 高一(2), the same save goes through: his class is the one he has now.
+TEST_F(StudentsTest, AWriteForAClassAColleagueDeletedIsRefusedWithTheTypingKept) {
+  const String gone = "班级“高一(1)”已不存在，可能已被其他老师删除。";
+  RunModal([] { return ShowNewStudents("高一(1)"); }, {[&] {
+    TypeStudent(fmNewStudents, "1007", "郑七");
+    Db.Connection()->Execute("DELETE FROM Tb_Classes WHERE Fd_Class = '高一(1)'");
+    ClickNamed(fmNewStudents, "btnAppend");
+    EXPECT_EQ(fmNewStudents->edtNo->Text(), "1007");
+    EXPECT_EQ(fmNewStudents->edtName->Text(), "郑七");
+    EXPECT_EQ(fmNewStudents->edtDay->Text(), "6");
+    fmNewStudents->SetModalResult(mrCancel);
+  }});
+  EXPECT_EQ(Errors(), std::vector<String>{"添加学生资料出错。\n" + gone + "请关闭本窗口，在主窗口中选择其他班级后再添加。"});
+  EXPECT_EQ(Value("SELECT count(*) FROM Tb_Students WHERE Fd_StuNo = 1007"), "0");
+
+  MessageBoxes().Shown.clear();
+  GoToStudent(1001);
+  RunModal(ShowEditStudent, {[&] {
+    Retype(Child<TDBEdit>(fmEditStudent, "DBEdit3"), "2026年10月");
+    ClickNamed(fmEditStudent, "btnOk");
+    EXPECT_EQ(Errors(), std::vector<String>{gone + "学生资料没有保存；请由管理员在“学校班级设置”中重新添加该班级后再保存。"});
+    EXPECT_EQ(Value("SELECT Fd_InSchool FROM Tb_Students WHERE Fd_StuNo = 1001"), "2026年9月");
+    EXPECT_EQ(Child<TDBEdit>(fmEditStudent, "DBEdit3")->Text(), "2026年10月");
+    EXPECT_EQ(fmEditStudent->btnClose->Caption(), "取消") << "still editing";
+    Db.Connection()->Execute("UPDATE Tb_Students SET Fd_Class = '高一(2)' WHERE Fd_StuNo = 1001");
+    ClickNamed(fmEditStudent, "btnOk");
+    fmEditStudent->Close();
+  }});
+  EXPECT_EQ(Errors().size(), 1u);
+  EXPECT_EQ(Rows("SELECT Fd_InSchool, Fd_Class FROM Tb_Students WHERE Fd_StuNo = 1001"),
+            (std::vector<std::vector<String>>{{"2026年10月", "高一(2)"}}));
+}
+
 // Another program reads the file past the wait when the teacher saves: the save is refused and
 // says so, and the window shows what was typed, still editing; once the file is free, 确定 stores it.
 TEST_F(StudentsTest, ASaveRefusedByABusyFileKeepsWhatWasTypedForTheNextSave) {

@@ -218,6 +218,39 @@ TEST_F(TeachersTest, RemovingAndAddingAClassBeforeOkLeavesItAndNewClassesAreStor
   EXPECT_EQ(Tasks(), (std::vector<std::vector<String>>{{"zhang", "高二'甲"}, {"zhang", "高二(1)"}}));
 }
 
+// A colleague deletes 高三(1) while the teacher adds it and 高一(1) to zhang's classes and takes 高二(1)
+// off: OK stores none of it and names the class; the dialog stays with the teacher's list as typed,
+// the classes offered no longer hold 高三(1), and once it is taken off the list OK stores the rest.
+TEST_F(TeachersTest, AClassAColleagueDeletedIsRefusedUntilTakenOffTheList) {
+  GoToTeacher("zhang");
+  const auto before = Tasks();
+  RunModal([] { return ShowSetTeacherTask("zhang"); }, {
+      [&] {
+        ClickLine(fmSetTeacherTask->lbTask, 1);
+        ClickNamed(fmSetTeacherTask, "sbRemove");
+        for (const char* name : {"高一(1)", "高三(1)"}) {
+          fmSetTeacherTask->cbClass->SetItemIndex(fmSetTeacherTask->cbClass->Items()->IndexOf(name));
+          ClickNamed(fmSetTeacherTask, "sbAppend");
+        }
+        Db.Connection()->Execute("DELETE FROM Tb_Classes WHERE Fd_Class = '高三(1)'");
+        Click(Child<TControl>(fmSetTeacherTask, "btnOk"), {5, 5});
+      },
+      [&] {
+        EXPECT_EQ(Errors(), std::vector<String>{"班级“高三(1)”已不存在，可能已被其他老师删除。"
+                                                "任课设置没有保存，请把它从任课班级中移去后再确定。"});
+        EXPECT_EQ(Tasks(), before);
+        EXPECT_TRUE(fmSetTeacherTask->Visible());
+        EXPECT_EQ(Lines(fmSetTeacherTask->lbTask->Items()), (std::vector<String>{"高一(2)班", "高一(1)班", "高三(1)班"}));
+        EXPECT_EQ(fmSetTeacherTask->cbClass->Items()->IndexOf("高三(1)"), -1);
+        ClickLine(fmSetTeacherTask->lbTask, 2);
+        ClickNamed(fmSetTeacherTask, "sbRemove");
+        Click(Child<TControl>(fmSetTeacherTask, "btnOk"), {5, 5});
+      },
+  });
+  EXPECT_EQ(Errors().size(), 1u);
+  EXPECT_EQ(Tasks(), (std::vector<std::vector<String>>{{"zhang", "高一(1)"}, {"zhang", "高一(2)"}}));
+}
+
 // The classes a teacher teaches and the classes to choose from come in the school's order, not in
 // the text order of their names (高一 before 高二, 高二(10) before 高二(9)): classes not placed yet
 // after the last placed class of their grade, a class taught that no longer exists last.

@@ -186,7 +186,8 @@ std::vector<String> ProgramStatements() {
   std::vector<String> statements = {
       ViewCountSql, LoginTeacherSql, SchoolInfoSql, GradesSql, AllClassesSql, TeacherClassesSql, UptoNutricsSql,
       ExamNutricsSql,
-      ClassStudentListSql, ClassStudentCountSql, StudentNumberSql, TeachersSql, ClassOrderSql, TeacherTasksSql,
+      ClassStudentListSql, ClassStudentCountSql, StudentNumberSql, ClassCountSql, TeachersSql, ClassOrderSql,
+      TeacherTasksSql,
       RenameTeacherTasksSql,
       ArchiveExamSql, DeleteExamSql, ArchiveUptoSql, DeleteUptoSql, UptoItemsSql, ExamItemsSql, TechItemsSql, TermsSql,
       UptoStandardsSql, ExamStandardsSql, UptoPrintItemsSql, ExamPrintItemsSql, UptoItemsByNumberSql, ClearUptoCardSql,
