@@ -22,6 +22,7 @@ TfmEditStudent::~TfmEditStudent() {
 void TfmEditStudent::Publish(TClassBuilder<TfmEditStudent>& c) {
   c.Method("FormCreate", &TfmEditStudent::FormCreate);
   c.Method("FormShow", &TfmEditStudent::FormShow);
+  c.Method("FormCloseQuery", &TfmEditStudent::FormCloseQuery);
   c.Method("FormClose", &TfmEditStudent::FormClose);
   c.Method("dsSetStuStateChange", &TfmEditStudent::dsSetStuStateChange);
   c.Method("DBCheckBox1Click", &TfmEditStudent::DBCheckBox1Click);
@@ -71,6 +72,7 @@ void TfmEditStudent::ShowOutsideRow() {
   memFreeReason->Clear();
   memFreeRemark->Clear();
   FShownExemption.clear();
+  FOutsideTyped = false;
   ShowBirthday();
   const bool exempt = dmGym->adqStudents->FieldByName("Fd_FreeSign")->AsBoolean();
   ShowExemptionGroup(this, gbFreeGymBox, exempt);
@@ -120,16 +122,21 @@ void TfmEditStudent::ShowExemption() {
   memFreeRemark->SetText(adtFreegym->FieldByName("Fd_Remark")->AsString());
 }
 
+bool TfmEditStudent::HasUnsavedTyping() const { return IsEditing(dmGym->adqStudents) || FOutsideTyped; }
+
+void TfmEditStudent::FormCloseQuery(TObject*, bool& CanClose) { CanClose = !HasUnsavedTyping() || MayDropUnsaved(); }
+
 // Changes not saved do not stay behind in the shared query for its next post.
 void TfmEditStudent::FormClose(TObject*, TCloseAction& Action) {
   CancelEditing(dmGym->adqStudents);
   Action = caFree;
 }
 
+// 确定 stays enabled while a box outside the row holds typing, after 取消 of the row's too, so that
+// what the close question keeps can still be saved.
 void TfmEditStudent::dsSetStuStateChange(TObject*) {
-  const bool editing = IsEditing(dmGym->adqStudents);
-  btnClose->SetCaption(editing ? "取消" : "关闭");
-  btnOk->SetEnabled(editing);
+  btnClose->SetCaption(IsEditing(dmGym->adqStudents) ? "取消" : "关闭");
+  btnOk->SetEnabled(HasUnsavedTyping());
 }
 
 void TfmEditStudent::DBCheckBox1Click(TObject*) { ShowExemptionGroup(this, gbFreeGymBox, DBCheckBox1->Checked()); }
@@ -137,7 +144,9 @@ void TfmEditStudent::DBCheckBox1Click(TObject*) { ShowExemptionGroup(this, gbFre
 // Typing in a box outside the row (the birth date, the exemption) enables 确定, as typing in the
 // row's own boxes does.
 void TfmEditStudent::edtFreeTimeChange(TObject*) {
-  if (!FLoading) btnOk->SetEnabled(true);
+  if (FLoading) return;
+  FOutsideTyped = true;
+  btnOk->SetEnabled(true);
 }
 
 void TfmEditStudent::edtYearKeyPress(TObject*, TKeyChar& Key) { AcceptOnly(Key, "0123456789"); }
