@@ -117,7 +117,9 @@ void TfmEditAchieve::AddChangedResult(double Achieve, int Score) {
 // from the current results meanwhile (deleted, or moved to the history by a promotion) is not
 // looked for elsewhere: its correction is told as not saved. Nor is one whose result no longer
 // holds what the window showed: a colleague corrected it since, and a save over it would undo that
-// unseen. The row is read inside the commit, which is what the write relies on.
+// unseen. The row is read inside the commit, which is what the write relies on. Afterwards the grid
+// reads the results again, staying on the result it showed: a correction made next compares the row
+// with what this window wrote into it, not with what it held before.
 void TfmEditAchieve::CommitChangedResults() {
   TScreenCursorScope hourglass(crHourGlass);
   CommitPending<TChangeAchieveObj>(FPending, [this](const std::vector<TChangeAchieveObj>& Changes, TPendingCommit& Commit) {
@@ -140,6 +142,14 @@ void TfmEditAchieve::CommitChangedResults() {
       });
     }
   });
+  ShowResultsAgain();
+}
+
+void TfmEditAchieve::ShowResultsAgain() {
+  const bool anyShown = !adqUptoAchieve->IsEmpty();
+  const Variant shown = anyShown ? adqUptoAchieve->FieldByName("Fd_ProcID")->Value() : Variant();
+  OpenResults();
+  if (anyShown) adqUptoAchieve->Locate("Fd_ProcID", shown);
 }
 
 void TfmEditAchieve::actChangeAchieveExecute(TObject*) { ChangeAchieve(); }

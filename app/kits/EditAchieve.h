@@ -26,7 +26,7 @@ class TfmEditAchieve : public TForm {
   void ChangeAchieve();
   // Writes every correction into its row; those whose row has left the current results meanwhile,
   // and those of a student deleted or renumbered meanwhile, are not written and are told
-  // (CommitPending).
+  // (CommitPending). The grid then shows the results as the file holds them.
   void CommitChangedResults();
 
   TDBEdit* edtStuNo = nullptr;
@@ -64,6 +64,8 @@ class TfmEditAchieve : public TForm {
   void actUpdateExecute(TObject* Sender);
   // Reads the current student's results into the grid.
   void OpenResults();
+  // Reads them again, at the result shown when it is still there.
+  void ShowResultsAgain();
   // Lists the correction of the grid's current row, replacing an earlier one of that row.
   void AddChangedResult(double Achieve, int Score);
 

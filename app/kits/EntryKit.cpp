@@ -212,9 +212,3 @@ void TPendingCommit::Tell() const {
   }
   if (!message.empty()) ShowMsgBox(message, "信息提示", mtWarning, MsgDlgBit(mbOK));
 }
-
-// The question and its answers are those of the school dialog, which asks the same when it is left
-// after typing.
-bool MayDropPendingList() {
-  return ShowMsgBox("数据已更改，需要保存吗？", "信息提示", mtConfirmation, MsgDlgBit(mbYes) | MsgDlgBit(mbNo)) == mrNo;
-}

@@ -13,6 +13,7 @@
 
 #include "app/data/KvData.h"
 #include "app/data/KvScore.h"
+#include "app/kits/FormKit.h"
 #include "controls/ActnList.h"
 #include "controls/ListView.h"
 #include "rtl/DateTime.h"
@@ -283,13 +284,12 @@ void CommitPending(TPendingList<TRecord>& Pending,
   commit.Tell();
 }
 
-// Answers whether a window may drop its non-empty pending list: the question "数据已更改，需要保存吗？"
-// (Yes, the default, keeps the list and the window, so that "确定" can still store it; No drops it).
-bool MayDropPendingList();
 // The close query of a window with a pending list: an empty list closes; otherwise the window
-// closes only when MayDropPendingList allows it. The list itself goes with the window: asking
-// drops nothing, since another window asked after this one may still keep the program open.
+// closes only when the teacher lets the list go (MayDropUnsaved of kits/FormKit: "是", the default,
+// keeps the list and the window, so that "确定" can still store it). The list itself goes with the
+// window: asking drops nothing, since another window asked after this one may still keep the
+// program open.
 template <class TRecord>
 void QueryClosePending(const TPendingList<TRecord>& Pending, bool& CanClose) {
-  CanClose = Pending.Empty() || MayDropPendingList();
+  CanClose = Pending.Empty() || MayDropUnsaved();
 }

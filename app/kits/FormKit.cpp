@@ -1,4 +1,5 @@
-// Key filters, windows kept open on failure and help topics.
+// The message box and the question before typing is dropped, key filters, windows kept open on
+// failure and help topics.
 #include "app/kits/FormKit.h"
 
 #include <cstring>
@@ -11,6 +12,10 @@
 TModalResult ShowMsgBox(const String& Message, const String& Caption, TMsgDlgType DialogType,
                         TMsgDlgButtons Buttons, int DefaultButton) {
   return MessageDlg(Message, Caption, DialogType, Buttons, DefaultButton);
+}
+
+bool MayDropUnsaved() {
+  return ShowMsgBox("数据已更改，需要保存吗？", "信息提示", mtConfirmation, MsgDlgBit(mbYes) | MsgDlgBit(mbNo)) == mrNo;
 }
 
 bool ShownWindowsMayClose(const TCustomForm* Except) {

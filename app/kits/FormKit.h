@@ -1,6 +1,6 @@
-// Helpers of the application's windows: the application message box, the window a global variable
-// holds, the key filters of number boxes, a button that keeps its window open when its work fails,
-// and help.
+// Helpers of the application's windows: the application message box, the question before typing
+// not stored is dropped, the window a global variable holds, the key filters of number boxes, a
+// button that keeps its window open when its work fails, and help.
 #pragma once
 
 #include <functional>
@@ -22,6 +22,11 @@ T* HeldForm(T*& Holder) {
   if (!Holder) Holder = TCustomForm::Create<T>(Application);
   return Holder;
 }
+
+// Answers whether a window may drop what was typed in it and not stored: the question
+// "数据已更改，需要保存吗？" (Yes, the default, keeps the window so that its OK can still store it;
+// No drops the typing).
+bool MayDropUnsaved();
 
 // Asks every window shown but Except whether it may close, as closing it would (an entry window
 // asks before it drops its pending results); false at the first that refuses. The main window

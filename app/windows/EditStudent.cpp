@@ -22,6 +22,7 @@ TfmEditStudent::~TfmEditStudent() {
 void TfmEditStudent::Publish(TClassBuilder<TfmEditStudent>& c) {
   c.Method("FormCreate", &TfmEditStudent::FormCreate);
   c.Method("FormShow", &TfmEditStudent::FormShow);
+  c.Method("FormCloseQuery", &TfmEditStudent::FormCloseQuery);
   c.Method("FormClose", &TfmEditStudent::FormClose);
   c.Method("dsSetStuStateChange", &TfmEditStudent::dsSetStuStateChange);
   c.Method("DBCheckBox1Click", &TfmEditStudent::DBCheckBox1Click);
@@ -71,6 +72,7 @@ void TfmEditStudent::ShowOutsideRow() {
   memFreeReason->Clear();
   memFreeRemark->Clear();
   FShownExemption.clear();
+  FOutsideTyped = false;
   ShowBirthday();
   const bool exempt = dmGym->adqStudents->FieldByName("Fd_FreeSign")->AsBoolean();
   ShowExemptionGroup(this, gbFreeGymBox, exempt);
@@ -120,16 +122,26 @@ void TfmEditStudent::ShowExemption() {
   memFreeRemark->SetText(adtFreegym->FieldByName("Fd_Remark")->AsString());
 }
 
-// Changes not saved do not stay behind in the shared query for its next post.
+bool TfmEditStudent::HasUnsavedTyping() const { return IsEditing(dmGym->adqStudents) || FOutsideTyped; }
+
+void TfmEditStudent::FormCloseQuery(TObject*, bool& CanClose) { CanClose = !HasUnsavedTyping() || MayDropUnsaved(); }
+
+// Changes not saved do not stay behind in the shared query for its next post. After a save refused
+// because the student was changed or deleted meanwhile, the main window's list is read again, so
+// that the window opened again shows the students as the file holds them: the list follows by
+// itself only what the data sets wrote or found changed, not a student whose row the save found
+// another's.
 void TfmEditStudent::FormClose(TObject*, TCloseAction& Action) {
   CancelEditing(dmGym->adqStudents);
   Action = caFree;
+  if (FRefusedAsChanged) dmGym->adqStudents->Refresh();
 }
 
+// 确定 stays enabled while a box outside the row holds typing, after 取消 of the row's too, so that
+// what the close question keeps can still be saved.
 void TfmEditStudent::dsSetStuStateChange(TObject*) {
-  const bool editing = IsEditing(dmGym->adqStudents);
-  btnClose->SetCaption(editing ? "取消" : "关闭");
-  btnOk->SetEnabled(editing);
+  btnClose->SetCaption(IsEditing(dmGym->adqStudents) ? "取消" : "关闭");
+  btnOk->SetEnabled(HasUnsavedTyping());
 }
 
 void TfmEditStudent::DBCheckBox1Click(TObject*) { ShowExemptionGroup(this, gbFreeGymBox, DBCheckBox1->Checked()); }
@@ -137,7 +149,9 @@ void TfmEditStudent::DBCheckBox1Click(TObject*) { ShowExemptionGroup(this, gbFre
 // Typing in a box outside the row (the birth date, the exemption) enables 确定, as typing in the
 // row's own boxes does.
 void TfmEditStudent::edtFreeTimeChange(TObject*) {
-  if (!FLoading) btnOk->SetEnabled(true);
+  if (FLoading) return;
+  FOutsideTyped = true;
+  btnOk->SetEnabled(true);
 }
 
 void TfmEditStudent::edtYearKeyPress(TObject*, TKeyChar& Key) { AcceptOnly(Key, "0123456789"); }
@@ -163,7 +177,12 @@ void TfmEditStudent::btnOkClick(TObject*) {
   if (const String error = CheckInput(); !error.empty()) throw Exception(error);
   TDateTime birthday = 0;
   ReadBirthday(edtYear->Text(), edtMonth->Text(), edtDay->Text(), String(), birthday);
-  dmGym->RunInTransaction([&] { StoreStudent(birthday); });
+  try {
+    dmGym->RunInTransaction([&] { StoreStudent(birthday); });
+  } catch (const EDatabaseError& e) {
+    if (e.Kind() == dekStale) FRefusedAsChanged = true;
+    throw;
+  }
   ShowOutsideRow();
   dsSetStuStateChange(dsSetStu);
 }

@@ -1,7 +1,7 @@
 // The student window "学生资料设置": edits the current student of the main window's students
 // query through data-aware boxes, with the birth date and the exemption in boxes of their own.
 // A changed student number carries every row of the student along. The window stays open after
-// a save and frees itself when closed.
+// a save, asks before it is closed with typing not yet saved, and frees itself when closed.
 #pragma once
 
 #include "classes/Properties.h"
@@ -46,6 +46,8 @@ class TfmEditStudent : public TForm {
  private:
   void FormCreate(TObject* Sender);
   void FormShow(TObject* Sender);
+  // Typing not yet saved is dropped only when the teacher says so (MayDropUnsaved).
+  void FormCloseQuery(TObject* Sender, bool& CanClose);
   void FormClose(TObject* Sender, TCloseAction& Action);
   void dsSetStuStateChange(TObject* Sender);
   void DBCheckBox1Click(TObject* Sender);
@@ -54,6 +56,8 @@ class TfmEditStudent : public TForm {
   void btnOkClick(TObject* Sender);
   void btnCloseClick(TObject* Sender);
   void btnHelpClick(TObject* Sender);
+  // The row's boxes or those outside it hold typing not yet saved.
+  bool HasUnsavedTyping() const;
   void ShowOutsideRow();
   void ShowBirthday();
   void ShowExemption();
@@ -64,6 +68,8 @@ class TfmEditStudent : public TForm {
   TBookmark FShownExemption;    // the exemption record the boxes show; empty when none
   TBookmark FWrittenExemption;  // the one the last save wrote
   bool FLoading = false;        // the boxes are being filled, not typed in
+  bool FOutsideTyped = false;   // a box outside the row holds typing not yet saved
+  bool FRefusedAsChanged = false;  // a save was refused: the student changed or deleted meanwhile
 };
 
 // The window while it is open.

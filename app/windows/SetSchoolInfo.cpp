@@ -132,9 +132,7 @@ void TfmSetSchoolInfo::ActCancelUpdate(TObject*) { ActCancel->SetCaption(FModifi
 
 // After typing the user may still keep the dialog open to press OK.
 void TfmSetSchoolInfo::ActCancelExecute(TObject*) {
-  FCanClose = true;
-  if (FModified && ShowMsgBox("数据已更改，需要保存吗？", "信息提示", mtConfirmation, MsgDlgBit(mbYes) | MsgDlgBit(mbNo)) == mrYes)
-    FCanClose = false;
+  FCanClose = !FModified || MayDropUnsaved();
 }
 
 TModalResult ShowSetSchoolInfo() {

@@ -268,6 +268,62 @@ TEST_F(EditAchieveTest, ACorrectionOfAResultAColleagueCorrectedMeanwhileIsNotWri
                                  "请关闭窗口重新打开后再改：\n50米跑：8\"50 改为 8\"10"}));
 }
 
+// A commit stores one correction and refuses another, whose result a colleague corrected meanwhile.
+// The grid then shows both results as the file holds them, and correcting again the result this
+// dialog just stored, or the colleague's once seen, is no colleague's change: both are written. In
+// the fitness dialog and in the examination dialog, which a second examination result fills.
+TEST_F(EditAchieveTest, AResultThisDialogJustStoredIsCorrectedAgain) {
+  Module->adcConnect->Execute(
+      "INSERT INTO Tb_ExamProcess (Fd_StuNo, Fd_TestDate, Fd_ProgNo, Fd_Grade, Fd_Achieve, Fd_FenVal, Fd_TestPart,"
+      " Fd_TermType) VALUES (1001, '2026-09-02 00:00:00', 'E01', '高一', 14, 70, 2, 2)");
+  struct Case {
+    const char* What;
+    std::function<TModalResult()> Show;
+    std::function<TfmEditAchieve*()> Dialog;
+    const char* Table;
+    int Stored, Refused;  // the results' Fd_ProcID
+    std::vector<String> Typed[2];  // for the stored result, first and again
+    const char* ColleaguesAchieve;
+    double Written[2];  // into the stored result, then into the refused one
+  };
+  const Case cases[] = {
+      {"达标成绩维护", ShowEditUptoAchieve, [] { return static_cast<TfmEditAchieve*>(fmEditUptoAchieve); },
+       "Tb_UptoProcess", 2, 1, {{"2.3"}, {"2.4"}}, "8.3", {2.4, 8.2}},
+      {"考核成绩维护", ShowEditExamAchieve, [] { return static_cast<TfmEditAchieve*>(fmEditExamAchieve); },
+       "Tb_ExamProcess", 1, 3, {{"", "12", "9"}, {"", "12", "5"}}, "13.8", {12.5, 8.2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    Dialogs->Messages.clear();
+    const String rowOf = String("select Fd_Achieve from ") + c.Table + " where Fd_ProcID = ";
+    TestClock().OnWait([&] {
+      TfmEditAchieve* dialog = c.Dialog();
+      const auto shown = [dialog](int ProcID) {
+        EXPECT_TRUE(dialog->adqUptoAchieve->Locate("Fd_ProcID", Variant(ProcID)));
+        return dialog->adqUptoAchieve->FieldByName("Fd_Achieve")->AsString();
+      };
+      Change(dialog, c.Stored, c.Typed[0]);
+      Change(dialog, c.Refused, {"", "8", "1"});
+      Db.Connection()->Execute(String("UPDATE ") + c.Table + " SET Fd_Achieve = " + c.ColleaguesAchieve +
+                               " WHERE Fd_ProcID = " + IntToStr(c.Refused));
+      ClickButton(dialog, "btnOk");
+      EXPECT_EQ(dialog->Pending().Count(), 1);
+      EXPECT_EQ(shown(c.Stored), Rows(rowOf + IntToStr(c.Stored))[0][0]);
+      EXPECT_EQ(shown(c.Refused), c.ColleaguesAchieve);
+      EXPECT_EQ(MessageTexts(*Dialogs).size(), 1u) << "the colleague's correction is told";
+
+      Change(dialog, c.Stored, c.Typed[1]);
+      Change(dialog, c.Refused, {"", "8", "2"});
+      ClickButton(dialog, "btnOk");
+    });
+    EXPECT_EQ(c.Show(), mrOk);
+    EXPECT_EQ(MessageTexts(*Dialogs).size(), 1u) << "nothing more refused";
+    EXPECT_EQ(Rows(rowOf + IntToStr(c.Stored)), (std::vector<TEntryRow>{{FloatToStr(c.Written[0])}}));
+    EXPECT_EQ(Rows(rowOf + IntToStr(c.Refused)), (std::vector<TEntryRow>{{FloatToStr(c.Written[1])}}));
+    Pump();
+  }
+}
+
 TEST_F(EditAchieveTest, ACorrectionWithoutResultsSaysThereIsNone) {
   Db.Connection()->Execute("DELETE FROM Tb_UptoProcess");
   TestClock().OnWait([&] {

@@ -2,6 +2,7 @@
 // and search strip, the drawn texts of the grids, the commands' enabling rules, the menus, toolbar
 // and popup menus by mouse and keyboard, the deletions of students and teachers, and the help,
 // support and dialog commands.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -10,6 +11,7 @@
 #include "app/kits/FormKit.h"
 #include "app/windows/About.h"
 #include "app/windows/ChgPwd.h"
+#include "app/windows/EditStudent.h"
 #include "app/windows/NewStudents.h"
 #include "app/windows/EditTeacher.h"
 #include "app/windows/ProgRelation.h"
@@ -32,6 +34,7 @@
 #include "controls/CheckBox.h"
 #include "controls/SpeedButton.h"
 #include "grid/dxGrClms.h"
+#include "rtl/Convert.h"
 #include "rtl/ScopeExit.h"
 #include "support/FormFixture.h"
 #include "windows/Session.h"
@@ -781,6 +784,98 @@ TEST_F(MainWindowTest, ADeletionOfARowAnotherPersonTookDeletesNobody) {
       EXPECT_EQ(Errors().size(), errors + 1);
       EXPECT_EQ(Rows("Tb_Teachers where Fd_LogID IN ('lz', 'wang')") + Rows("Tb_TeacherTask where Fd_LogID IN ('lz', 'wang')"), 2);
     }
+  });
+}
+
+// 学生资料维护's save is refused because the student's row is no longer the student listed: a
+// colleague deleted 孙七, the student added last, and added 周八 to the class, who got his row; or
+// another program rebuilt Tb_Students, renumbering its rows, and corrected 张三's entry date on the
+// way. Closed ("否" to dropping the typing) and opened again from the list, as the refusal advises,
+// the window shows the student the list now holds there as the file holds him, and saves onto him.
+TEST_F(MainWindowTest, TheStudentWindowOpenedAgainAfterARefusalShowsTheFileAndSaves) {
+  Db.Connection()->Execute("INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class, Fd_InSchool, Fd_Birthday)"
+                           " VALUES (20240104, '孙七', '男', '高一(1)班', '2024-9', '2008-03-01 00:00:00')");
+  struct Case {
+    const char* What;
+    int Listed;
+    const char* Colleague;
+    std::vector<String> ListAfter;
+    int Reopened;
+    const char* ReopenedEntry;
+  };
+  const Case cases[] = {
+      {"a newcomer on the row", 20240104,
+       "DELETE FROM Tb_Students WHERE Fd_StuNo = 20240104;"
+       "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class, Fd_InSchool, Fd_Birthday) VALUES"
+       " (20240105, '周八', '女', '高一(1)班', '2025-9', '2008-07-01 00:00:00')",
+       {"20240101", "20240102", "20240103", "20240105"}, 20240105, "2025-9"},
+      {"a rebuilt table", 20240101,
+       "CREATE TEMP TABLE Tb_Copy AS SELECT * FROM Tb_Students; DELETE FROM Tb_Students;"
+       "INSERT INTO Tb_Students SELECT * FROM Tb_Copy ORDER BY Fd_StuNo DESC; DROP TABLE Tb_Copy;"
+       "UPDATE Tb_Students SET Fd_InSchool = '2024-10' WHERE Fd_StuNo = 20240101",
+       {"20240101", "20240102", "20240103", "20240105"}, 20240101, "2024-10"},
+  };
+  TScriptedDialogsScope dialogs;
+  RunLoggedOn(Db.Path(), "admin", "quorin", [&] {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.What);
+      ASSERT_TRUE(dmGym->adqStudents->Locate("Fd_StuNo", Variant(c.Listed)));
+      ChooseByKeyboard({"bsStudents", "bbEditStudent"}, [&] {
+        Db.Connection()->Execute(c.Colleague);
+        Retype(Child<TDBEdit>(fmEditStudent, "DBEdit3"), "2026-1");
+        Click(fmEditStudent->btnOk, {5, 5});
+        Pump();
+        EXPECT_EQ(Errors().back(), RecordChangedText);
+        dialogs->MessageAnswers = {mrNo};
+        SendMessage(fmEditStudent->Handle(), WM_SYSCOMMAND, SC_CLOSE);
+      });
+      Pump();
+      EXPECT_EQ(ColumnTexts(fmKvMain->dgStudents, 0), c.ListAfter);
+      ChooseByKeyboard({"bsStudents", "bbEditStudent"}, [&] {
+        EXPECT_EQ(Child<TDBEdit>(fmEditStudent, "DBEdit1")->Text(), IntToStr(c.Reopened));
+        EXPECT_EQ(Child<TDBEdit>(fmEditStudent, "DBEdit3")->Text(), c.ReopenedEntry);
+        Retype(Child<TDBEdit>(fmEditStudent, "DBEdit3"), "2026-2");
+        Click(fmEditStudent->btnOk, {5, 5});
+        Pump();
+        fmEditStudent->Close();
+      });
+      Pump();
+      EXPECT_EQ(Rows("Tb_Students where Fd_InSchool = '2026-2' and Fd_StuNo = " + IntToStr(c.Reopened)), 1);
+      EXPECT_EQ(Rows("Tb_Students where Fd_InSchool like '2026-%'"), 1);
+      Db.Connection()->Execute("UPDATE Tb_Students SET Fd_InSchool = '2024-9' WHERE Fd_InSchool = '2026-2'");
+    }
+    EXPECT_EQ(Errors().size(), 2u) << "one refusal each";
+  });
+}
+
+// The teacher window the same way, one step aside: a colleague deleted 刘老师, the teacher added last,
+// and added 王老师, who got his row. Opened again from the list, it shows 王老师 and saves onto him.
+TEST_F(MainWindowTest, TheTeacherWindowOpenedAgainAfterARefusalShowsTheFileAndSaves) {
+  RunLoggedOn(Db.Path(), "admin", "quorin", [&] {
+    ClickPage(1);
+    ASSERT_TRUE(dmGym->adqTeachers->Locate("Fd_LogID", "lz"));
+    ChooseByKeyboard({"bsTeachers", "bbEditTeacher"}, [&] {
+      Db.Connection()->Execute("DELETE FROM Tb_Teachers WHERE Fd_LogID = 'lz';"
+                               "INSERT INTO Tb_Teachers (Fd_LogID, Fd_Password, Fd_Name, Fd_Rights, Fd_Sex) VALUES"
+                               " ('wang', 'pw', '王老师', 0, '男')");
+      Retype(Child<TDBEdit>(fmEditTeacher, "edtPhone"), "5551234");
+      Click(fmEditTeacher->btnOk, {5, 5});
+      Pump();
+      EXPECT_EQ(Errors(), std::vector<String>{String("修改教师资料出错。\n") + RecordChangedText});
+      fmEditTeacher->Close();
+    });
+    Pump();
+    std::vector<String> listed = ColumnTexts(fmKvMain->dgTeachers, 0);
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<String>{"admin", "li", "wang", "zhang"}));
+    ChooseByKeyboard({"bsTeachers", "bbEditTeacher"}, [&] {
+      EXPECT_EQ(fmEditTeacher->edtLogID->Text(), "wang");
+      Retype(Child<TDBEdit>(fmEditTeacher, "edtPhone"), "5551234");
+      Click(fmEditTeacher->btnOk, {5, 5});
+    });
+    Pump();
+    EXPECT_EQ(Rows("Tb_Teachers where Fd_Phone = '5551234'"), 1);
+    EXPECT_EQ(Rows("Tb_Teachers where Fd_Phone = '5551234' and Fd_LogID = 'wang'"), 1);
   });
 }
 

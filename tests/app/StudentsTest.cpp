@@ -346,6 +346,7 @@ TEST_F(StudentsTest, AColleaguesChangeMeanwhileIsNeverUndone) {
     EXPECT_EQ(Errors(), std::vector<String>{RecordChangedText});
     EXPECT_EQ(entry->Text(), "2026.11");
     EXPECT_EQ(fmEditStudent->btnClose->Caption(), "取消") << "still editing";
+    Dialogs->MessageAnswers = {mrNo};  // the typing may go
     fmEditStudent->Close();
   }});
   EXPECT_EQ(Rows("SELECT Fd_InSchool, Fd_Birthday FROM Tb_Students WHERE Fd_StuNo = 1001"),
@@ -366,6 +367,7 @@ TEST_F(StudentsTest, AColleaguesChangeMeanwhileIsNeverUndone) {
     EXPECT_EQ(Errors(), (std::vector<String>{RecordChangedText, RecordChangedText}));
     EXPECT_EQ(fmEditStudent->memFreeRemark->Text(), "note B2");
     ClickNamed(fmEditStudent, "btnOk");  // saved again: refused again, nothing of A's undone
+    Dialogs->MessageAnswers = {mrNo};
     fmEditStudent->Close();
   }});
   EXPECT_EQ(Errors().size(), 3u);
@@ -461,6 +463,7 @@ TEST_F(StudentsTest, ASaveForAStudentWhoseRowAnotherStudentTookStoresNothing) {
       EXPECT_EQ(Child<TDBEdit>(fmEditStudent, "DBEdit2")->Text(), "孙七");
       EXPECT_EQ(Child<TDBEdit>(fmEditStudent, "DBEdit3")->Text(), c.Typed);
       EXPECT_EQ(fmEditStudent->btnClose->Caption(), "取消");
+      Dialogs->MessageAnswers = {mrNo};
       fmEditStudent->Close();
     }});
     EXPECT_EQ(Rows("SELECT Fd_StuNo, Fd_Name, Fd_InSchool, Fd_FreeSign FROM Tb_Students WHERE Fd_StuNo BETWEEN 1004 AND 1999"),
@@ -646,6 +649,68 @@ TEST_F(StudentsTest, AWindowWhoseOpeningFailedOpensAgain) {
   EXPECT_EQ(shownFor(1001), (TShown{"张一", ""}));
 }
 
+// Closed with typing not yet saved, the window asks first, whichever way it is closed: by its title
+// bar after a save another program's lock refused, by Esc with a birth year typed, by 关闭 with an
+// exemption's remark typed. "是" keeps the window with the typing, and 确定 stores it; "否" drops
+// the typing and closes.
+TEST_F(StudentsTest, ClosingWithTypingNotSavedAsksFirst) {
+  struct Case {
+    const char* What;
+    int StuNo;
+    const char* Box;
+    bool Locked;  // another program holds the file when 确定 is first pressed
+    std::function<void()> Close;
+    const char* Typed[2];  // kept and stored, then dropped
+    const char* Stored;
+    const char* StoredText;
+  };
+  const Case cases[] = {
+      {"the title bar after a refused save", 1001, "DBEdit3", true,
+       [] { SendMessage(fmEditStudent->Handle(), WM_SYSCOMMAND, SC_CLOSE); }, {"2027年9月", "2028年9月"},
+       "SELECT Fd_InSchool FROM Tb_Students WHERE Fd_StuNo = 1001", "2027年9月"},
+      {"Esc, a birth year typed", 1001, "edtYear", false, [&] { PressKey(VK_ESCAPE); }, {"2012", "2013"},
+       "SELECT Fd_Birthday FROM Tb_Students WHERE Fd_StuNo = 1001", "2012-3-4"},
+      {"关闭, a remark typed", 1002, "memFreeRemark", false, [&] { ClickNamed(fmEditStudent, "btnClose"); },
+       {"note 1", "note 2"}, "SELECT Fd_Remark FROM Tb_FreeStudent WHERE Fd_StuNo = 1002", "note 1"},
+  };
+  Module->adcConnect->SetCommandTimeout(1);
+  TADOConnection* reader = Db.Connection();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    Dialogs->Messages.clear();
+    GoToStudent(c.StuNo);
+    const auto box = [&c] { return Child<TCustomEdit>(fmEditStudent, c.Box); };
+    const TModalResult result = RunModal(ShowEditStudent, {
+        [&] {
+          Retype(box(), c.Typed[0]);
+          if (c.Locked) {
+            reader->Execute("BEGIN; SELECT count(*) FROM Tb_Students");
+            ClickNamed(fmEditStudent, "btnOk");
+            reader->Execute("COMMIT");
+            EXPECT_EQ(Errors().size(), 1u);
+          }
+          Dialogs->MessageAnswers = {mrYes};
+          c.Close();
+        },
+        [&] {
+          EXPECT_TRUE(fmEditStudent->Visible());
+          EXPECT_EQ(box()->Text(), c.Typed[0]);
+          EXPECT_TRUE(fmEditStudent->btnOk->Enabled());
+          ClickNamed(fmEditStudent, "btnOk");
+          EXPECT_EQ(Value(c.Stored), c.StoredText);
+          Retype(box(), c.Typed[1]);
+          Dialogs->MessageAnswers = {mrNo};
+          c.Close();
+        },
+    });
+    EXPECT_EQ(result, mrCancel);
+    EXPECT_EQ(fmEditStudent, nullptr);
+    EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{"数据已更改，需要保存吗？", "数据已更改，需要保存吗？"}));
+    EXPECT_EQ(Value(c.Stored), c.StoredText);
+    EXPECT_EQ(Module->adqStudents->State(), dsBrowse);
+  }
+}
+
 TEST_F(StudentsTest, CancelDropsTheChangesAndKeepsTheWindowAndCloseClosesIt) {
   GoToStudent(1003);
   RunModal(ShowEditStudent, {
@@ -662,9 +727,11 @@ TEST_F(StudentsTest, CancelDropsTheChangesAndKeepsTheWindowAndCloseClosesIt) {
         EXPECT_EQ(Child<TDBEdit>(window, "DBEdit2")->Text(), "王三");
         EXPECT_EQ(window->btnClose->Caption(), "关闭");
         Retype(Child<TDBEdit>(window, "DBEdit2"), "Wang");
-        window->Close();  // the close box drops the change too
+        Dialogs->MessageAnswers = {mrNo};
+        window->Close();  // the close box asks, and "否" drops the change
       },
   });
+  EXPECT_EQ(MessageTexts(*Dialogs), std::vector<String>{"数据已更改，需要保存吗？"});
   EXPECT_EQ(Module->adqStudents->State(), dsBrowse);
   EXPECT_EQ(Value("SELECT Fd_Name FROM Tb_Students WHERE Fd_StuNo = 1003"), "王三");
 }
