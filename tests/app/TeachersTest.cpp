@@ -220,19 +220,27 @@ TEST_F(TeachersTest, RemovingAndAddingAClassBeforeOkLeavesItAndNewClassesAreStor
 
 // The classes a teacher teaches and the classes to choose from come in the school's order, not in
 // the text order of their names (高一 before 高二, 高二(10) before 高二(9)): classes not placed yet
-// after the last placed class of their grade, a class taught that no longer exists last.
+// after the last placed class of their grade (预科甲, of a grade with none placed, after every
+// placed class). The classes taught that no longer exist come last, whatever order they were
+// added in: by the grade their name begins with, the number after it (full-width parentheses
+// too), a name without one after those with one, then by name.
 TEST_F(TeachersTest, TheClassesTaughtAndTheClassesOfferedFollowTheSchoolsOrder) {
   Db.Connection()->Execute(
       "UPDATE Tb_Classes SET Fd_OrderNo = 6 - Fd_OrderNo;"
-      "INSERT INTO Tb_Classes (Fd_Grade, Fd_Class) VALUES ('高二', '高二(10)'), ('高二', '高二(9)');"
-      "INSERT INTO Tb_TeacherTask (Fd_LogID, Fd_Classes) VALUES ('zhang', '高一(9)'), ('zhang', '高二(10)'),"
-      " ('zhang', '高二(9)')");
+      "INSERT INTO Tb_Grade (Fd_Grade) VALUES ('预科');"
+      "INSERT INTO Tb_Classes (Fd_Grade, Fd_Class) VALUES ('高二', '高二(10)'), ('高二', '高二(9)'), ('预科', '预科甲');"
+      "INSERT INTO Tb_TeacherTask (Fd_LogID, Fd_Classes) VALUES ('zhang', '高一(9)'), ('zhang', '预科(10)'),"
+      " ('zhang', '高二(10)'), ('zhang', '高三(2)'), ('zhang', '高一实验'), ('zhang', '高一(10)'), ('zhang', '预科(2)'),"
+      " ('zhang', '高二(9)'), ('zhang', '旧班'), ('zhang', '高一（3）'), ('zhang', '预科甲')");
   GoToTeacher("zhang");
   RunModal([] { return ShowSetTeacherTask("zhang"); }, {[&] {
              EXPECT_EQ(Lines(fmSetTeacherTask->lbTask->Items()),
-                       (std::vector<String>{"高二(1)班", "高二(9)班", "高二(10)班", "高一(2)班", "高一(9)班"}));
+                       (std::vector<String>{"高二(1)班", "高二(9)班", "高二(10)班", "高一(2)班", "预科甲班",
+                                            "高一（3）班", "高一(9)班", "高一(10)班", "高一实验班", "高三(2)班",
+                                            "预科(2)班", "预科(10)班", "旧班班"}));
              EXPECT_EQ(Lines(fmSetTeacherTask->cbClass->Items()),
-                       (std::vector<String>{"高三(1)", "高二'甲", "高二(1)", "高二(9)", "高二(10)", "高一(2)", "高一(1)"}));
+                       (std::vector<String>{"高三(1)", "高二'甲", "高二(1)", "高二(9)", "高二(10)", "高一(2)", "高一(1)",
+                                            "预科甲"}));
              PressKey(VK_ESCAPE);
            }});
 }
