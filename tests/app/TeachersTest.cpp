@@ -245,7 +245,10 @@ TEST_F(TeachersTest, TheClassesTaughtAndTheClassesOfferedFollowTheSchoolsOrder) 
            }});
 }
 
-TEST_F(TeachersTest, TheRightsDialogSetsTheRightsAndShowsNothingOnAnEmptyPage) {
+// The rights chosen are stored; rights stored without a name show none chosen, and OK stores
+// that none is (-1), which the teacher dialog asks to be chosen. On an empty page OK stores
+// nothing.
+TEST_F(TeachersTest, TheRightsDialogStoresTheRightsShownAndNothingOnAnEmptyPage) {
   GoToTeacher("li");
   EXPECT_EQ(RunModal(ShowSetTeacherRights, {[&] {
               EXPECT_EQ(fmSetTeacherRights->edtLogId->Text(), "li");
@@ -260,6 +263,17 @@ TEST_F(TeachersTest, TheRightsDialogSetsTheRightsAndShowsNothingOnAnEmptyPage) {
             }}),
             mrOk);
   EXPECT_EQ(Value("SELECT Fd_Rights FROM Tb_Teachers WHERE Fd_LogID = 'li'"), "1");
+
+  Db.Connection()->Execute("UPDATE Tb_Teachers SET Fd_Rights = 7 WHERE Fd_LogID = 'li'");
+  ShowTeachers();
+  GoToTeacher("li");
+  EXPECT_EQ(RunModal(ShowSetTeacherRights, {[&] {
+              EXPECT_EQ(fmSetTeacherRights->edtLogId->Text(), "li");
+              EXPECT_EQ(fmSetTeacherRights->cbbPartner->ItemIndex(), -1);
+              PressKey(VK_RETURN);
+            }}),
+            mrOk);
+  EXPECT_EQ(Value("SELECT Fd_Rights FROM Tb_Teachers WHERE Fd_LogID = 'li'"), "-1");
 
   Db.Connection()->Execute("UPDATE Tb_Teachers SET Fd_Rights = 7 WHERE Fd_LogID = 'li'");
   Module->adqTeachers->Close();
