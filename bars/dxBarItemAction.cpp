@@ -66,7 +66,7 @@ bool TdxBarItemActionLink::IsVisibleLinked() const {
 }
 
 bool TdxBarItemActionLink::IsOnExecuteLinked() const {
-  return Action() && SameHandler(FClient->OnClick, Action()->OnExecute);
+  return Action() && SameHandler(FClient->OnClick, Action()->OnExecute());
 }
 
 TBasicAction* TdxBarItem::Action() const { return FActionLink ? FActionLink->Action() : nullptr; }
@@ -101,7 +101,7 @@ void TdxBarItem::ActionChange(TBasicAction* Sender, bool CheckDefaults) {
   if (imageIndex) SetImageIndex(action->ImageIndex());
   if (shortCut) SetShortCut(action->ShortCut());
   if (visible) SetVisible(VisibleToBarItemVisible(action->Visible()));
-  if (onClick) OnClick = action->OnExecute;
+  if (onClick) OnClick = action->OnExecute();
 }
 
 bool TdxBarItem::IsCaptionStored() const { return !FActionLink || !FActionLink->IsCaptionLinked(); }

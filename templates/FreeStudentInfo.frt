@@ -130,7 +130,7 @@ object FreeStudentInfo: TfrReport
       end
       object mmCaption6: TfrMemoView
         Left = 330
-        Width = 164
+        Width = 140
         Height = 28
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
@@ -142,8 +142,8 @@ object FreeStudentInfo: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmCaption7: TfrMemoView
-        Left = 494
-        Width = 104
+        Left = 470
+        Width = 144
         Height = 28
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
@@ -155,8 +155,8 @@ object FreeStudentInfo: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmCaption8: TfrMemoView
-        Left = 598
-        Width = 124
+        Left = 614
+        Width = 108
         Height = 28
         Flags = []
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
@@ -230,7 +230,7 @@ object FreeStudentInfo: TfrReport
       end
       object mmField6: TfrMemoView
         Left = 330
-        Width = 164
+        Width = 140
         Height = 24
         Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
@@ -240,8 +240,8 @@ object FreeStudentInfo: TfrReport
         Alignment = [frtaMiddle]
       end
       object mmField7: TfrMemoView
-        Left = 494
-        Width = 104
+        Left = 470
+        Width = 144
         Height = 24
         Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]
@@ -251,8 +251,8 @@ object FreeStudentInfo: TfrReport
         Alignment = [frtaCenter, frtaMiddle]
       end
       object mmField8: TfrMemoView
-        Left = 598
-        Width = 124
+        Left = 614
+        Width = 108
         Height = 24
         Flags = [flStretched, flWordWrap]
         FrameTyp = [frftRight, frftBottom, frftLeft, frftTop]

@@ -99,14 +99,19 @@ inline String ClassOrderBy(const String& Row) {
 }
 // The ORDER BY of rows of another table that name a class in ClassColumn, each looked up in
 // Tb_Classes: for a statement that must read its own table alone. A class that no longer exists
-// comes after every placed class.
+// comes after every class that does; such classes go by the grade their name begins with (the
+// longest of Tb_Grade's names that begins it; a name that none begins after the others), the
+// number after it, as other classes do, then by name.
 inline String ClassOrderByName(const String& ClassColumn) {
-  String terms;
-  for (const String& term : ClassPlaceTerms("k")) {
-    const String lookup = "(select " + term + " from Tb_Classes k where k.Fd_Class = " + ClassColumn + ")";
-    terms += terms.empty() ? "coalesce(" + lookup + ", " + AfterEveryPlace + ")" : ", " + lookup;
-  }
-  return terms;
+  const auto lookup = [&](const String& Term) {
+    return "(select " + Term + " from Tb_Classes k where k.Fd_Class = " + ClassColumn + ")";
+  };
+  String terms = lookup("1") + " is null";
+  for (const String& term : ClassPlaceTerms("k")) terms += ", " + lookup(term);
+  const String grade = "(select g.Fd_Grade from Tb_Grade g where substr(" + ClassColumn +
+                       ", 1, length(g.Fd_Grade)) = g.Fd_Grade order by length(g.Fd_Grade) desc limit 1)";
+  return terms + ", " + grade + " is null, " + GradeOrderBy(grade) + ", coalesce(" + ClassNumber(ClassColumn, grade) +
+         ", " + AfterEveryPlace + "), " + ClassColumn;
 }
 
 // --- log-in -----------------------------------------------------------------------------------

@@ -116,7 +116,7 @@ void TfmEditStarnd::WriteThresholds() {
   }
 }
 
-// Backspace is no digit: these boxes drop it too (Delete still deletes).
+// A threshold takes digits and its decimal point; Backspace still takes a typing error back.
 void TfmEditStarnd::edtNo30KeyPress(TObject*, TKeyChar& Key) { AcceptOnly(Key, "0123456789."); }
 
 void TfmEditStarnd::edtMin30KeyPress(TObject*, TKeyChar& Key) { AcceptOnly(Key, "0123456789"); }

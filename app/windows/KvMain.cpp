@@ -201,8 +201,8 @@ void TfmKvMain::FollowCommands() {
   auto* actions = static_cast<TActionList*>(FindComponent("alMain"));
   for (int i = 0; i < actions->ActionCount(); ++i) {
     TAction* action = actions->Actions(i);
-    if (!action->OnExecute) continue;
-    action->SetOnExecute([this, command = action->OnExecute](TObject* Sender) { RunCommand(command, Sender); });
+    if (!action->OnExecute()) continue;
+    action->SetOnExecute([this, command = action->OnExecute()](TObject* Sender) { RunCommand(command, Sender); });
   }
 }
 

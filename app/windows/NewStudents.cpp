@@ -77,7 +77,7 @@ void TfmNewStudents::ClearInput() {
 
 void TfmNewStudents::cbSignClick(TObject*) { ShowExemptionGroup(this, gbFreeGymBox, cbSign->Checked()); }
 
-// The number and the birth date take digits alone: Backspace is dropped too.
+// The number and the birth date take digits alone; Backspace still takes a typing error back.
 void TfmNewStudents::DigitKeyPress(TObject*, TKeyChar& Key) { AcceptOnly(Key, "0123456789"); }
 
 // The class is the main window's: the box hands the focus on at once.

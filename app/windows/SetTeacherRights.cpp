@@ -51,9 +51,10 @@ void TfmSetTeacherRights::FormShow(TObject*) {
   cbbPartner->SetItemIndex(teachers->FieldByName("Fd_Rights")->AsInteger());
 }
 
-// Without a rights chosen the row keeps the rights it has.
+// The rights shown are stored: none chosen (a stored value without a name) stores -1, which the
+// teacher dialog asks to be chosen.
 void TfmSetTeacherRights::btnOkClick(TObject*) {
-  if (!HasTeacher() || cbbPartner->ItemIndex() < 0) return;
+  if (!HasTeacher()) return;
   TADOQuery* teachers = dmGym->adqTeachers;
   EditRecord(teachers);
   KeepOpenOnStaleRecord(this, [&] {

@@ -45,13 +45,13 @@ TBasicAction::~TBasicAction() {
 }
 
 bool TBasicAction::Execute() {
-  if (!OnExecute) return false;
-  OnExecute(this);
+  if (!FOnExecute) return false;
+  FOnExecute(this);
   return true;
 }
 
 void TBasicAction::SetOnExecute(TNotifyEvent Value) {
-  OnExecute = std::move(Value);
+  FOnExecute = std::move(Value);
   Change();
 }
 
@@ -130,7 +130,7 @@ void UpdateActionLists() {
 
 void RegisterActionClasses() {
   RegisterClass<TBasicAction, TComponent>("TBasicAction", [](TClassBuilder<TBasicAction>& c) {
-    c.Event("OnExecute", &TBasicAction::OnExecute);
+    c.Event("OnExecute", &TBasicAction::FOnExecute);
     c.Event("OnUpdate", &TBasicAction::OnUpdate);
   });
   RegisterClass<TAction, TBasicAction>("TAction", [](TClassBuilder<TAction>& c) {

@@ -56,10 +56,10 @@ class TBasicAction : public TComponent {
   TComponent* ActionComponent() const { return FActionComponent; }
   void SetActionComponent(TComponent* Value) { FActionComponent = Value; }
 
-  // OnExecute as the layout gives it; a handler given once the action has clients goes through
-  // SetOnExecute, which tells them as any change of the action does: a client that took the
-  // handler as its own click handler (a bar item, a menu item) takes the new one.
-  TNotifyEvent OnExecute;
+  // What Execute runs. The handler is set only through SetOnExecute (a layout sets it while it is
+  // read, before any client is bound), which tells the clients as any change of the action does:
+  // a client that took the handler as its own click handler (a bar item) takes the new one.
+  const TNotifyEvent& OnExecute() const { return FOnExecute; }
   void SetOnExecute(TNotifyEvent Value);
   TNotifyEvent OnUpdate;
 
@@ -69,6 +69,8 @@ class TBasicAction : public TComponent {
 
  private:
   friend class TActionLink;
+  friend void RegisterActionClasses();
+  TNotifyEvent FOnExecute;
   std::vector<TActionLink*> FClients;
   TComponent* FActionComponent = nullptr;
 };

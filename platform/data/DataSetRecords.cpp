@@ -267,7 +267,8 @@ void AppendIdentity(String& key, const Variant& value) {
   key += '\x1f';
 }
 
-// A record read with a row id is that row, whatever its values are now.
+// A record read with a row id is looked for under that row id alone, whatever its values are now:
+// the row found there is only the candidate, which the data set's SameRecord confirms (Take).
 String Identity(const TRowValues& values, int64_t rowId, const std::vector<int>& columns) {
   if (rowId != 0) return "#" + std::to_string(rowId);
   String key;

@@ -140,13 +140,17 @@ TEST_F(DataModuleTest, ListsFillFromTheTablesAndAnEmptyTableKeepsWhatTheyHeld) {
   EXPECT_EQ(dynamic_cast<TGradeInfo*>(withGrades.Objects(2))->Grade, "高二");
   FreeClassGradeList(&withGrades);
   EXPECT_EQ(withGrades.Count(), 0);
-  EXPECT_FALSE(Module->adtClass->Active());
+
+  // Each fill reads the file as it is now: a class a colleague added since shows.
+  Db.Connection()->Execute("INSERT INTO Tb_Classes (Fd_Grade, Fd_Class, Fd_OrderNo) VALUES ('高二', '高二(2)班', 4)");
+  Module->FillClassList(&classes);
+  EXPECT_EQ(classes.Text(), "高一(1)班\r\n高一(2)班\r\n高二(1)班\r\n高二(2)班\r\n");
 
   Db.Connection()->Execute("DELETE FROM Tb_Classes; DELETE FROM Tb_Grade");
   Module->FillGradeList(&grades);
   Module->FillClassList(&classes);
   EXPECT_EQ(grades.Count(), 3);
-  EXPECT_EQ(classes.Count(), 3);
+  EXPECT_EQ(classes.Count(), 4);
 }
 
 // Classes come in the order the order window gave them; one it has not placed (added since) right

@@ -208,65 +208,72 @@ TEST_F(EditAchieveTest, ACorrectionOfAStudentDeletedMeanwhileStaysAndIsTold) {
   EXPECT_EQ(StudentNumbers(), (std::vector<int>{1002, 1003, 1004, 1005}));
 }
 
-// Corrections whose result left the current results while they were pending are not written: one
-// a colleague deleted, then both of a student the colleague promoted (his results moved to the
-// history). The others are written, the teacher is told which corrections were not saved, and those
-// stay in the list until dropped.
-TEST_F(EditAchieveTest, ACorrectionWhoseResultWasDeletedOrArchivedMeanwhileIsToldAndTheOthersAreWritten) {
-  const String lost = "以下修改没有保存，因为所改的成绩记录已被删除，或已随学生升级转入历史成绩；它们仍留在列表中，可以删除：";
-  TestClock().OnWait([&] {
-    Change(fmEditUptoAchieve, 1, {"", "8", "2"});
-    Change(fmEditUptoAchieve, 2, {"2.3"});
-    Db.Connection()->Execute("DELETE FROM Tb_UptoProcess WHERE Fd_ProcID = 2");
-    ClickButton(fmEditUptoAchieve, "btnOk");
-    EXPECT_EQ(Entries(fmEditUptoAchieve->lvChangedList), (std::vector<TEntryRow>{{"立定跳远", "2.30", "75", "2.10", "70"}}));
-    ClickButton(fmEditUptoAchieve, "btnClear");
-    ClickButton(fmEditUptoAchieve, "btnCancel");
-  });
-  EXPECT_EQ(ShowEditUptoAchieve(), mrCancel);
-  EXPECT_EQ(Rows("select Fd_ProcID, Fd_Achieve from Tb_UptoProcess where Fd_StuNo = 1001 order by Fd_ProcID"),
-            (std::vector<TEntryRow>{{"1", "8.2"}, {"3", "2.1"}, {"4", "3"}}));
-  EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{lost + "\n立定跳远：2.10 改为 2.30"}));
+// Corrections pending while a colleague deletes a result, promotes the student (his results move
+// to the history) or corrects a result himself: a correction whose result is gone or no longer as
+// the dialog showed it is not written over what the colleague did, stays in the list and is told;
+// the others are written.
+struct TChangedMeanwhile {
+  const char* Name;
+  std::vector<std::pair<int, std::vector<String>>> Corrections;  // Fd_ProcID, as typed (Change)
+  String Colleague;                                              // what the colleague runs
+  std::vector<TEntryRow> Kept;     // the list after OK
+  std::vector<TEntryRow> Results;  // 张一's results afterwards: where, performance, score
+  String Told;
+};
 
-  Pump();  // the dialog frees itself
-  Dialogs->Messages.clear();
+void PrintTo(const TChangedMeanwhile& Case, std::ostream* Out) { *Out << Case.Name; }
+
+class ChangedMeanwhileTest : public EditAchieveTest, public testing::WithParamInterface<TChangedMeanwhile> {};
+
+TEST_P(ChangedMeanwhileTest, ACorrectionOfAResultChangedMeanwhileIsToldAndKeptAndTheOthersAreWritten) {
+  const TChangedMeanwhile& c = GetParam();
   TestClock().OnWait([&] {
-    Change(fmEditUptoAchieve, 1, {"", "8", "1"});
-    Change(fmEditUptoAchieve, 3, {"2.4"});
-    PromoteElsewhere(1001, "高二(1)班");
+    for (const auto& [procID, typed] : c.Corrections) Change(fmEditUptoAchieve, procID, typed);
+    Db.Connection()->Execute(c.Colleague);
     ClickButton(fmEditUptoAchieve, "btnOk");
-    EXPECT_EQ(fmEditUptoAchieve->Pending().Count(), 2);
+    EXPECT_EQ(Entries(fmEditUptoAchieve->lvChangedList), c.Kept);
     ClickButton(fmEditUptoAchieve, "btnClear");
     ClickButton(fmEditUptoAchieve, "btnCancel");
   });
   EXPECT_EQ(ShowEditUptoAchieve(), mrCancel);
-  EXPECT_EQ(Rows("select Fd_Achieve from Tb_UptoHistory order by Fd_ProcID"),
-            (std::vector<TEntryRow>{{"8.2"}, {"2.1"}, {"3"}}));
-  EXPECT_EQ(MessageTexts(*Dialogs),
-            (std::vector<String>{lost + "\n50米跑：8\"20 改为 8\"10\n立定跳远：2.10 改为 2.40"}));
+  EXPECT_EQ(Rows("select t, Fd_Achieve, Fd_FenVal from (select 'current' t, Fd_TestDate, Fd_Achieve, Fd_FenVal"
+                 " from Tb_UptoProcess where Fd_StuNo = 1001 union all select 'history', Fd_TestDate, Fd_Achieve,"
+                 " Fd_FenVal from Tb_UptoHistory where Fd_StuNo = 1001) order by t, Fd_TestDate"),
+            c.Results);
+  EXPECT_EQ(MessageTexts(*Dialogs), std::vector<String>{c.Told});
 }
 
-// 修改 over a student without results says so; nothing is listed.
-// 张一's 50 m run, 8"50 (60), is corrected to 8"10 and left pending, and his long jump to 2.30; a
-// colleague corrects the same run to 8"30 (65) meanwhile. The run's correction is not written over
-// the colleague's, stays in the list and is told; the long jump's is written.
-TEST_F(EditAchieveTest, ACorrectionOfAResultAColleagueCorrectedMeanwhileIsNotWrittenOverIt) {
-  TestClock().OnWait([&] {
-    Change(fmEditUptoAchieve, 1, {"", "8", "10"});
-    Change(fmEditUptoAchieve, 2, {"2.3"});
-    Db.Connection()->Execute("UPDATE Tb_UptoProcess SET Fd_Achieve = 8.3, Fd_FenVal = 65 WHERE Fd_ProcID = 1");
-    ClickButton(fmEditUptoAchieve, "btnOk");
-    EXPECT_EQ(Entries(fmEditUptoAchieve->lvChangedList), (std::vector<TEntryRow>{{"50米跑", "8\"10", "80", "8\"50", "60"}}));
-    ClickButton(fmEditUptoAchieve, "btnClear");
-    ClickButton(fmEditUptoAchieve, "btnCancel");
-  });
-  EXPECT_EQ(ShowEditUptoAchieve(), mrCancel);
-  EXPECT_EQ(Rows("select Fd_ProcID, Fd_Achieve, Fd_FenVal from Tb_UptoProcess where Fd_ProcID in (1, 2) order by Fd_ProcID"),
-            (std::vector<TEntryRow>{{"1", "8.3", "65"}, {"2", "2.3", "75"}}));
-  EXPECT_EQ(MessageTexts(*Dialogs),
-            (std::vector<String>{"以下修改没有保存，因为所改的成绩在您打开窗口后已被其他老师修改；它们仍留在列表中，"
-                                 "请关闭窗口重新打开后再改：\n50米跑：8\"50 改为 8\"10"}));
-}
+const String Gone = "以下修改没有保存，因为所改的成绩记录已被删除，或已随学生升级转入历史成绩；它们仍留在列表中，可以删除：";
+
+INSTANTIATE_TEST_SUITE_P(
+    Colleagues, ChangedMeanwhileTest,
+    testing::Values(
+        // The long jump deleted: the run's correction is written.
+        TChangedMeanwhile{"Deleted",
+                          {{1, {"", "8", "2"}}, {2, {"2.3"}}},
+                          "DELETE FROM Tb_UptoProcess WHERE Fd_ProcID = 2",
+                          {{"立定跳远", "2.30", "75", "2.10", "70"}},
+                          {{"current", "8.2", "75"}, {"current", "2.1", "65"}, {"current", "3", "50"}},
+                          Gone + "\n立定跳远：2.10 改为 2.30"},
+        // Both results corrected moved to the history.
+        TChangedMeanwhile{"Promoted",
+                          {{1, {"", "8", "1"}}, {3, {"2.4"}}},
+                          PromotionSql(1001, "高二(1)班"),
+                          {{"50米跑", "8\"10", "80", "8\"50", "60"}, {"立定跳远", "2.40", "80", "2.10", "65"}},
+                          {{"history", "8.5", "60"}, {"history", "2.1", "70"}, {"history", "2.1", "65"},
+                           {"history", "3", "50"}},
+                          Gone + "\n50米跑：8\"50 改为 8\"10\n立定跳远：2.10 改为 2.40"},
+        // The run corrected to 8"30 (65): the teacher's 8"10 is not written over it; the long
+        // jump's correction is written.
+        TChangedMeanwhile{"CorrectedByAColleague",
+                          {{1, {"", "8", "10"}}, {2, {"2.3"}}},
+                          "UPDATE Tb_UptoProcess SET Fd_Achieve = 8.3, Fd_FenVal = 65 WHERE Fd_ProcID = 1",
+                          {{"50米跑", "8\"10", "80", "8\"50", "60"}},
+                          {{"current", "8.3", "65"}, {"current", "2.3", "75"}, {"current", "2.1", "65"},
+                           {"current", "3", "50"}},
+                          "以下修改没有保存，因为所改的成绩在您打开窗口后已被其他老师修改；它们仍留在列表中，"
+                          "请关闭窗口重新打开后再改：\n50米跑：8\"50 改为 8\"10"}),
+    [](const testing::TestParamInfo<TChangedMeanwhile>& Info) { return std::string(Info.param.Name); });
 
 // A commit stores one correction and refuses another, whose result a colleague corrected meanwhile.
 // The grid then shows both results as the file holds them, and correcting again the result this
@@ -324,6 +331,7 @@ TEST_F(EditAchieveTest, AResultThisDialogJustStoredIsCorrectedAgain) {
   }
 }
 
+// 修改 over a student without results says so; nothing is listed.
 TEST_F(EditAchieveTest, ACorrectionWithoutResultsSaysThereIsNone) {
   Db.Connection()->Execute("DELETE FROM Tb_UptoProcess");
   TestClock().OnWait([&] {

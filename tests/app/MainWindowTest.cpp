@@ -142,7 +142,9 @@ class MainWindowTest : public TAppTest {
   }
 
   // Every command of the main window says in Ran what ran instead of running; with AllEnabled
-  // every action is enabled and stays so.
+  // every action is enabled and stays so. The actions are given their handlers as the main window
+  // gives them the followed commands, once the items took the handlers of the layout: an item
+  // that ran a handler other than its action's would run the command itself.
   static void RecordCommands(std::vector<String>& Ran, bool AllEnabled) {
     for (int i = 0; i < fmKvMain->ComponentCount(); ++i) {
       TComponent* c = fmKvMain->Components(i);
@@ -152,11 +154,9 @@ class MainWindowTest : public TAppTest {
           action->OnUpdate = nullptr;
           action->SetEnabled(true);
         }
-        action->OnExecute = [&Ran, name](TObject*) { Ran.push_back(name); };
-      } else if (auto* button = dynamic_cast<TdxBarButton*>(c)) {
-        // A button bound to an action runs it when it has no handler of its own.
-        button->OnClick = nullptr;
-        if (!button->Action()) button->OnClick = [&Ran, name](TObject*) { Ran.push_back(name); };
+        action->SetOnExecute([&Ran, name](TObject*) { Ran.push_back(name); });
+      } else if (auto* button = dynamic_cast<TdxBarButton*>(c); button && !button->Action()) {
+        button->OnClick = [&Ran, name](TObject*) { Ran.push_back(name); };
       }
     }
   }

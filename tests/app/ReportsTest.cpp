@@ -168,6 +168,27 @@ TEST_F(TReportsTest, EveryTemplateShowsTheLongestNamesAndValuesWholeInItsCells) 
   EXPECT_TRUE(Dialogs->Messages.empty());
 }
 
+// The exempt students' list prints an exemption's period as teachers write it, months from and to,
+// on one line of its cell; a longer text still grows its cell downwards (above).
+TEST_F(TReportsTest, TheExemptStudentsListPrintsAPeriodOfMonthsOnOneLine) {
+  const char* periods[] = {"2025-09至2026-07", "2025.09-2026.07", "2025年9月至2026年7月"};
+  Module->adcConnect->Execute(String("UPDATE Tb_FreeStudent SET Fd_FreeDate = CASE Fd_StuNo WHEN 2025111 THEN '") +
+                              periods[0] + "' WHEN 2025112 THEN '" + periods[1] + "' ELSE '" + periods[2] + "' END");
+  std::vector<TDrawnLine> lines;
+  const TShownReport shown = RunReport([] { RunListReport(lrFreeStudent, kClass); }, [&](TfmRptPreview& preview) {
+    TfrEMFPages& pages = *preview.frpPreview->Window()->Pages();
+    lines = DrawnLines(pages, 0);
+    SaveBitmapToPng(*DrawPreparedPage(pages, 0, 2), "report-exempt-periods.png");
+  });
+  ASSERT_TRUE(shown.Shown);
+  for (const char* period : periods) {
+    const auto line = std::find_if(lines.begin(), lines.end(),
+                                   [&](const TDrawnLine& l) { return l.Name == "mmField7" && l.Text == period; });
+    ASSERT_NE(line, lines.end()) << period << " is not one line";
+    EXPECT_FALSE(line->Overflows()) << period;
+  }
+}
+
 // A school name and manager changed since the log-on (by a colleague, or in 学校信息设置) head the
 // next report.
 TEST_F(TReportsTest, ReportsPrintTheSchoolAsTheDatabaseHoldsItNow) {

@@ -659,7 +659,9 @@ TEST_F(ResultEntryTest, AnItemChosenAfterTheClassWasSwitchedTakesTheStandardsOfT
 
 // 高二 has no standards for sit-ups (U41). With the students of both grades in the main window's
 // list (a search's result), moving on from 钱五 (1005) to 孙六 (2001) asks about his grade, not
-// about his sex; a count typed for him is refused, saying why, and nothing is kept for him.
+// about his sex; a count typed for him is refused, saying why, and nothing is kept for him. 钱五's
+// 40 sit-ups keep the score of his own grade's standards, 80 (the default database's 80-point
+// threshold for a 高一 boy).
 TEST_F(ResultEntryTest, AStudentWhoseGradeHasNoStandardsForTheItemIsToldSoAndTakesNoResult) {
   Module->adcConnect->Execute("DELETE FROM Tb_UptoStarnd WHERE Fd_ProgID = 'U41' AND Fd_Grade = '高二'");
   TfmUptoInput* window = OpenUpto();
@@ -675,7 +677,7 @@ TEST_F(ResultEntryTest, AStudentWhoseGradeHasNoStandardsForTheItemIsToldSoAndTak
   EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{noStandards + "，继续移动到下一条记录吗？"}));
   TypeIn(window->edtNumeric, "40");
   EXPECT_EQ(Errors(), (std::vector<String>{noStandards + "，不能为他录入。"}));
-  EXPECT_EQ(Entries(window->lvAchieve), (std::vector<TEntryRow>{{"1005", "U41", "40", Entries(window->lvAchieve)[0][3]}}));
+  EXPECT_EQ(Entries(window->lvAchieve), (std::vector<TEntryRow>{{"1005", "U41", "40", "80"}}));
   EXPECT_EQ(CurrentStudent(), 2001);
 }
 

@@ -253,24 +253,35 @@ TEST_F(TeachersTest, AClassAColleagueDeletedIsRefusedUntilTakenOffTheList) {
 
 // The classes a teacher teaches and the classes to choose from come in the school's order, not in
 // the text order of their names (高一 before 高二, 高二(10) before 高二(9)): classes not placed yet
-// after the last placed class of their grade, a class taught that no longer exists last.
+// after the last placed class of their grade (预科甲, of a grade with none placed, after every
+// placed class). The classes taught that no longer exist come last, whatever order they were
+// added in: by the grade their name begins with, the number after it (full-width parentheses
+// too), a name without one after those with one, then by name.
 TEST_F(TeachersTest, TheClassesTaughtAndTheClassesOfferedFollowTheSchoolsOrder) {
   Db.Connection()->Execute(
       "UPDATE Tb_Classes SET Fd_OrderNo = 6 - Fd_OrderNo;"
-      "INSERT INTO Tb_Classes (Fd_Grade, Fd_Class) VALUES ('高二', '高二(10)'), ('高二', '高二(9)');"
-      "INSERT INTO Tb_TeacherTask (Fd_LogID, Fd_Classes) VALUES ('zhang', '高一(9)'), ('zhang', '高二(10)'),"
-      " ('zhang', '高二(9)')");
+      "INSERT INTO Tb_Grade (Fd_Grade) VALUES ('预科');"
+      "INSERT INTO Tb_Classes (Fd_Grade, Fd_Class) VALUES ('高二', '高二(10)'), ('高二', '高二(9)'), ('预科', '预科甲');"
+      "INSERT INTO Tb_TeacherTask (Fd_LogID, Fd_Classes) VALUES ('zhang', '高一(9)'), ('zhang', '预科(10)'),"
+      " ('zhang', '高二(10)'), ('zhang', '高三(2)'), ('zhang', '高一实验'), ('zhang', '高一(10)'), ('zhang', '预科(2)'),"
+      " ('zhang', '高二(9)'), ('zhang', '旧班'), ('zhang', '高一（3）'), ('zhang', '预科甲')");
   GoToTeacher("zhang");
   RunModal([] { return ShowSetTeacherTask("zhang"); }, {[&] {
              EXPECT_EQ(Lines(fmSetTeacherTask->lbTask->Items()),
-                       (std::vector<String>{"高二(1)班", "高二(9)班", "高二(10)班", "高一(2)班", "高一(9)班"}));
+                       (std::vector<String>{"高二(1)班", "高二(9)班", "高二(10)班", "高一(2)班", "预科甲班",
+                                            "高一（3）班", "高一(9)班", "高一(10)班", "高一实验班", "高三(2)班",
+                                            "预科(2)班", "预科(10)班", "旧班班"}));
              EXPECT_EQ(Lines(fmSetTeacherTask->cbClass->Items()),
-                       (std::vector<String>{"高三(1)", "高二'甲", "高二(1)", "高二(9)", "高二(10)", "高一(2)", "高一(1)"}));
+                       (std::vector<String>{"高三(1)", "高二'甲", "高二(1)", "高二(9)", "高二(10)", "高一(2)", "高一(1)",
+                                            "预科甲"}));
              PressKey(VK_ESCAPE);
            }});
 }
 
-TEST_F(TeachersTest, TheRightsDialogSetsTheRightsAndShowsNothingOnAnEmptyPage) {
+// The rights chosen are stored; rights stored without a name show none chosen, and OK stores
+// that none is (-1), which the teacher dialog asks to be chosen. On an empty page OK stores
+// nothing.
+TEST_F(TeachersTest, TheRightsDialogStoresTheRightsShownAndNothingOnAnEmptyPage) {
   GoToTeacher("li");
   EXPECT_EQ(RunModal(ShowSetTeacherRights, {[&] {
               EXPECT_EQ(fmSetTeacherRights->edtLogId->Text(), "li");
@@ -285,6 +296,17 @@ TEST_F(TeachersTest, TheRightsDialogSetsTheRightsAndShowsNothingOnAnEmptyPage) {
             }}),
             mrOk);
   EXPECT_EQ(Value("SELECT Fd_Rights FROM Tb_Teachers WHERE Fd_LogID = 'li'"), "1");
+
+  Db.Connection()->Execute("UPDATE Tb_Teachers SET Fd_Rights = 7 WHERE Fd_LogID = 'li'");
+  ShowTeachers();
+  GoToTeacher("li");
+  EXPECT_EQ(RunModal(ShowSetTeacherRights, {[&] {
+              EXPECT_EQ(fmSetTeacherRights->edtLogId->Text(), "li");
+              EXPECT_EQ(fmSetTeacherRights->cbbPartner->ItemIndex(), -1);
+              PressKey(VK_RETURN);
+            }}),
+            mrOk);
+  EXPECT_EQ(Value("SELECT Fd_Rights FROM Tb_Teachers WHERE Fd_LogID = 'li'"), "-1");
 
   Db.Connection()->Execute("UPDATE Tb_Teachers SET Fd_Rights = 7 WHERE Fd_LogID = 'li'");
   Module->adqTeachers->Close();

@@ -108,7 +108,7 @@ TEST_F(BarInput, AShortCutRunsTheBoundActionOnce) {
   action->SetCaption("&Open");
   action->SetShortCut(scCtrl | 'O');
   int runs = 0;
-  action->OnExecute = [&](TObject*) { ++runs; };
+  action->SetOnExecute([&](TObject*) { ++runs; });
   ItemOf(0)->SetAction(action);
   Press('O', ssCtrl);
   EXPECT_EQ(runs, 1);

@@ -51,7 +51,7 @@ class BarItemAction : public TBarsTest {
     Action->SetHelpContext(12);
     Action->SetImageIndex(3);
     Action->OnUpdate = [this](TObject*) { ++Updates; };
-    Action->OnExecute = [this](TObject*) { ++Executes; };
+    Action->SetOnExecute([this](TObject*) { ++Executes; });
   }
   TAction* Action = nullptr;
   int Updates = 0;
@@ -107,7 +107,7 @@ TEST_F(BarItemAction, AHandlerGivenToTheActionLaterIsTheOneTheItemRuns) {
 }
 
 TEST_F(BarItemAction, RemovingTheActionClearsItAndAClickDoesNothing) {
-  Action->OnExecute = nullptr;
+  Action->SetOnExecute(nullptr);
   auto* item = AddItem("bbOpen");
   item->SetAction(Action);
   Action->Free();

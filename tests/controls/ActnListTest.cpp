@@ -73,7 +73,7 @@ TEST_F(Actions, UpdatesRunWhenIdleAndEnableOrDisableTheBoundButtons) {
 TEST_F(Actions, AClickRunsTheActionOnlyWhileItIsEnabled) {
   TTestButton* button = AddButton("btnSave");
   std::vector<TComponent*> runs;
-  Action->OnExecute = [&](TObject*) { runs.push_back(Action->ActionComponent()); };
+  Action->SetOnExecute([&](TObject*) { runs.push_back(Action->ActionComponent()); });
   ShowForm();
   Click(button, {5, 5});
   Pump();
@@ -91,7 +91,7 @@ TEST_F(Actions, AShortCutOfTheFormsActionListRunsTheAction) {
   AddBox("edit");
   int runs = 0;
   Action->SetShortCut(ShortCut('S', ssCtrl));
-  Action->OnExecute = [&](TObject*) { ++runs; };
+  Action->SetOnExecute([&](TObject*) { ++runs; });
   ShowForm();
   PressKey('S');
   Pump();

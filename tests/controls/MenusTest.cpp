@@ -170,7 +170,7 @@ TEST_F(Menus, AnItemFollowsItsActionAndRunsIt) {
   action->SetActionList(list);
   action->SetCaption("保存");
   int runs = 0;
-  action->OnExecute = [&](TObject*) { ++runs; };
+  action->SetOnExecute([&](TObject*) { ++runs; });
   auto* item = new TMenuItem(Form);
   Menu->Items()->Add(item);
   item->SetAction(action);

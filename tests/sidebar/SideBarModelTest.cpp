@@ -120,7 +120,7 @@ TEST_F(SideBarModel, ItemClicksRunTheStoredItemOrItsActionAndOnItemClickUnlessTh
   TdxSideGroup* group = AddGroup(bar, "组", {"自己的"});
   auto* action = new TAction(Form);
   int executed = 0;
-  action->OnExecute = [&executed](TObject*) { ++executed; };
+  action->SetOnExecute([&executed](TObject*) { ++executed; });
   TdxStoredSideItem* withAction = AddStored("siAction", "动作");
   withAction->SetAction(action);
   group->Items()->Add()->SetStoredItem(withAction);
