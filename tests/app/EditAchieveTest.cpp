@@ -246,28 +246,38 @@ TEST_F(EditAchieveTest, ACorrectionWhoseResultWasDeletedOrArchivedMeanwhileIsTol
             (std::vector<String>{lost + "\n50米跑：8\"20 改为 8\"10\n立定跳远：2.10 改为 2.40"}));
 }
 
-// 修改 over a student without results says so; nothing is listed.
 // 张一's 50 m run, 8"50 (60), is corrected to 8"10 and left pending, and his long jump to 2.30; a
-// colleague corrects the same run to 8"30 (65) meanwhile. The run's correction is not written over
-// the colleague's, stays in the list and is told; the long jump's is written.
+// colleague corrects the same run meanwhile: its performance and score, its performance alone to
+// one of the same score, or its score alone. The run's correction is not written over the
+// colleague's, stays in the list and is told; the long jump's is written.
 TEST_F(EditAchieveTest, ACorrectionOfAResultAColleagueCorrectedMeanwhileIsNotWrittenOverIt) {
-  TestClock().OnWait([&] {
-    Change(fmEditUptoAchieve, 1, {"", "8", "10"});
-    Change(fmEditUptoAchieve, 2, {"2.3"});
-    Db.Connection()->Execute("UPDATE Tb_UptoProcess SET Fd_Achieve = 8.3, Fd_FenVal = 65 WHERE Fd_ProcID = 1");
-    ClickButton(fmEditUptoAchieve, "btnOk");
-    EXPECT_EQ(Entries(fmEditUptoAchieve->lvChangedList), (std::vector<TEntryRow>{{"50米跑", "8\"10", "80", "8\"50", "60"}}));
-    ClickButton(fmEditUptoAchieve, "btnClear");
-    ClickButton(fmEditUptoAchieve, "btnCancel");
-  });
-  EXPECT_EQ(ShowEditUptoAchieve(), mrCancel);
-  EXPECT_EQ(Rows("select Fd_ProcID, Fd_Achieve, Fd_FenVal from Tb_UptoProcess where Fd_ProcID in (1, 2) order by Fd_ProcID"),
-            (std::vector<TEntryRow>{{"1", "8.3", "65"}, {"2", "2.3", "75"}}));
-  EXPECT_EQ(MessageTexts(*Dialogs),
-            (std::vector<String>{"以下修改没有保存，因为所改的成绩在您打开窗口后已被其他老师修改；它们仍留在列表中，"
-                                 "请关闭窗口重新打开后再改：\n50米跑：8\"50 改为 8\"10"}));
+  const std::vector<TEntryRow> colleagues = {{"8.3", "65"}, {"8.4", "60"}, {"8.5", "55"}};
+  for (const TEntryRow& colleague : colleagues) {
+    SCOPED_TRACE(colleague[0] + " " + colleague[1]);
+    Db.Connection()->Execute("UPDATE Tb_UptoProcess SET Fd_Achieve = 8.5, Fd_FenVal = 60 WHERE Fd_ProcID = 1;"
+                             "UPDATE Tb_UptoProcess SET Fd_Achieve = 2.1, Fd_FenVal = 70 WHERE Fd_ProcID = 2");
+    Dialogs->Messages.clear();
+    TestClock().OnWait([&] {
+      Change(fmEditUptoAchieve, 1, {"", "8", "10"});
+      Change(fmEditUptoAchieve, 2, {"2.3"});
+      Db.Connection()->Execute("UPDATE Tb_UptoProcess SET Fd_Achieve = " + colleague[0] + ", Fd_FenVal = " + colleague[1] +
+                               " WHERE Fd_ProcID = 1");
+      ClickButton(fmEditUptoAchieve, "btnOk");
+      EXPECT_EQ(Entries(fmEditUptoAchieve->lvChangedList), (std::vector<TEntryRow>{{"50米跑", "8\"10", "80", "8\"50", "60"}}));
+      ClickButton(fmEditUptoAchieve, "btnClear");
+      ClickButton(fmEditUptoAchieve, "btnCancel");
+    });
+    EXPECT_EQ(ShowEditUptoAchieve(), mrCancel);
+    Pump();  // the dialog frees itself
+    EXPECT_EQ(Rows("select Fd_ProcID, Fd_Achieve, Fd_FenVal from Tb_UptoProcess where Fd_ProcID in (1, 2) order by Fd_ProcID"),
+              (std::vector<TEntryRow>{{"1", colleague[0], colleague[1]}, {"2", "2.3", "75"}}));
+    EXPECT_EQ(MessageTexts(*Dialogs),
+              (std::vector<String>{"以下修改没有保存，因为所改的成绩在您打开窗口后已被其他老师修改；它们仍留在列表中，"
+                                   "请关闭窗口重新打开后再改：\n50米跑：8\"50 改为 8\"10"}));
+  }
 }
 
+// 修改 over a student without results says so; nothing is listed.
 TEST_F(EditAchieveTest, ACorrectionWithoutResultsSaysThereIsNone) {
   Db.Connection()->Execute("DELETE FROM Tb_UptoProcess");
   TestClock().OnWait([&] {
