@@ -187,18 +187,21 @@ TEST_F(DataModuleTest, ClassesAndGradesAreListedInTheSchoolsOrder) {
 // arabic, in Chinese numerals or a stem (甲, 乙 …), then those without one in the order they were
 // added. A class deleted and added again (高一(1)班) takes its place back; the character codes of
 // the names (高一(10)班 before 高一(2)班, 高二九 before 高二二, 预科乙 before 预科甲, 高三体育班 before
-// 高三文科班) never show.
+// 高三文科班) never show, nor the order of adding where the number is in full-width parentheses
+// (高三（10）班 added before 高三（2）班).
 TEST_F(DataModuleTest, ClassesNotPlacedYetComeByGradeAndByTheNumberOfTheirName) {
   Db.Connection()->Execute(
       "DELETE FROM Tb_Classes; INSERT INTO Tb_Classes (Fd_Grade, Fd_Class) VALUES ('高三', '高三(1)班'),"
       " ('预科', '预科乙'), ('高一', '高一(1)班'), ('高一', '高一(10)班'), ('高二', '高二十一'), ('高二', '高二二'),"
       " ('高一', '高一实验班'), ('高二', '高二十'), ('高二', '高二二十'), ('高二', '高二九'), ('预科', '预科甲'),"
-      " ('高一', '高一(2)班'), ('高三', '高三文科班'), ('高三', '高三体育班'), ('高一', '高一3班');"
+      " ('高一', '高一(2)班'), ('高三', '高三文科班'), ('高三', '高三体育班'), ('高一', '高一3班'),"
+      " ('高三', '高三（10）班'), ('高三', '高三（2）班');"
       "DELETE FROM Tb_Classes WHERE Fd_Class = '高一(1)班';"
       "INSERT INTO Tb_Classes (Fd_Grade, Fd_Class) VALUES ('高一', '高一(1)班')");
   const std::vector<String> school = {"高一(1)班", "高一(2)班", "高一3班", "高一(10)班", "高一实验班",
                                       "高二二",    "高二九",    "高二十",  "高二十一",  "高二二十",
-                                      "高三(1)班", "高三文科班", "高三体育班", "预科甲", "预科乙"};
+                                      "高三(1)班", "高三（2）班", "高三（10）班", "高三文科班", "高三体育班",
+                                      "预科甲",    "预科乙"};
   ASSERT_EQ(Module->Login("admin", "quorin"), "");
   EXPECT_EQ(Lines(LogUserInfo->ClassList.get()), school);
   TStringList classes;

@@ -245,6 +245,16 @@ TEST_P(ChangedMeanwhileTest, ACorrectionOfAResultChangedMeanwhileIsToldAndKeptAn
 
 const String Gone = "以下修改没有保存，因为所改的成绩记录已被删除，或已随学生升级转入历史成绩；它们仍留在列表中，可以删除：";
 
+TChangedMeanwhile CorrectedByAColleague(const char* Name, const String& Achieve, const String& FenVal) {
+  return {Name,
+          {{1, {"", "8", "10"}}, {2, {"2.3"}}},
+          "UPDATE Tb_UptoProcess SET Fd_Achieve = " + Achieve + ", Fd_FenVal = " + FenVal + " WHERE Fd_ProcID = 1",
+          {{"50米跑", "8\"10", "80", "8\"50", "60"}},
+          {{"current", Achieve, FenVal}, {"current", "2.3", "75"}, {"current", "2.1", "65"}, {"current", "3", "50"}},
+          "以下修改没有保存，因为所改的成绩在您打开窗口后已被其他老师修改；它们仍留在列表中，"
+          "请关闭窗口重新打开后再改：\n50米跑：8\"50 改为 8\"10"};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Colleagues, ChangedMeanwhileTest,
     testing::Values(
@@ -263,16 +273,12 @@ INSTANTIATE_TEST_SUITE_P(
                           {{"history", "8.5", "60"}, {"history", "2.1", "70"}, {"history", "2.1", "65"},
                            {"history", "3", "50"}},
                           Gone + "\n50米跑：8\"50 改为 8\"10\n立定跳远：2.10 改为 2.40"},
-        // The run corrected to 8"30 (65): the teacher's 8"10 is not written over it; the long
-        // jump's correction is written.
-        TChangedMeanwhile{"CorrectedByAColleague",
-                          {{1, {"", "8", "10"}}, {2, {"2.3"}}},
-                          "UPDATE Tb_UptoProcess SET Fd_Achieve = 8.3, Fd_FenVal = 65 WHERE Fd_ProcID = 1",
-                          {{"50米跑", "8\"10", "80", "8\"50", "60"}},
-                          {{"current", "8.3", "65"}, {"current", "2.3", "75"}, {"current", "2.1", "65"},
-                           {"current", "3", "50"}},
-                          "以下修改没有保存，因为所改的成绩在您打开窗口后已被其他老师修改；它们仍留在列表中，"
-                          "请关闭窗口重新打开后再改：\n50米跑：8\"50 改为 8\"10"}),
+        // The run corrected by a colleague, to 8"30 (65), to 8"40 of the same score, or to another
+        // score alone: the teacher's 8"10 is not written over it; the long jump's correction is
+        // written.
+        CorrectedByAColleague("PerformanceAndScore", "8.3", "65"),
+        CorrectedByAColleague("PerformanceToTheSameScore", "8.4", "60"),
+        CorrectedByAColleague("ScoreAlone", "8.5", "55")),
     [](const testing::TestParamInfo<TChangedMeanwhile>& Info) { return std::string(Info.param.Name); });
 
 // A commit stores one correction and refuses another, whose result a colleague corrected meanwhile.

@@ -474,9 +474,10 @@ TEST_F(ResultEntryTest, TheCommitRunsUnderTheProgressWindow) {
 
 // Colleagues on the same file delete 1003 and move 1005 to another class of 高一 while the results
 // are pending: the others land, 1005's as before; 1003's is not stored but stays in the list, with
-// the window, the teacher is told so once, and the student list no longer offers 1003.
+// the window, the teacher is told so once, and the student list no longer offers 1003. It stood at
+// 1003, typed last, and goes back to its first student.
 TEST_F(ResultEntryTest, AResultOfAStudentDeletedMeanwhileStaysInTheListAndTheTeacherIsTold) {
-  TfmUptoInput* window = OpenWithLongJumps({1001, 1003, 1005});
+  TfmUptoInput* window = OpenWithLongJumps({1001, 1005, 1003});
   DeleteStudentElsewhere(1003);
   Db.Connection()->Execute("INSERT INTO Tb_Classes (Fd_Grade, Fd_Class, Fd_OrderNo) VALUES ('高一', '高一(2)班', 3);"
                            "UPDATE Tb_Students SET Fd_Class = '高一(2)班' WHERE Fd_StuNo = 1005");
@@ -488,6 +489,7 @@ TEST_F(ResultEntryTest, AResultOfAStudentDeletedMeanwhileStaysInTheListAndTheTea
             (std::vector<TEntryRow>{{"1005", "高一"}, {"1001", "高一"}}));
   EXPECT_EQ(MessageTexts(*Dialogs),
             (std::vector<String>{"以下学生在录入之后已被删除，或已被修改得无法确认是同一个学生，为他们录入的内容没有保存，仍留在列表中，可以删除：\n1003 李三"}));
+  EXPECT_EQ(CurrentStudent(), 1001);
   EXPECT_EQ(StudentNumbers(), (std::vector<int>{1001, 1002, 1004}));
   EXPECT_TRUE(Errors().empty());
 }
@@ -661,7 +663,8 @@ TEST_F(ResultEntryTest, AnItemChosenAfterTheClassWasSwitchedTakesTheStandardsOfT
 // list (a search's result), moving on from 钱五 (1005) to 孙六 (2001) asks about his grade, not
 // about his sex; a count typed for him is refused, saying why, and nothing is kept for him. 钱五's
 // 40 sit-ups keep the score of his own grade's standards, 80 (the default database's 80-point
-// threshold for a 高一 boy).
+// threshold for a 高一 boy). So it is when the teacher clicks 孙六 in the list right after a count
+// typed for 钱五, without moving on.
 TEST_F(ResultEntryTest, AStudentWhoseGradeHasNoStandardsForTheItemIsToldSoAndTakesNoResult) {
   Module->adcConnect->Execute("DELETE FROM Tb_UptoStarnd WHERE Fd_ProgID = 'U41' AND Fd_Grade = '高二'");
   TfmUptoInput* window = OpenUpto();
@@ -676,9 +679,18 @@ TEST_F(ResultEntryTest, AStudentWhoseGradeHasNoStandardsForTheItemIsToldSoAndTak
   EXPECT_EQ(CurrentStudent(), 2001);
   EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{noStandards + "，继续移动到下一条记录吗？"}));
   TypeIn(window->edtNumeric, "40");
-  EXPECT_EQ(Errors(), (std::vector<String>{noStandards + "，不能为他录入。"}));
+  const String refused = noStandards + "，不能为他录入。";
+  EXPECT_EQ(Errors(), (std::vector<String>{refused}));
   EXPECT_EQ(Entries(window->lvAchieve), (std::vector<TEntryRow>{{"1005", "U41", "40", "80"}}));
   EXPECT_EQ(CurrentStudent(), 2001);
+
+  window->cbAutoMove->SetChecked(false);
+  GoToStudent(1005);
+  TypeIn(window->edtNumeric, "40");
+  GoToStudent(2001);
+  TypeIn(window->edtNumeric, "40");
+  EXPECT_EQ(Errors(), (std::vector<String>{refused, refused}));
+  EXPECT_EQ(Entries(window->lvAchieve), (std::vector<TEntryRow>{{"1005", "U41", "40", "80"}}));
 }
 
 // A colleague deletes 张一 after the main window read its list: a result typed for him is refused,

@@ -354,6 +354,25 @@ TEST_F(TeachersTest, RightsForATeacherWhoseRowAnotherTeacherTookGoToNobody) {
   }
 }
 
+// A colleague changes 李老师's log-in name while he is shown: he is still the teacher read, by his
+// name and all else, and making him an administrator does so under the log-in he has now.
+TEST_F(TeachersTest, RightsForATeacherWhoseLogInAColleagueChangedGoToHim) {
+  GoToTeacher("li");
+  Db.Connection()->Execute("UPDATE Tb_Teachers SET Fd_LogID = 'lee' WHERE Fd_LogID = 'li'");
+  EXPECT_EQ(RunModal(ShowSetTeacherRights, {[&] {
+              fmSetTeacherRights->cbbPartner->SetFocus();
+              Pump();
+              PressKey(VK_DOWN);
+              PressKey(VK_RETURN);
+              Pump();
+              if (!Errors().empty()) PressKey(VK_ESCAPE);  // a refusal keeps the dialog
+            }}),
+            mrOk);
+  EXPECT_TRUE(Errors().empty());
+  EXPECT_EQ(Rows("SELECT Fd_LogID, Fd_Rights FROM Tb_Teachers WHERE Fd_Rights = 1 ORDER BY Fd_LogID"),
+            (std::vector<std::vector<String>>{{"admin", "1"}, {"lee", "1"}}));
+}
+
 // The main window's teacher deletion: a teacher added later under the same log-in name does not
 // inherit the deleted one's classes.
 TEST_F(TeachersTest, ADeletedTeacherTakesTheClassesTaughtAlong) {

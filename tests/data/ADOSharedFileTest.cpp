@@ -272,38 +272,45 @@ TEST_F(ADOSharedFileTest, ASaveLandsOnTheRowItWasReadFrom) {
 // the record added last and adds another hands its row id to a record that is not the one read,
 // though the field a save changes may hold the same value there. A save or a delete of the record
 // read is refused and writes nothing, also for a change kept in a batch across a refresh, which
-// keeps it pending; the record the colleague added is a record of its own.
+// keeps it pending, and in a query that reads neither the key nor the name, where another field
+// read tells the two apart; the record the colleague added is a record of its own.
 TEST_F(ADOSharedFileTest, ARowIdAnotherRecordTookIsNotTheRecordRead) {
   struct Case {
     const char* Table;
+    const char* Columns;   // the columns the teacher's query reads
     const char* Added;     // the record added last, which the teacher reads
     const char* Replaced;  // the colleague's deletion of it and another record added
     const char* Field;     // the teacher's change, of a field holding the same value in both
     int Value;
   };
   const Case cases[] = {
-      {"Tb_Students", "insert into Tb_Students (Fd_StuNo, Fd_Name, Fd_InSchool) values (1004, '孙七', '2026年9月')",
+      {"Tb_Students", "*", "insert into Tb_Students (Fd_StuNo, Fd_Name, Fd_InSchool) values (1004, '孙七', '2026年9月')",
        "delete from Tb_Students where Fd_StuNo = 1004;"
        "insert into Tb_Students (Fd_StuNo, Fd_Name, Fd_InSchool, Fd_Class) values (1005, '周八', '2026年9月', '高二(1)')",
        "Fd_FreeSign", 1},
-      {"Tb_Teachers", "insert into Tb_Teachers (Fd_LogID, Fd_Name, Fd_Rights) values ('li', '李老师', 0)",
+      {"Tb_Teachers", "*", "insert into Tb_Teachers (Fd_LogID, Fd_Name, Fd_Rights) values ('li', '李老师', 0)",
        "delete from Tb_Teachers where Fd_LogID = 'li';"
        "insert into Tb_Teachers (Fd_LogID, Fd_Name, Fd_Rights) values ('wang', '王老师', 0)",
        "Fd_Rights", 1},
-      {"Tb_Classes", "insert into Tb_Classes values ('高一', '高一(3)', 3)",
+      {"Tb_Classes", "*", "insert into Tb_Classes values ('高一', '高一(3)', 3)",
        "delete from Tb_Classes where Fd_Class = '高一(3)'; insert into Tb_Classes values ('高二', '高二(3)', 3)",
        "Fd_OrderNo", 1},
-      {"Tb_FreeStudent", "insert into Tb_FreeStudent (Fd_StuNo, Fd_FreeReason) values (1004, '哮喘')",
+      {"Tb_FreeStudent", "*", "insert into Tb_FreeStudent (Fd_StuNo, Fd_FreeReason) values (1004, '哮喘')",
        "delete from Tb_FreeStudent; insert into Tb_FreeStudent (Fd_StuNo, Fd_FreeReason) values (1005, '哮喘')",
        "Fd_StuNo", 1006},
-      {"Tb_UptoProg", "insert into Tb_UptoProg values ('U61', '跳绳', '次', 5, 'F_U61')",
+      {"Tb_UptoProg", "*", "insert into Tb_UptoProg values ('U61', '跳绳', '次', 5, 'F_U61')",
        "delete from Tb_UptoProg where Fd_ProgNo = 'U61'; insert into Tb_UptoProg values ('U62', '踢毽', '个', 5, 'F_U62')",
        "Fd_ProgType", 4},
+      {"Tb_Students", "Fd_InSchool, Fd_Class, Fd_FreeSign",
+       "insert into Tb_Students (Fd_StuNo, Fd_Name, Fd_InSchool) values (1003, '钱五', '2026年9月')",
+       "delete from Tb_Students where Fd_StuNo = 1003;"
+       "insert into Tb_Students (Fd_StuNo, Fd_Name, Fd_InSchool, Fd_Class) values (1004, '赵六', '2026年9月', '高二(1)')",
+       "Fd_FreeSign", 1},
   };
   for (const Case& c : cases) {
     Db.Connection()->Execute(c.Added);
     const String table = c.Table;
-    auto rows = Query("select * from " + table);
+    auto rows = Query("select " + String(c.Columns) + " from " + table);
     rows->Last();
     const int64_t read = rows->RowId();
     Colleague->Execute(c.Replaced);
@@ -509,14 +516,18 @@ TEST_F(ADOSharedFileTest, RowsAreFoundByTheRowIdSQLiteNames) {
   distinct->FieldByName("Fd_InSchool")->SetAsString("2019年9月");
   EXPECT_EQ(ErrorOf([&] { distinct->Post(); }), RecordChangedText);
 
+  // The second exemption is of a student the joins do not list, its reason not given yet: the
+  // values of an unmatched row. The join is written with aliases or with the tables' own names.
   Db.Connection()->Execute(
-      "insert into Tb_FreeStudent (Fd_StuNo, Fd_FreeReason) values (1001, '哮喘');"
+      "insert into Tb_FreeStudent (Fd_StuNo, Fd_FreeReason) values (1001, '哮喘'), (1009, NULL);"
       "insert into Tb_UptoProcess (Fd_StuNo, Fd_ProgNo, Fd_Achieve) values (1001, 'U11', 8.5)");
   for (const char* sql :
        {"select s.Fd_StuNo, f.Fd_FreeReason from Tb_Students s left join Tb_FreeStudent f on f.Fd_StuNo = s.Fd_StuNo"
         " order by s.Fd_StuNo",
         "select s.Fd_StuNo, u.Fd_ProcID, u.Fd_Achieve from Tb_Students s left join Tb_UptoProcess u"
-        " on u.Fd_StuNo = s.Fd_StuNo order by s.Fd_StuNo"}) {
+        " on u.Fd_StuNo = s.Fd_StuNo order by s.Fd_StuNo",
+        "select Tb_Students.Fd_StuNo, Tb_FreeStudent.Fd_FreeReason from Tb_Students left join Tb_FreeStudent"
+        " on Tb_FreeStudent.Fd_StuNo = Tb_Students.Fd_StuNo order by Tb_Students.Fd_StuNo"}) {
     auto joined = MakeComponent<TADOQuery>();
     joined->SetConnection(Db.Connection());
     const String table = String(sql).find("Tb_FreeStudent") != String::npos ? "Tb_FreeStudent" : "Tb_UptoProcess";
@@ -527,14 +538,16 @@ TEST_F(ADOSharedFileTest, RowsAreFoundByTheRowIdSQLiteNames) {
     joined->Last();  // 李二, who matched nothing
     joined->Edit();
     own->SetAsString("1");
-    EXPECT_EQ(ErrorOf([&] { joined->Post(); }), "这一行在表“" + table + "”中没有记录，不能修改或删除。") << sql;
+    const String noRow = "这一行在表“" + table + "”中没有记录，不能修改或删除。";
+    EXPECT_EQ(ErrorOf([&] { joined->Post(); }), noRow) << sql;
     joined->Cancel();
+    EXPECT_EQ(ErrorOf([&] { joined->Delete(); }), noRow) << sql;
     joined->First();
     joined->Edit();
     own->SetAsString("9");
     EXPECT_EQ(ErrorOf([&] { joined->Post(); }), "<no error>") << sql;
   }
-  EXPECT_EQ(Stored("select group_concat(Fd_FreeReason) from Tb_FreeStudent"), "9");
+  EXPECT_EQ(Stored("select group_concat(Fd_StuNo || ifnull(Fd_FreeReason, '-')) from Tb_FreeStudent"), "10019,1009-");
   EXPECT_EQ(Stored("select group_concat(Fd_Achieve) from Tb_UptoProcess"), "9.0");
 }
 
@@ -635,6 +648,15 @@ TEST_F(ADOSharedFileTest, ARolledBackTransactionTakesItsWritesBackFromTheRecords
   EXPECT_EQ(students->FieldByName("Fd_InSchool")->OldValue().AsString(), "2024年9月");
   students->Post();
   EXPECT_EQ(Stored("select Fd_InSchool from Tb_Students"), "2023年9月");
+  // What was typed again is a change like any other: moving to another record stores it.
+  failing([&] {
+    students->Edit();
+    students->FieldByName("Fd_InSchool")->SetAsString("2022年10月");
+    students->Post();
+  });
+  students->Last();
+  EXPECT_EQ(students->State(), dsBrowse);
+  EXPECT_EQ(Stored("select Fd_InSchool from Tb_Students"), "2022年10月");
 
   // A save committed in a transaction is the file's: a later transaction rolled back leaves it in
   // the record.
