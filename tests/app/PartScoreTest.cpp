@@ -317,6 +317,33 @@ TEST_F(PartScoreTest, ScoresOfStudentsChangedMeanwhileFollowTheirStudentsAndTheT
                                  "以下学生已升入其他年级，为他们录入的原年级成绩已存入历史成绩：\n1002 王二：高一的成绩（现在高二(1)班）"}));
 }
 
+// An attendance score is pending for 吴七, the student added last; a colleague deletes her and adds
+// another 吴七, born another day, to whom SQLite gives her row. A score typed for the newcomer is a
+// line of its own, not one replacing hers; OK stores his and keeps hers, told.
+TEST_F(PartScoreTest, AScoreForANewcomerOnAPendingStudentsRowIsALineOfItsOwn) {
+  Db.Connection()->Execute("INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class) VALUES (1006, '吴七', '女', '高一(1)班')");
+  OpenClass("高一(1)班");
+  TestClock().OnWait([&] {
+    GoToStudent(1006);
+    TypeScore(fmDutyInput->cbbAchieve, "60");
+    Db.Connection()->Execute("DELETE FROM Tb_Students WHERE Fd_StuNo = 1006;"
+                             "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class, Fd_Birthday) VALUES"
+                             " (1007, '吴七', '女', '高一(1)班', '2010-03-04 00:00:00')");
+    OpenClass("高一(1)班");
+    GoToStudent(1007);
+    TypeScore(fmDutyInput->cbbAchieve, "70");
+    EXPECT_EQ(Entries(fmDutyInput->lvAchieve), (std::vector<TEntryRow>{{"1007", "70"}, {"1006", "60"}}));
+    ClickButton(fmDutyInput, "btnOk");
+    EXPECT_EQ(Entries(fmDutyInput->lvAchieve), (std::vector<TEntryRow>{{"1006", "60"}}));
+    ClickButton(fmDutyInput, "btnClear");
+    ClickButton(fmDutyInput, "btnCancel");
+  });
+  EXPECT_EQ(ShowDutyInput(), mrCancel);
+  EXPECT_EQ(Rows("select Fd_StuNo, Fd_FenVal from Tb_ExamProcess"), (std::vector<TEntryRow>{{"1007", "70"}}));
+  EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{"以下学生在录入之后已被删除，或已被修改得无法确认是同一个学生，为他们录入的内容没有保存，"
+                                                         "仍留在列表中，可以删除：\n1006 吴七"}));
+}
+
 // Escape with scores pending asks; the default answer keeps the dialog with its scores, which "确定"
 // then stores.
 TEST_F(PartScoreTest, EscapeWithScoresPendingKeepsTheDialogUnlessTheTeacherDropsThem) {
