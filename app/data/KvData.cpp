@@ -50,7 +50,6 @@ void TdmGym::Loaded() {
   TComponent::Loaded();
   BindComponent(this, adcConnect, "adcConnect");
   BindComponent(this, adqLogin, "adqLogin");
-  BindComponent(this, adtClass, "adtClass");
   BindComponent(this, adqExamStarnd, "adqExamStarnd");
   BindComponent(this, dsExamStarnd, "dsExamStarnd");
   BindComponent(this, adqUptoStarnd, "adqUptoStarnd");

@@ -99,7 +99,7 @@ class TdmGym : public TComponent {
   void FillClassList(TStrings* Items);
   void FillClassGradeList(TStrings* Items);
   void FillGradeList(TStrings* Items);
-  // The grade of the class of exactly this name; empty when there is none.
+  // The grade of the class of this name as the file holds it now; empty when there is none.
   String GetClassGrade(const String& ClassName);
   // Tb_Classes holds a class of this name (as the table compares names), read afresh: inside a
   // transaction, what a write can rely on until it ends.
@@ -172,7 +172,6 @@ class TdmGym : public TComponent {
 
   TADOConnection* adcConnect = nullptr;
   TADOQuery* adqLogin = nullptr;
-  TADOTable* adtClass = nullptr;
   TADOQuery* adqExamStarnd = nullptr;
   TDataSource* dsExamStarnd = nullptr;
   TADOQuery* adqUptoStarnd = nullptr;

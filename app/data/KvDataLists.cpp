@@ -51,9 +51,9 @@ void TdmGym::FillGradeList(TStrings* Items) {
 }
 
 String TdmGym::GetClassGrade(const String& ClassName) {
-  if (!adtClass->Active()) adtClass->Open();
-  if (!adtClass->Locate("Fd_Class", Variant(ClassName))) return String();
-  return adtClass->FieldByName("Fd_Grade")->AsString();
+  const TCloseAfter closer(adqExecSql);
+  OpenSql(adqExecSql, ClassGradeSql, {{"AClass", ClassName}});
+  return adqExecSql->IsEmpty() ? String() : adqExecSql->Fields()[0]->AsString();
 }
 
 bool TdmGym::ClassExists(const String& ClassName) {

@@ -146,6 +146,7 @@ inline constexpr const char* StudentOfRowSql =
     " where a.rowid=:ARow or a.Fd_StuNo=:AStuNo order by a.rowid<>:ARow";
 // The classes of a name, as the table compares names: 0 once the class is deleted.
 inline constexpr const char* ClassCountSql = "select count(*) from Tb_Classes where Fd_Class=:AClass";
+inline constexpr const char* ClassGradeSql = "select Fd_Grade from Tb_Classes where Fd_Class=:AClass";
 inline constexpr const char* TeachersSql = "select * from Tb_Teachers";
 inline const String ClassOrderSql = "select Fd_OrderNo,Fd_Class from Tb_Classes c order by " + ClassOrderBy("c");
 inline const String TeacherTasksSql = "select * from Tb_TeacherTask where Fd_LogID=:ALogID order by " +

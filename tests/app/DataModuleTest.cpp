@@ -209,10 +209,15 @@ TEST_F(DataModuleTest, ClassesNotPlacedYetComeByGradeAndByTheNumberOfTheirName) 
   EXPECT_EQ(Lines(&classes), school);
 }
 
-TEST_F(DataModuleTest, TheGradeOfAClassIsFoundByItsExactName) {
+// The grade of a class is read from the file each time: a class a colleague adds, or moves to
+// another grade, after a first look-up is found as it is now.
+TEST_F(DataModuleTest, TheGradeOfAClassIsFoundByItsNameAsTheFileHoldsItNow) {
   EXPECT_EQ(Module->GetClassGrade("高二(1)班"), "高二");
   EXPECT_EQ(Module->GetClassGrade("高三(9)班"), "");
-  EXPECT_TRUE(Module->adtClass->Active());
+  Db.Connection()->Execute("INSERT INTO Tb_Classes (Fd_Grade, Fd_Class) VALUES ('高三', '高三(9)班');"
+                           "UPDATE Tb_Classes SET Fd_Grade = '高三' WHERE Fd_Class = '高二(1)班'");
+  EXPECT_EQ(Module->GetClassGrade("高三(9)班"), "高三");
+  EXPECT_EQ(Module->GetClassGrade("高二(1)班"), "高三");
 }
 
 TEST_F(DataModuleTest, AStudentRowThatCannotBePostedIsGivenUpAndTheErrorGoesOn) {

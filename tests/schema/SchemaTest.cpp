@@ -186,7 +186,7 @@ std::vector<String> ProgramStatements() {
   std::vector<String> statements = {
       ViewCountSql, LoginTeacherSql, SchoolInfoSql, GradesSql, AllClassesSql, TeacherClassesSql, UptoNutricsSql,
       ExamNutricsSql,
-      ClassStudentListSql, ClassStudentCountSql, StudentNumberSql, ClassCountSql, TeachersSql, ClassOrderSql,
+      ClassStudentListSql, ClassStudentCountSql, StudentNumberSql, ClassCountSql, ClassGradeSql, TeachersSql, ClassOrderSql,
       TeacherTasksSql,
       RenameTeacherTasksSql,
       ArchiveExamSql, DeleteExamSql, ArchiveUptoSql, DeleteUptoSql, UptoItemsSql, ExamItemsSql, TechItemsSql, TermsSql,
