@@ -306,6 +306,9 @@ TEST_F(ADOSharedFileTest, ARowIdAnotherRecordTookIsNotTheRecordRead) {
        "delete from Tb_Students where Fd_StuNo = 1003;"
        "insert into Tb_Students (Fd_StuNo, Fd_Name, Fd_InSchool, Fd_Class) values (1004, '赵六', '2026年9月', '高二(1)')",
        "Fd_FreeSign", 1},
+      {"Tb_Classes", "Fd_Grade, Fd_OrderNo", "insert into Tb_Classes values ('高一', '高一(4)', 4)",
+       "delete from Tb_Classes where Fd_Class = '高一(4)'; insert into Tb_Classes values ('高二', '高二(4)', 4)",
+       "Fd_OrderNo", 1},
   };
   for (const Case& c : cases) {
     Db.Connection()->Execute(c.Added);
