@@ -441,7 +441,7 @@ TEST_F(ADOSharedFileTest, TheProgramsOwnCorrectionsOfARecordAreNotAColleagues) {
   const TRowValues liRead{Variant(1002), Variant("李二"), Variant::Null()};
   const TRowValues liNow{Variant(2002), Variant("李贰"), Variant::Null()};
   EXPECT_THROW(own.RunInTransaction([&] {
-    window->Last();
+    ASSERT_TRUE(window->Locate("Fd_StuNo", Variant(1002)));
     window->Edit();
     window->FieldByName("Fd_StuNo")->SetAsInteger(2002);
     window->FieldByName("Fd_Name")->SetAsString("李贰");
