@@ -112,6 +112,9 @@ const std::vector<String>& TADOConnection::NamingColumns(const String& Table) co
 bool TADOConnection::SameRecord(const String& Table, int64_t RowId, const std::vector<String>& Columns,
                                 const TRowValues& Read, const TRowValues& Now) const {
   if (RowId == 0) return false;
+  // A row that holds all that was read of it is the record under any of its names; the table's
+  // columns and its names are made out only for a row that differs.
+  if (Read.size() == Columns.size() && TRecordIdentity::Unchanged(Read, Now)) return true;
   const TTableInfo& table = Database().Table(Table);
   std::vector<int> read(table.Columns.size(), -1);
   TRowValues readColumns(table.Columns.size()), nowColumns(table.Columns.size());
