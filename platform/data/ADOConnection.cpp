@@ -163,8 +163,11 @@ void TADOConnection::CommitTrans() {
   if (FTransactionLevel == 0) throw EDatabaseError("没有进行中的事务。");
   if (FTransactionLevel > 1) {
     RunTransactionStatement("RELEASE level" + std::to_string(FTransactionLevel));
-    for (TDataSetUndo& undo : FUndos)
-      if (undo.Level == FTransactionLevel) undo.Level = FTransactionLevel - 1;
+    // The undos grow in level along the order kept (TakeBackWrites relies on it too), so this
+    // level's are the last ones. Going over those alone keeps a long transaction of posts, each
+    // committing a level of its own, linear.
+    for (auto undo = FUndos.rbegin(); undo != FUndos.rend() && undo->Level == FTransactionLevel; ++undo)
+      undo->Level = FTransactionLevel - 1;
     FOwnWrites->Commit(FTransactionLevel);
     SetTransactionLevel(FTransactionLevel - 1);
     return;
