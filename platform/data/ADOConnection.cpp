@@ -112,6 +112,9 @@ const std::vector<String>& TADOConnection::NamingColumns(const String& Table) co
 bool TADOConnection::SameRecord(const String& Table, int64_t RowId, const std::vector<String>& Columns,
                                 const TRowValues& Read, const TRowValues& Now) const {
   if (RowId == 0) return false;
+  // A row that holds all that was read of it is the record under any of its names; the table's
+  // columns and its names are made out only for a row that differs.
+  if (Read.size() == Columns.size() && TRecordIdentity::Unchanged(Read, Now)) return true;
   const TTableInfo& table = Database().Table(Table);
   std::vector<int> read(table.Columns.size(), -1);
   TRowValues readColumns(table.Columns.size()), nowColumns(table.Columns.size());
@@ -160,8 +163,11 @@ void TADOConnection::CommitTrans() {
   if (FTransactionLevel == 0) throw EDatabaseError("没有进行中的事务。");
   if (FTransactionLevel > 1) {
     RunTransactionStatement("RELEASE level" + std::to_string(FTransactionLevel));
-    for (TDataSetUndo& undo : FUndos)
-      if (undo.Level == FTransactionLevel) undo.Level = FTransactionLevel - 1;
+    // The undos grow in level along the order kept (TakeBackWrites relies on it too), so this
+    // level's are the last ones. Going over those alone keeps a long transaction of posts, each
+    // committing a level of its own, linear.
+    for (auto undo = FUndos.rbegin(); undo != FUndos.rend() && undo->Level == FTransactionLevel; ++undo)
+      undo->Level = FTransactionLevel - 1;
     FOwnWrites->Commit(FTransactionLevel);
     SetTransactionLevel(FTransactionLevel - 1);
     return;

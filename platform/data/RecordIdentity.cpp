@@ -53,6 +53,12 @@ bool TRecordIdentity::Same(const TRowValues& Read, const TRowValues& Now) const 
   });
 }
 
+bool TRecordIdentity::Unchanged(const TRowValues& Read, const TRowValues& Now) {
+  return Read.size() == Now.size() && std::equal(Read.begin(), Read.end(), Now.begin(), [](const Variant& read, const Variant& now) {
+           return !Differ(read, now);
+         });
+}
+
 void TOwnWrites::Add(const String& Table, int64_t RowId, int64_t NewRowId, TRowValues Before, TRowValues After) {
   TRows& rows = FTables[Table];
   std::vector<TWrite>& writes = rows[RowId];

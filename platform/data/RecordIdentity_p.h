@@ -28,6 +28,8 @@ class TRecordIdentity {
   // every value read must hold; a table without a key or naming columns has only its values, and
   // any row is the record. A position Empty on either side (not read) is not compared.
   bool Same(const TRowValues& Read, const TRowValues& Now) const;
+  // Nothing read differs from what the row holds now: the record, whatever its names are.
+  static bool Unchanged(const TRowValues& Read, const TRowValues& Now);
   // Any row is the record: nothing tells the table's records apart but their values.
   bool AnyRow() const { return FNames.empty(); }
 

@@ -675,6 +675,21 @@ TEST_F(ADOSharedFileTest, ARolledBackTransactionTakesItsWritesBackFromTheRecords
   students->FieldByName("Fd_InSchool")->SetAsString("2021年9月");
   EXPECT_EQ(ErrorOf([&] { students->Post(); }), "<no error>");
   EXPECT_EQ(Stored("select Fd_InSchool from Tb_Students"), "2021年9月");
+
+  // A save of a part of the work that was committed belongs to the work: a later part rolled back
+  // leaves it in the record, and the work stores it.
+  Db.Connection()->RunInTransaction([&] {
+    Db.Connection()->RunInTransaction([&] {
+      students->Edit();
+      students->FieldByName("Fd_InSchool")->SetAsString("2020年9月");
+      students->Post();
+    });
+    EXPECT_THROW(Db.Connection()->RunInTransaction([] { throw EDatabaseError("失败"); }), EDatabaseError);
+  });
+  EXPECT_EQ(students->State(), dsBrowse);
+  EXPECT_EQ(students->FieldByName("Fd_InSchool")->AsString(), "2020年9月");
+  EXPECT_EQ(students->FieldByName("Fd_InSchool")->OldValue().AsString(), "2020年9月");
+  EXPECT_EQ(Stored("select Fd_InSchool from Tb_Students"), "2020年9月");
 }
 
 // A save taken back is typed again only once the file has taken the transaction back: the data
