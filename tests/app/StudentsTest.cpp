@@ -376,26 +376,43 @@ TEST_F(StudentsTest, AColleaguesChangeMeanwhileIsNeverUndone) {
 }
 
 // The window shows 张一 (1001); a colleague exchanges the numbers of 张一 and 李二 (1002, exempt),
-// with every row that bears them. 张一's entry date saved now lands on 张一, now 1002; 李二, now 1001,
-// keeps his row and his exemption.
+// with every row that bears them. What the teacher saves now, an entry date or a new name for 张一,
+// lands on 张一, now 1002: his name as read, not as typed, is what tells him from 李二; 李二, now
+// 1001, keeps his row and his exemption.
 TEST_F(StudentsTest, ASaveLandsOnTheStudentShownWhateverNumberAColleagueGaveHim) {
-  GoToStudent(1001);
-  RunModal(ShowEditStudent, {[&] {
+  struct Case {
+    const char* Box;
+    const char* Typed;
+    std::vector<String> Zhang;  // his row afterwards: number, name, entry date, exemption
+  };
+  const Case cases[] = {{"DBEdit2", "张壹", {"1002", "张壹", "2026年9月", "False"}},
+                        {"DBEdit3", "2025年9月", {"1002", "张一", "2025年9月", "False"}}};
+  const auto exchange = [&] {
     for (const char* table : {"Tb_Students", "Tb_FreeStudent", "Tb_UptoProcess", "Tb_ExamProcess"}) {
       const String renumber = String("UPDATE ") + table + " SET Fd_StuNo = ";
       Db.Connection()->Execute(renumber + "-1 WHERE Fd_StuNo = 1001;" + renumber + "1001 WHERE Fd_StuNo = 1002;" +
                                renumber + "1002 WHERE Fd_StuNo = -1");
     }
-    Retype(Child<TDBEdit>(fmEditStudent, "DBEdit3"), "2025年9月");
-    ClickNamed(fmEditStudent, "btnOk");
-    EXPECT_EQ(Errors(), std::vector<String>{});
-    EXPECT_EQ(Child<TDBEdit>(fmEditStudent, "DBEdit1")->Text(), "1002");
-    fmEditStudent->Close();
-  }});
-  EXPECT_EQ(Rows("SELECT Fd_StuNo, Fd_Name, Fd_InSchool, Fd_FreeSign FROM Tb_Students WHERE Fd_StuNo IN (1001, 1002)"
-                 " ORDER BY Fd_StuNo"),
-            (std::vector<std::vector<String>>{{"1001", "李二", "2026年9月", "True"}, {"1002", "张一", "2025年9月", "False"}}));
-  EXPECT_EQ(Rows("SELECT Fd_StuNo, Fd_FreeReason FROM Tb_FreeStudent"), (std::vector<std::vector<String>>{{"1001", "腿部骨折"}}));
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Typed);
+    Db.Connection()->Execute("UPDATE Tb_Students SET Fd_Name = '张一', Fd_InSchool = '2026年9月' WHERE Fd_Name LIKE '张%'");
+    ShowStudents("高一(1)");
+    GoToStudent(1001);
+    RunModal(ShowEditStudent, {[&] {
+      exchange();
+      Retype(Child<TDBEdit>(fmEditStudent, c.Box), c.Typed);
+      ClickNamed(fmEditStudent, "btnOk");
+      EXPECT_EQ(Errors(), std::vector<String>{});
+      EXPECT_EQ(Child<TDBEdit>(fmEditStudent, "DBEdit1")->Text(), "1002");
+      fmEditStudent->Close();
+    }});
+    EXPECT_EQ(Rows("SELECT Fd_StuNo, Fd_Name, Fd_InSchool, Fd_FreeSign FROM Tb_Students WHERE Fd_StuNo IN (1001, 1002)"
+                   " ORDER BY Fd_StuNo"),
+              (std::vector<std::vector<String>>{{"1001", "李二", "2026年9月", "True"}, c.Zhang}));
+    EXPECT_EQ(Rows("SELECT Fd_StuNo, Fd_FreeReason FROM Tb_FreeStudent"), (std::vector<std::vector<String>>{{"1001", "腿部骨折"}}));
+    exchange();  // back, for the next case
+  }
 }
 
 // A save refused for the row takes back the exemption it wrote before it: saving the remark again,
