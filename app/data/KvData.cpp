@@ -109,7 +109,8 @@ TStudentRef StudentAsRead(const TDataSet* Students) {
 }
 
 // A student read without a row (0) has none to be found by. Another program that rebuilds the table
-// renumbers its rows: the row of his number as read is then his, while it is still he.
+// renumbers its rows: the row of his number as read is then his, while it is still he. A student not
+// found is a change found, which whoever shows the students follows.
 TStudentOnFile TdmGym::StudentOfRow(const TStudentRef& Student) {
   if (Student.Row == 0) return {};
   const TCloseAfter closer(adqExecSql);
@@ -120,6 +121,7 @@ TStudentOnFile TdmGym::StudentOfRow(const TStudentRef& Student) {
     return {true, adqExecSql->FieldByName("Fd_StuNo")->AsInteger(), adqExecSql->FieldByName("Fd_Name")->AsString(),
             adqExecSql->FieldByName("Fd_Class")->AsString(), adqExecSql->FieldByName("Fd_Grade")->AsString()};
   }
+  adcConnect->NoteChangeFound();
   return {};
 }
 

@@ -106,13 +106,9 @@ class TdmGym : public TComponent {
   bool ClassExists(const String& ClassName);
   // For a write that names the class ClassName, inside the write's transaction: raises EClassGone
   // when the class is no longer there, naming it and saying that a colleague may have deleted it,
-  // then Advice, what the teacher can do instead. The refusal counts among KnownChanges.
+  // then Advice, what the teacher can do instead. The class found gone counts among the
+  // connection's changes (TADOConnection::NoteChangeFound), which the main window follows.
   void RequireClass(const String& ClassName, const String& Advice);
-  // What this program knows to have changed in the file since it was connected: the rows its
-  // connection wrote (TADOConnection::ChangeCount) and the classes a write found deleted
-  // (RequireClass). The main window compares two readings to learn whether its lists, its class
-  // box among them, may show what the file no longer holds.
-  int64_t KnownChanges() const { return adcConnect->ChangeCount() + FClassesFoundGone; }
   // The grade of a class of the logged-in user's class list; empty when the class is not there.
   String GradeOfClass(const String& ClassName) const;
 
@@ -203,7 +199,6 @@ class TdmGym : public TComponent {
 
   bool FConnected = false;
   bool FBusy = false;
-  int64_t FClassesFoundGone = 0;
   String FConnectError;
   std::unique_ptr<TLogUserInfo> FLogUserInfo;
   std::unique_ptr<TStringList> FNutricList;

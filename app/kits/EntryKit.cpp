@@ -115,7 +115,6 @@ void ReloadStudents() {
 
 String StudentText(int StuNo, const String& Name) { return IntToStr(StuNo) + " " + Name; }
 
-
 // A paragraph of the message after a commit: its lead and one line per case; empty without cases.
 String Paragraph(const String& Lead, const std::vector<String>& Lines) {
   if (Lines.empty()) return String();

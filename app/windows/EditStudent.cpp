@@ -127,14 +127,12 @@ bool TfmEditStudent::HasUnsavedTyping() const { return IsEditing(dmGym->adqStude
 void TfmEditStudent::FormCloseQuery(TObject*, bool& CanClose) { CanClose = !HasUnsavedTyping() || MayDropUnsaved(); }
 
 // Changes not saved do not stay behind in the shared query for its next post. After a save refused
-// because the student was changed or deleted meanwhile, the main window's list is read again, so
-// that the window opened again shows the students as the file holds them: the list follows by
-// itself only what the data sets wrote or found changed, not a student whose row the save found
-// another's.
+// because the student was changed or deleted meanwhile, the main window reads its list again once
+// the window is closed (the refusal counts among the connection's changes), so that the window
+// opened again shows the students as the file holds them.
 void TfmEditStudent::FormClose(TObject*, TCloseAction& Action) {
   CancelEditing(dmGym->adqStudents);
   Action = caFree;
-  if (FRefusedAsChanged) dmGym->adqStudents->Refresh();
 }
 
 // 确定 stays enabled while a box outside the row holds typing, after 取消 of the row's too, so that
@@ -177,12 +175,7 @@ void TfmEditStudent::btnOkClick(TObject*) {
   if (const String error = CheckInput(); !error.empty()) throw Exception(error);
   TDateTime birthday = 0;
   ReadBirthday(edtYear->Text(), edtMonth->Text(), edtDay->Text(), String(), birthday);
-  try {
-    dmGym->RunInTransaction([&] { StoreStudent(birthday); });
-  } catch (const EDatabaseError& e) {
-    if (e.Kind() == dekStale) FRefusedAsChanged = true;
-    throw;
-  }
+  dmGym->RunInTransaction([&] { StoreStudent(birthday); });
   ShowOutsideRow();
   dsSetStuStateChange(dsSetStu);
 }

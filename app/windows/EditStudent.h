@@ -69,7 +69,6 @@ class TfmEditStudent : public TForm {
   TBookmark FWrittenExemption;  // the one the last save wrote
   bool FLoading = false;        // the boxes are being filled, not typed in
   bool FOutsideTyped = false;   // a box outside the row holds typing not yet saved
-  bool FRefusedAsChanged = false;  // a save was refused: the student changed or deleted meanwhile
 };
 
 // The window while it is open.

@@ -192,9 +192,9 @@ void TfmKvMain::ShowLogonState(bool LoggedOn) {
 
 // --- following the stored data ---------------------------------------------------------------
 
-// The windows the commands open write through the shared connection, so one comparison of what the
-// data module knows to have changed (its connection's writes, and the classes a write found deleted
-// by a colleague) after each command covers them all, whichever window wrote and however it ended.
+// The windows the commands open write through the shared connection, so one comparison of its
+// change count after each command covers them all, whichever window wrote and however it ended: it
+// counts what they wrote, and what they found a colleague changed (TADOConnection::NoteChangeFound).
 // The menu items took the commands' handlers when the layout was read: SetOnExecute gives them the
 // followed ones.
 void TfmKvMain::FollowCommands() {
@@ -207,10 +207,10 @@ void TfmKvMain::FollowCommands() {
 }
 
 void TfmKvMain::RunCommand(const TNotifyEvent& Command, TObject* Sender) {
-  const int64_t before = dmGym->KnownChanges();
+  const int64_t before = dmGym->adcConnect->ChangeCount();
   Bracket([&] { Command(Sender); },
           [&] {
-            if (dmGym->KnownChanges() != before) ShowStoredData();
+            if (dmGym->adcConnect->ChangeCount() != before) ShowStoredData();
           });
 }
 

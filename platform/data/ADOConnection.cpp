@@ -92,6 +92,10 @@ bool TADOConnection::ReadOnly() const { return FDatabase && FDatabase->ReadOnly(
 
 int64_t TADOConnection::ChangeCount() const { return FDatabase ? FDatabase->ChangeCount() : 0; }
 
+void TADOConnection::NoteChangeFound() {
+  if (FDatabase) FDatabase->CountStaleRecord();
+}
+
 void TADOConnection::SetCommandTimeout(int Value) {
   FCommandTimeout = std::max(Value, 0);
   if (FDatabase) FDatabase->SetStatementTimeLimit(FCommandTimeout);
@@ -119,18 +123,15 @@ bool TADOConnection::SameRecord(const String& Table, int64_t RowId, const std::v
   std::vector<int> read(table.Columns.size(), -1);
   TRowValues readColumns(table.Columns.size()), nowColumns(table.Columns.size());
   for (size_t i = 0; i < Columns.size(); ++i) {
-    const TTableColumn* column = table.Find(Columns[i]);
-    if (!column) throw EDatabaseError("表“" + table.Name + "”没有列“" + Columns[i] + "”。");
-    const size_t c = size_t(column - table.Columns.data());
-    read[c] = int(c);
-    readColumns[c] = Read.at(i);
-    nowColumns[c] = Now.at(i);
+    const int column = table.IndexOf(Columns[i]);
+    if (column < 0) throw EDatabaseError("表“" + table.Name + "”没有列“" + Columns[i] + "”。");
+    read[size_t(column)] = column;
+    readColumns[size_t(column)] = Read.at(i);
+    nowColumns[size_t(column)] = Now.at(i);
   }
   const TRecordIdentity identity(table, NamingColumns(Table), read);
-  if (identity.Same(readColumns, nowColumns)) return true;
-  int64_t rowId = RowId;
-  FOwnWrites->BringForward(table.Name, identity, rowId, readColumns);
-  return rowId == RowId && identity.Same(readColumns, nowColumns);
+  return identity.Same(readColumns, nowColumns) ||
+         FOwnWrites->Recognises(table.Name, identity, RowId, std::move(readColumns), nowColumns);
 }
 
 void TADOConnection::GetTableNames(TStrings* List) {

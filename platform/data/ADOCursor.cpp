@@ -174,11 +174,9 @@ void TADOCursor::ChooseIdentities(const std::vector<String>& NamingColumns) {
   FFieldColumns.assign(FColumns.size(), -1);
   std::vector<int> columnsRead(FTable->Columns.size(), -1);
   for (int field : FTableFields) {
-    for (size_t c = 0; c < FTable->Columns.size(); ++c) {
-      if (!AnsiSameText(FTable->Columns[c].Name, FColumns[size_t(field)].Origin)) continue;
-      FFieldColumns[size_t(field)] = int(c);
-      columnsRead[c] = int(c);
-    }
+    const int column = FTable->IndexOf(FColumns[size_t(field)].Origin);
+    FFieldColumns[size_t(field)] = column;
+    if (column >= 0) columnsRead[size_t(column)] = column;
   }
   FIdentity = TRecordIdentity(*FTable, NamingColumns, FFieldColumns);
   FColumnIdentity = TRecordIdentity(*FTable, NamingColumns, columnsRead);
@@ -213,12 +211,9 @@ bool HoldAsRead(const TRowValues& Now, const TRowValues& Read, const std::vector
 }  // namespace
 
 bool TADOCursor::SameRecord(int64_t RowId, const TRowValues& Read, const TRowValues& Now) const {
-  if (FIdentity.Same(Read, Now)) return true;
-  if (!FOwnWrites.Touched(FTable->Name, RowId)) return false;
-  TRowValues read = AsColumns(Read);
-  int64_t rowId = RowId;
-  FOwnWrites.BringForward(FTable->Name, FColumnIdentity, rowId, read);
-  return rowId == RowId && FColumnIdentity.Same(read, AsColumns(Now));
+  return FIdentity.Same(Read, Now) ||
+         (FOwnWrites.Touched(FTable->Name, RowId) &&
+          FOwnWrites.Recognises(FTable->Name, FColumnIdentity, RowId, AsColumns(Read), AsColumns(Now)));
 }
 
 void TADOCursor::Restart() {

@@ -57,6 +57,10 @@ class TADOConnection : public TComponent {
   // or delete found changed by another program meanwhile. A caller compares two readings to learn
   // whether what it shows may have changed in between. 0 when not connected.
   int64_t ChangeCount() const;
+  // A program found, outside the data sets, that another program changed what it read (a record it
+  // keeps is gone or another's, a row it names was deleted): counted in ChangeCount as a write
+  // found changed, so that whoever shows the rows reads them again. Nothing when not connected.
+  void NoteChangeFound();
 
   // The longest a statement may run, in seconds, waiting for another program's locks included;
   // a statement that runs longer is stopped with an error saying so. 0 means no limit.

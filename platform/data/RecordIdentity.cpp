@@ -76,7 +76,14 @@ const std::vector<TOwnWrites::TWrite>* TOwnWrites::WritesOf(const String& Table,
 bool TOwnWrites::Touched(const String& Table, int64_t RowId) const { return WritesOf(Table, RowId) != nullptr; }
 
 // A write that gave the row another row id (a changed INTEGER PRIMARY KEY) hands the record on to
-// the writes of that row.
+// the writes of that row; a record handed on to another row is not the one at RowId.
+bool TOwnWrites::Recognises(const String& Table, const TRecordIdentity& Identity, int64_t RowId, TRowValues Read,
+                            const TRowValues& Now) const {
+  int64_t rowId = RowId;
+  BringForward(Table, Identity, rowId, Read);
+  return rowId == RowId && Identity.Same(Read, Now);
+}
+
 void TOwnWrites::BringForward(const String& Table, const TRecordIdentity& Identity, int64_t& RowId, TRowValues& Read) const {
   for (const std::vector<TWrite>* writes = WritesOf(Table, RowId); writes;) {
     const std::vector<TWrite>* next = nullptr;

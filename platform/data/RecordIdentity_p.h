@@ -48,12 +48,14 @@ class TRecordIdentity {
 class TOwnWrites {
  public:
   void Add(const String& Table, int64_t RowId, int64_t NewRowId, TRowValues Before, TRowValues After);
-  // Some write of this connection found the row RowId of Table.
+  // Some write of this connection found the row RowId of Table: a cheap test before Recognises.
   bool Touched(const String& Table, int64_t RowId) const;
-  // Brings Read, the values of Table's columns read from the row RowId, up through the writes of
-  // that row since: a write whose values before are still the record read (Identity, over the
-  // table's columns) makes Read its values after, and RowId its row.
-  void BringForward(const String& Table, const TRecordIdentity& Identity, int64_t& RowId, TRowValues& Read) const;
+  // Whether the row RowId of Table, which holds Now, is the record read from it as Read once Read
+  // is brought up through this connection's writes of the row (the values of Table's columns,
+  // Identity over them): a write whose values before are still the record read makes Read its
+  // values after, and RowId its row.
+  bool Recognises(const String& Table, const TRecordIdentity& Identity, int64_t RowId, TRowValues Read,
+                  const TRowValues& Now) const;
 
   // The transaction levels, as the connection opens and ends them.
   void SetLevel(int Level) { FLevel = Level; }
@@ -75,6 +77,7 @@ class TOwnWrites {
     size_t Index;
   };
   const std::vector<TWrite>* WritesOf(const String& Table, int64_t RowId) const;
+  void BringForward(const String& Table, const TRecordIdentity& Identity, int64_t& RowId, TRowValues& Read) const;
   static TWrite& OpenWrite(const TOpenWrite& Open);
 
   std::map<String, TRows, TCaseless> FTables;

@@ -66,10 +66,15 @@ String OpenRefusal(const String& Path) { return "无法打开数据库文件“"
 
 }  // namespace
 
+int TTableInfo::IndexOf(const String& Column) const {
+  for (size_t i = 0; i < Columns.size(); ++i)
+    if (AnsiSameText(Columns[i].Name, Column)) return int(i);
+  return -1;
+}
+
 const TTableColumn* TTableInfo::Find(const String& Column) const {
-  for (const TTableColumn& column : Columns)
-    if (AnsiSameText(column.Name, Column)) return &column;
-  return nullptr;
+  const int index = IndexOf(Column);
+  return index < 0 ? nullptr : &Columns[size_t(index)];
 }
 
 TSqliteDatabase::TSqliteDatabase(const String& Path, int TimeLimit) {

@@ -39,6 +39,8 @@ struct TTableInfo {
   String RowIdColumn;
   bool HasRowId() const { return !RowIdName.empty(); }
   const TTableColumn* Find(const String& Column) const;
+  // The position of Column among Columns; -1 when the table has none of that name.
+  int IndexOf(const String& Column) const;
 };
 
 struct TCaseless {
