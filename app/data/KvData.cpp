@@ -92,8 +92,8 @@ void TdmGym::adqStudentsPostError(TDataSet* DataSet, EDatabaseError& E, TDataAct
   Action = daFail;
 }
 
-bool TdmGym::SamePerson(const TListedRows& Rows, int64_t Row, const TRowValues& Read, const TRowValues& Now) const {
-  return adcConnect->SameRecord(Rows.Table, Row, Rows.Columns, Read, Now);
+bool TdmGym::SamePerson(const TListedRows& Rows, const TRecordAsRead& Read, const TRecordAsRead& Now) const {
+  return adcConnect->SameRecord(Rows.Table, Rows.Columns, Read, Now);
 }
 
 TRowValues ValuesAsRead(const TDataSet* DataSet, const std::vector<String>& Columns) {
@@ -103,21 +103,26 @@ TRowValues ValuesAsRead(const TDataSet* DataSet, const std::vector<String>& Colu
   return values;
 }
 
+TRecordAsRead RecordAsRead(const TDataSet* DataSet, const std::vector<String>& Columns) {
+  return {DataSet->RowId(), ValuesAsRead(DataSet, Columns), DataSet->RecordReadAt(), nullptr};
+}
+
 TStudentRef StudentAsRead(const TDataSet* Students) {
-  return {Students->RowId(), Students->FieldByName("Fd_StuNo")->OldValue().AsInteger(),
-          Students->FieldByName("Fd_Name")->OldValue().AsString(), ValuesAsRead(Students, ListedStudents.Columns)};
+  return {RecordAsRead(Students, ListedStudents.Columns), Students->FieldByName("Fd_StuNo")->OldValue().AsInteger(),
+          Students->FieldByName("Fd_Name")->OldValue().AsString()};
 }
 
 // A student read without a row (0) has none to be found by. Another program that rebuilds the table
 // renumbers its rows: the row of his number as read is then his, while it is still he. A student not
 // found is a change found, which whoever shows the students follows.
 TStudentOnFile TdmGym::StudentOfRow(const TStudentRef& Student) {
-  if (Student.Row == 0) return {};
+  if (Student.RowId == 0) return {};
   const TCloseAfter closer(adqExecSql);
-  OpenSql(adqExecSql, StudentOfRowSql, {{"ARow", Variant(Student.Row)}, {"AStuNo", Student.StuNo}});
+  OpenSql(adqExecSql, StudentOfRowSql, {{"ARow", Variant(Student.RowId)}, {"AStuNo", Student.StuNo}});
   for (; !adqExecSql->Eof(); adqExecSql->Next()) {
-    const int64_t row = adqExecSql->FieldByName("StudentRow")->Value().AsInt64();
-    if (!SamePerson(ListedStudents, row, Student.Read, ValuesAsRead(adqExecSql, ListedStudents.Columns))) continue;
+    const TRecordAsRead now{adqExecSql->FieldByName("StudentRow")->Value().AsInt64(),
+                            ValuesAsRead(adqExecSql, ListedStudents.Columns), adqExecSql->RecordReadAt(), nullptr};
+    if (!SamePerson(ListedStudents, Student, now)) continue;
     return {true, adqExecSql->FieldByName("Fd_StuNo")->AsInteger(), adqExecSql->FieldByName("Fd_Name")->AsString(),
             adqExecSql->FieldByName("Fd_Class")->AsString(), adqExecSql->FieldByName("Fd_Grade")->AsString()};
   }

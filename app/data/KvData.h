@@ -16,18 +16,17 @@
 // Which student a row of a window is. Several teachers share the file, and number and name are
 // both things a colleague may correct (or exchange between two students) while a window shows
 // them; a name is shared by several students of a school, and a number is given again after a
-// deletion. A student is the row of Tb_Students he was read from (Row, the row id, which no
+// deletion. A student is the row of Tb_Students he was read from (RowId, the row id, which no
 // correction moves) while it is still he by the rule the data sets apply to every record
-// (TdmGym::SamePerson): his number and name as read (Read, every column of his row as the window
-// took it), or one of them corrected while all else read of him holds. A row id is not an identity
-// of its own: SQLite gives that of the newest row, deleted, to the next student added. Every write
-// for a student shown earlier finds him so (TdmGym::StudentOfRow) and writes under the number he has
-// now; the number and name are also what the window shows, in its list and messages.
-struct TStudentRef {
-  int64_t Row = 0;
+// (TdmGym::SamePerson): his number and name as read (Values, every column of ListedStudents as the
+// window took him, at the moment ReadAt), or one of them corrected while all else read of him
+// holds, this program's own corrections of him since taken into account. A row id is not an
+// identity of its own: SQLite gives that of the newest row, deleted, to the next student added.
+// Every write for a student shown earlier finds him so (TdmGym::StudentOfRow) and writes under the
+// number he has now; the number and name are also what the window shows, in its list and messages.
+struct TStudentRef : TRecordAsRead {
   int StuNo = 0;
   String Name;
-  TRowValues Read;  // the columns of ListedStudents, as read
 };
 
 // A student as the file holds him now (StudentOfRow): his number, name, class and its grade
@@ -136,11 +135,11 @@ class TdmGym : public TComponent {
     const char* KeyCaption;
     std::vector<String> Columns;
   };
-  // Whether the row Row of Rows' table, which holds Now (its Columns), is still the person read
-  // from it as Read: the rule of platform/data/README.md, "Which row a record is", which the
-  // connection's data sets apply to their records too, with this program's own corrections of
-  // the person since taken into account.
-  bool SamePerson(const TListedRows& Rows, int64_t Row, const TRowValues& Read, const TRowValues& Now) const;
+  // Whether the row Now.RowId of Rows' table, read as Now (its Columns), is still the person read
+  // as Read: the rule of platform/data/README.md, "Which row a record is", which the connection's
+  // data sets apply to their records too, with this program's own corrections of the person
+  // since taken into account (TADOConnection::SameRecord).
+  bool SamePerson(const TListedRows& Rows, const TRecordAsRead& Read, const TRecordAsRead& Now) const;
   // Some student of the whole file, in any class, has the number StuNo.
   bool StudentNumberTaken(int StuNo);
 
@@ -212,6 +211,9 @@ inline const TdmGym::TListedRows ListedTeachers{
     {"Fd_LogID", "Fd_Password", "Fd_Name", "Fd_Rights", "Fd_Sex", "Fd_Phone", "Fd_Zip", "Fd_Address"}};
 // The values of Columns in the current record of DataSet, as read: an edit begun leaves them.
 TRowValues ValuesAsRead(const TDataSet* DataSet, const std::vector<String>& Columns);
+// The current record of DataSet as a program keeps it: its row, the values of Columns as read, and
+// when they were read.
+TRecordAsRead RecordAsRead(const TDataSet* DataSet, const std::vector<String>& Columns);
 // The student current in Students (a data set of rows of Tb_Students), as a window takes him.
 TStudentRef StudentAsRead(const TDataSet* Students);
 

@@ -16,11 +16,11 @@ struct TListedRowNow {
   String Name;
 };
 
-TListedRowNow RowOnFile(TADOQuery* Query, const TdmGym::TListedRows& Rows, int64_t Row, const TRowValues& Read) {
-  if (Row == 0) return {};
+TListedRowNow RowOnFile(TADOQuery* Query, const TdmGym::TListedRows& Rows, const TRecordAsRead& Listed) {
+  if (Listed.RowId == 0) return {};
   TCloseAfter closer(Query);
-  OpenSql(Query, ListedRowSql(Rows.Table), {{"ARow", Variant(Row)}});
-  if (Query->IsEmpty() || !dmGym->SamePerson(Rows, Row, Read, ValuesAsRead(Query, Rows.Columns))) return {};
+  OpenSql(Query, ListedRowSql(Rows.Table), {{"ARow", Variant(Listed.RowId)}});
+  if (Query->IsEmpty() || !dmGym->SamePerson(Rows, Listed, RecordAsRead(Query, Rows.Columns))) return {};
   return {true, Query->FieldValue(Rows.KeyField), Query->FieldByName("Fd_Name")->AsString()};
 }
 
@@ -40,10 +40,10 @@ void DropDeletedRow(TDataSet* List, const String& KeyField) {
 String TdmGym::DeleteListRow(TADOQuery* List, const TListedRows& Rows, const std::function<void(const Variant&)>& Work) {
   const Variant key = List->FieldValue(Rows.KeyField);
   const String name = List->FieldByName("Fd_Name")->AsString();
-  const TRowValues listed = ValuesAsRead(List, Rows.Columns);
+  const TRecordAsRead listed = RecordAsRead(List, Rows.Columns);
   TListedRowNow now;
   RunInTransaction([&] {
-    now = RowOnFile(adqExecSql, Rows, List->RowId(), listed);
+    now = RowOnFile(adqExecSql, Rows, listed);
     if (now.Found) Work(now.Key);
   });
   if (!now.Found) {

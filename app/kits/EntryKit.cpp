@@ -25,11 +25,13 @@ TDataSet* Students() { return dmGym->adqStudents; }
 
 TStudentRef CurrentStudent() {
   if (!Students()->Active() || Students()->IsEmpty()) throw Exception("当前没有学生。");
-  return StudentAsRead(Students());
+  TStudentRef student = StudentAsRead(Students());
+  dmGym->adcConnect->HoldWrites(ListedStudents.Table, student);
+  return student;
 }
 
 bool SameStudent(const TStudentRef& Earlier, const TStudentRef& Later) {
-  return Earlier.Row == Later.Row && dmGym->SamePerson(ListedStudents, Later.Row, Earlier.Read, Later.Read);
+  return Earlier.RowId == Later.RowId && dmGym->SamePerson(ListedStudents, Earlier, Later);
 }
 
 // The students are read again when the one refused is the one they show, so that the list no
@@ -38,7 +40,7 @@ String StudentGrade(const TStudentRef& Student) {
   const TStudentOnFile now = dmGym->StudentOfRow(Student);
   if (now.Found) return now.Grade;
   TDataSet* students = Students();
-  const bool shown = students->Active() && !IsEditing(students) && !students->IsEmpty() && students->RowId() == Student.Row;
+  const bool shown = students->Active() && !IsEditing(students) && !students->IsEmpty() && students->RowId() == Student.RowId;
   if (shown) students->Refresh();
   throw Exception("学生 " + IntToStr(Student.StuNo) + " " + Student.Name + " 在读出之后已被删除，或已被修改得无法确认是同一个学生，不能为他录入" +
                   (shown ? "；学生列表已按数据库重新读取。" : "。"));
@@ -107,7 +109,7 @@ void ReloadStudents() {
   TDisabledControls quiet(students);
   const TStudentRef current = students->IsEmpty() ? TStudentRef() : StudentAsRead(students);
   students->Requery();
-  if (current.Row == 0) return;
+  if (current.RowId == 0) return;
   for (; !students->Eof(); students->Next())
     if (SameStudent(current, StudentAsRead(students))) return;
   students->First();
@@ -143,8 +145,8 @@ void AppendResults(TADOQuery* Query, TStandardFamily Family, const std::vector<T
 }
 
 bool TPendingCommit::SameAsTaken(const TStudentRef& A, const TStudentRef& B) {
-  return A.Row == B.Row && A.Read.size() == B.Read.size() &&
-         std::equal(A.Read.begin(), A.Read.end(), B.Read.begin(), [](const Variant& a, const Variant& b) { return !ValuesDiffer(a, b); });
+  return A.RowId == B.RowId && A.Values.size() == B.Values.size() &&
+         std::equal(A.Values.begin(), A.Values.end(), B.Values.begin(), [](const Variant& a, const Variant& b) { return !ValuesDiffer(a, b); });
 }
 
 void TPendingCommit::Note(std::vector<TNote>& Notes, const TStudentRef& Student, const String& Grade, const String& Text) {

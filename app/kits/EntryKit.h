@@ -171,7 +171,9 @@ void ShowWholeStudentNumbers(TListView* View);
 
 // The data module's students, whose current row is the student a window enters for.
 TDataSet* Students();
-// The current student as the window takes him; raises "当前没有学生。" while the students are
+// The current student as the window takes him, holding this program's writes of his row
+// (TADOConnection::HoldWrites) for as long as a record of him is pending, so that the teacher's own
+// corrections of him meanwhile leave him recognised; raises "当前没有学生。" while the students are
 // closed or there are none, so that no result is ever kept for nobody.
 TStudentRef CurrentStudent();
 // Later is the student taken as Earlier, taken again since: a window keeps one pending entry of a

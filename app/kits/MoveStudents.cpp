@@ -189,13 +189,13 @@ std::vector<String> TfmMoveStudents::MoveListedStudents(const std::function<void
   for (adqStudent->First(); !adqStudent->Eof(); adqStudent->Next())
     if (adqStudent->RowId() != 0) inClass[adqStudent->RowId()] = adqStudent->Bookmark();
   const auto isCurrent = [this](const TStudentRef& Student) {
-    return dmGym->SamePerson(ListedStudents, Student.Row, Student.Read, ValuesAsRead(adqStudent, ListedStudents.Columns));
+    return dmGym->SamePerson(ListedStudents, Student, RecordAsRead(adqStudent, ListedStudents.Columns));
   };
   std::vector<String> passedOver;
   for (int i = 0; i < lbToStudent->Items()->Count(); ++i) {
     const String line = lbToStudent->Items()->Strings(i);
     const auto listed = FLineRows.find(line);
-    const auto found = listed == FLineRows.end() ? inClass.end() : inClass.find(listed->second.Row);
+    const auto found = listed == FLineRows.end() ? inClass.end() : inClass.find(listed->second.RowId);
     if (found != inClass.end()) adqStudent->GotoBookmark(found->second);
     if (found == inClass.end() || !isCurrent(listed->second)) {
       passedOver.push_back(line);

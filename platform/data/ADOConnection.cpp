@@ -4,11 +4,17 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <map>
 
-TADOConnection::TADOConnection(TComponent* AOwner) : TComponent(AOwner), FOwnWrites(std::make_unique<TOwnWrites>()) {}
+TADOConnection::TADOConnection(TComponent* AOwner) : TComponent(AOwner), FOwnWrites(std::make_shared<TOwnWrites>()) {
+  FOwnWrites->SetOnRelease([this] {
+    if (!InTransaction()) ForgetUnneededWrites();
+  });
+}
 
 TADOConnection::~TADOConnection() {
+  FOwnWrites->SetOnRelease(nullptr);
   Destroying();
   Close();
   for (TCustomADODataSet* dataSet : FDataSets) dataSet->FConnection = nullptr;
@@ -113,12 +119,14 @@ const std::vector<String>& TADOConnection::NamingColumns(const String& Table) co
   return none;
 }
 
-bool TADOConnection::SameRecord(const String& Table, int64_t RowId, const std::vector<String>& Columns,
-                                const TRowValues& Read, const TRowValues& Now) const {
-  if (RowId == 0) return false;
-  // A row that holds all that was read of it is the record under any of its names; the table's
-  // columns and its names are made out only for a row that differs.
-  if (Read.size() == Columns.size() && TRecordIdentity::Unchanged(Read, Now)) return true;
+bool TADOConnection::SameRecord(const String& Table, const std::vector<String>& Columns, const TRecordAsRead& Read,
+                                const TRecordAsRead& Now) const {
+  if (Read.Values.size() != Columns.size() || Now.Values.size() != Columns.size())
+    throw EDatabaseError("比较表“" + Table + "”的记录时，读出的值与列的个数不一致。");
+  if (Read.RowId == 0 || Now.RowId == 0) return false;
+  // A row that holds all that was read of it is the record under any of its names, on any row;
+  // the table's columns and its names are made out only for a row that differs.
+  if (TRecordIdentity::Unchanged(Read.Values, Now.Values)) return true;
   const TTableInfo& table = Database().Table(Table);
   std::vector<int> read(table.Columns.size(), -1);
   TRowValues readColumns(table.Columns.size()), nowColumns(table.Columns.size());
@@ -126,12 +134,29 @@ bool TADOConnection::SameRecord(const String& Table, int64_t RowId, const std::v
     const int column = table.IndexOf(Columns[i]);
     if (column < 0) throw EDatabaseError("表“" + table.Name + "”没有列“" + Columns[i] + "”。");
     read[size_t(column)] = column;
-    readColumns[size_t(column)] = Read.at(i);
-    nowColumns[size_t(column)] = Now.at(i);
+    readColumns[size_t(column)] = Read.Values[i];
+    nowColumns[size_t(column)] = Now.Values[i];
   }
   const TRecordIdentity identity(table, NamingColumns(Table), read);
-  return identity.Same(readColumns, nowColumns) ||
-         FOwnWrites->Recognises(table.Name, identity, RowId, std::move(readColumns), nowColumns);
+  if (Read.RowId == Now.RowId && identity.Same(readColumns, nowColumns)) return true;
+  return FOwnWrites->Recognises(table.Name, identity, Read.RowId, std::move(readColumns), Read.ReadAt, Now.RowId,
+                                nowColumns, Now.ReadAt);
+}
+
+void TADOConnection::HoldWrites(const String& Table, TRecordAsRead& Record) {
+  if (Record.RowId != 0) Record.Hold = FOwnWrites->Hold(Table, Record.RowId, Record.ReadAt);
+}
+
+void TADOConnection::ForgetUnneededWrites() {
+  if (FOwnWrites->Count() > 0) FOwnWrites->Forget([this](const String& Table) { return OldestRead(Table); });
+}
+
+uint64_t TADOConnection::OldestRead(const String& Table) const {
+  uint64_t oldest = std::numeric_limits<uint64_t>::max();
+  for (const TCustomADODataSet* dataSet : FDataSets)
+    if (dataSet->Active() && dataSet->FCursor && dataSet->FCursor->Writes(Table))
+      oldest = std::min(oldest, dataSet->OldestReadAt());
+  return oldest;
 }
 
 void TADOConnection::GetTableNames(TStrings* List) {
@@ -177,12 +202,28 @@ void TADOConnection::CommitTrans() {
   try {
     RunTransactionStatement("COMMIT");
   } catch (const EDatabaseError& e) {
-    Database().AbandonTransaction();
-    TakeBackWrites(1);
+    GiveUpTransaction();
     throw EDatabaseError(e.Message() + "\n这次的更改已全部撤销。", e.Kind());
   }
   FUndos.clear();
   FOwnWrites->Commit(1);
+  ForgetUnneededWrites();
+}
+
+// After a commit or a rollback that failed: the file gives the whole transaction up and the
+// records take back everything it wrote. The failure that brought it here is the one the caller
+// raises, whatever befalls this on the way: a transaction that cannot be given up leaves the next
+// one unable to begin, which says so, and a record's event that fails as it takes a write back
+// has the other writes taken back all the same (TakeBackWrites).
+void TADOConnection::GiveUpTransaction() noexcept {
+  try {
+    Database().AbandonTransaction();
+  } catch (...) {
+  }
+  try {
+    TakeBackWrites(1);
+  } catch (...) {
+  }
 }
 
 // The file takes the level back first; only then do the records, whose events may run a program's
@@ -200,13 +241,8 @@ void TADOConnection::RollbackTrans() {
     } catch (const EDatabaseError&) {
       // The level still holds its work, which a commit of the levels around it would store: the
       // whole transaction is given up instead, so that those levels only count down and their
-      // commit is refused. The rollback's own error is the one raised; should giving up fail too,
-      // the next transaction cannot begin and says so.
-      try {
-        Database().AbandonTransaction();
-      } catch (const EDatabaseError&) {
-      }
-      TakeBackWrites(1);
+      // commit is refused. The rollback's own error is the one raised.
+      GiveUpTransaction();
       throw;
     }
   }

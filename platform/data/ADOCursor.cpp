@@ -210,10 +210,11 @@ bool HoldAsRead(const TRowValues& Now, const TRowValues& Read, const std::vector
 
 }  // namespace
 
-bool TADOCursor::SameRecord(int64_t RowId, const TRowValues& Read, const TRowValues& Now) const {
+bool TADOCursor::SameRecord(int64_t RowId, const TRowValues& Read, uint64_t ReadAt, const TRowValues& Now,
+                            uint64_t NowAt) const {
   return FIdentity.Same(Read, Now) ||
          (FOwnWrites.Touched(FTable->Name, RowId) &&
-          FOwnWrites.Recognises(FTable->Name, FColumnIdentity, RowId, AsColumns(Read), AsColumns(Now)));
+          FOwnWrites.Recognises(FTable->Name, FColumnIdentity, RowId, AsColumns(Read), ReadAt, RowId, AsColumns(Now), NowAt));
 }
 
 void TADOCursor::Restart() {
@@ -310,8 +311,8 @@ void TADOCursor::ReadBack(const TRowPlace& Place, TRowValues& Values) {
 // Without a row id or a key among the fields, the first row in stored order whose fields all hold
 // them. Values are compared as the data set reads them, not in SQL: a date stored as "YYYY-MM-DD",
 // a Boolean stored as -1 or a text in a number column would not equal its own value bound back.
-TRowPlace TADOCursor::RowAsRead(sqlite3_int64 RowId, const TRowValues& OldValues, const std::vector<int>& Compared,
-                                const char* Refusal) {
+TRowPlace TADOCursor::RowAsRead(sqlite3_int64 RowId, const TRowValues& OldValues, uint64_t ReadAt,
+                                const std::vector<int>& Compared, const char* Refusal) {
   String sql = "SELECT " + FTableColumns + ", " + (FTable->HasRowId() ? FTable->RowIdName : String("NULL")) + " FROM " +
                QuoteName(FTable->Name);
   sql += RowId != 0 ? FWhereRow : !FKeyFields.empty() ? KeyCondition() : " ORDER BY " + FTable->RowIdName;
@@ -326,7 +327,8 @@ TRowPlace TADOCursor::RowAsRead(sqlite3_int64 RowId, const TRowValues& OldValues
     ReadRow(read, statement, FTableTypes);
     for (size_t i = 0; i < FTableFields.size(); ++i) row[size_t(FTableFields[i])] = std::move(read[i]);
     const sqlite3_int64 rowId = sqlite3_column_int64(statement, int(FTableFields.size()));
-    if (HoldAsRead(row, OldValues, Compared) && SameRecord(rowId, OldValues, row)) return PlaceOf(rowId, OldValues);
+    if (HoldAsRead(row, OldValues, Compared) && SameRecord(rowId, OldValues, ReadAt, row, FOwnWrites.Clock()))
+      return PlaceOf(rowId, OldValues);
   }
   RaiseStale(Refusal);
 }
@@ -343,7 +345,7 @@ std::vector<int> TADOCursor::ChangedFields(const TRowValues& OldValues, const TR
   return changed;
 }
 
-sqlite3_int64 TADOCursor::Update(sqlite3_int64 RowId, const TRowValues& OldValues, TRowValues& Values,
+sqlite3_int64 TADOCursor::Update(sqlite3_int64 RowId, const TRowValues& OldValues, uint64_t ReadAt, TRowValues& Values,
                                  const std::vector<int>& Changed) {
   RequireTable();
   if (Changed.empty()) return RowId;
@@ -355,7 +357,7 @@ sqlite3_int64 TADOCursor::Update(sqlite3_int64 RowId, const TRowValues& OldValue
   if (RowId == 0 && !FKeyFields.empty())
     for (int field : Changed)
       if (std::find(compared.begin(), compared.end(), field) == compared.end()) compared.push_back(field);
-  const TRowPlace place = RowAsRead(RowId, OldValues, compared, RecordChangedText);
+  const TRowPlace place = RowAsRead(RowId, OldValues, ReadAt, compared, RecordChangedText);
   String assignments;
   std::vector<Variant> arguments;
   for (int field : Changed) {
@@ -376,10 +378,10 @@ sqlite3_int64 TADOCursor::Update(sqlite3_int64 RowId, const TRowValues& OldValue
   return NamesRows() ? newRowId : 0;
 }
 
-void TADOCursor::Delete(sqlite3_int64 RowId, const TRowValues& OldValues) {
+void TADOCursor::Delete(sqlite3_int64 RowId, const TRowValues& OldValues, uint64_t ReadAt) {
   RequireTable();
   RequireRow(RowId);
-  const TRowPlace place = RowAsRead(RowId, OldValues, FTableFields, RecordChangedDeleteText);
+  const TRowPlace place = RowAsRead(RowId, OldValues, ReadAt, FTableFields, RecordChangedDeleteText);
   sqlite3_stmt* statement = FDb.Cached("DELETE FROM " + QuoteName(FTable->Name) + FWhereRow);
   BindRow(statement, 1, place);
   FDb.Run(statement);

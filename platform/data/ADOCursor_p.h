@@ -41,6 +41,8 @@ class TADOCursor {
   void Finish() { sqlite3_reset(FQuery.get()); }
 
   bool Writable() const { return FTable != nullptr; }
+  // The rows are written into Table.
+  bool Writes(const String& Table) const { return FTable && AnsiSameText(FTable->Name, Table); }
   // Why the rows cannot be written, as the sentence that refuses a change; empty when they can.
   const String& ReadOnlyCause() const { return FReadOnlyCause; }
   // Each row read is named by its row id in the update table, which no change of its values
@@ -49,9 +51,10 @@ class TADOCursor {
   // Field positions whose values identify a row of the update table (its key); empty when the
   // key is not among the columns. Rows not named by row id are found again by these.
   const std::vector<int>& KeyFields() const { return FKeyFields; }
-  // Whether the row RowId, which holds Now, is still the record read as Read (TRecordIdentity), or
-  // is so once this connection's own writes of the row are taken into account (TOwnWrites).
-  bool SameRecord(int64_t RowId, const TRowValues& Read, const TRowValues& Now) const;
+  // Whether the row RowId, which held Now at the moment NowAt, is still the record read from it as
+  // Read at ReadAt (TRecordIdentity), or is so once this connection's own writes of the row in
+  // between are taken into account (TOwnWrites).
+  bool SameRecord(int64_t RowId, const TRowValues& Read, uint64_t ReadAt, const TRowValues& Now, uint64_t NowAt) const;
   // Nothing but their values tells the update table's records apart.
   bool AnyRowIsTheRecord() const { return FIdentity.AnyRow(); }
   // The fields of the update table whose value in Values differs from the one read, OldValues.
@@ -59,8 +62,9 @@ class TADOCursor {
   // Writes a record. Insert answers the new row's id (0 when rows are not named) and Update the
   // row's id after the write (a changed INTEGER PRIMARY KEY moves it); both leave in Values every
   // field of the table as the row now holds it, a colleague's change of another field included.
-  // A record is found by RowId, the row it was read from, while that row is still the record
-  // (SameRecord); without a row id, by its key (or all its values) as read. Update writes the
+  // A record is found by RowId, the row it was read from (at the moment ReadAt), while that row is
+  // still the record (SameRecord); without a row id, by its key (or all its values) as read.
+  // Update writes the
   // Changed fields, and only while each of them, and without a row id the key, still holds the
   // value read; Delete only while every field of the table holds its value read. Otherwise another
   // program changed or deleted the row meanwhile: nothing is written, and EDatabaseError of the
@@ -68,9 +72,9 @@ class TADOCursor {
   // unmatched side) has none to write, and raises. Update and Delete must run inside a
   // transaction, so that no other program writes between their reading the row and writing it.
   sqlite3_int64 Insert(TRowValues& Values, const std::vector<bool>& Assigned);
-  sqlite3_int64 Update(sqlite3_int64 RowId, const TRowValues& OldValues, TRowValues& Values,
+  sqlite3_int64 Update(sqlite3_int64 RowId, const TRowValues& OldValues, uint64_t ReadAt, TRowValues& Values,
                        const std::vector<int>& Changed);
-  void Delete(sqlite3_int64 RowId, const TRowValues& OldValues);
+  void Delete(sqlite3_int64 RowId, const TRowValues& OldValues, uint64_t ReadAt);
 
  private:
   void RunLeadingStatements();
@@ -83,8 +87,8 @@ class TADOCursor {
   void RequireRow(sqlite3_int64 RowId) const;
   void ChooseRowIds(int ColumnCount);
   int TableField(const String& Column) const;
-  TRowPlace RowAsRead(sqlite3_int64 RowId, const TRowValues& OldValues, const std::vector<int>& Compared,
-                      const char* Refusal);
+  TRowPlace RowAsRead(sqlite3_int64 RowId, const TRowValues& OldValues, uint64_t ReadAt,
+                      const std::vector<int>& Compared, const char* Refusal);
   // The place of a row whose key fields hold, in Values, the key it has now.
   TRowPlace PlaceOf(sqlite3_int64 RowId, const TRowValues& Values) const;
   // The condition of the row of a key, its values bound in the key fields' order by BindKey.

@@ -16,6 +16,7 @@
 class TSqliteDatabase;
 class TADOCursor;
 class TOwnWrites;
+class TWritesHold;
 class TCustomADODataSet;
 class TDataSource;
 
@@ -26,6 +27,19 @@ enum TAffectRecords { arCurrent, arFiltered, arAll, arAllChapters };
 
 // The text of Value as a connection-string value: in double quotes, each double quote doubled.
 String QuotedConnectionValue(const String& Value);
+
+// What a program keeps of a record outside a data set (a window's student): the row it was read
+// from (0 for none), the values of the columns it took, in the order it took them, and the moment
+// they were read (TDataSet::RecordReadAt), from which the connection's own writes are counted.
+// A record kept while the program writes (a pending result's student) holds those writes of its
+// row that may bring it forward (TADOConnection::HoldWrites) for as long as a copy of it lives;
+// the connection forgets every other write that no record read before it can meet any more.
+struct TRecordAsRead {
+  int64_t RowId = 0;
+  TRowValues Values;
+  uint64_t ReadAt = 0;
+  std::shared_ptr<const TWritesHold> Hold;
+};
 
 // The connection string is "Key=Value;..." pairs; a value in double or single quotes may hold
 // ";" (a quote of its kind inside is doubled). "Data Source" names the database file and the
@@ -76,13 +90,18 @@ class TADOConnection : public TComponent {
   // its key and these hold as read, or while one of them was corrected and all else read of it
   // holds (platform/data/README.md, "Which row a record is").
   void SetNamingColumns(const String& Table, std::vector<String> Columns);
-  // Whether the row RowId of Table, which holds Now in Columns, is still the record a program read
-  // from it as Read (the values of the same Columns then): the rule the data sets apply to their
-  // records, this connection's own writes of the row since taken into account. For what a program
-  // keeps of a record outside a data set, as a window keeps the student it took; the values are
-  // compared as a data set reads them. False for a record read without a row (RowId 0).
-  bool SameRecord(const String& Table, int64_t RowId, const std::vector<String>& Columns, const TRowValues& Read,
-                  const TRowValues& Now) const;
+  // Whether the row Now.RowId of Table, read as Now, is still the record a program read as Read,
+  // both holding the values of Columns: the rule the data sets apply to their records, this
+  // connection's own writes of the record made after Read and up to Now taken into account. On
+  // another row than the record's (a table another program rebuilt) it is the record only while
+  // everything read of it holds. For what a program keeps of a record outside a data set, as a
+  // window keeps the student it took; the values are compared as a data set reads them. False for
+  // a record read without a row (RowId 0); EDatabaseError when the values are not one per column.
+  bool SameRecord(const String& Table, const std::vector<String>& Columns, const TRecordAsRead& Read,
+                  const TRecordAsRead& Now) const;
+  // Keeps, for as long as a copy of Record lives, this connection's writes of its row of Table
+  // made after it was read, so that SameRecord can bring it forward through them.
+  void HoldWrites(const String& Table, TRecordAsRead& Record);
   // Fills List with the names of the database's tables (not its views); opens the connection
   // when it is closed.
   void GetTableNames(TStrings* List);
@@ -122,6 +141,11 @@ class TADOConnection : public TComponent {
   friend class TCustomADODataSet;
   void RunTransactionStatement(const String& Sql);
   void SetTransactionLevel(int Level);
+  void GiveUpTransaction() noexcept;
+  // Forgets the writes that no record still held, by a data set or a program, can meet any more.
+  void ForgetUnneededWrites();
+  // The earliest moment a record of Table held by one of the data sets was read.
+  uint64_t OldestRead(const String& Table) const;
   const std::vector<String>& NamingColumns(const String& Table) const;
   // A data set's write in the open transaction, taken back from its records (TDataSet::TakeBack)
   // when the level it belongs to is rolled back; forgotten when the data set closes.
@@ -143,7 +167,7 @@ class TADOConnection : public TComponent {
   TColumnLabels FColumnLabels;
   std::vector<std::pair<String, std::vector<String>>> FNamingColumns;  // by table
   std::vector<TDataSetUndo> FUndos;
-  std::unique_ptr<TOwnWrites> FOwnWrites;
+  std::shared_ptr<TOwnWrites> FOwnWrites;  // shared with the holds, which outlive it safely
   std::unique_ptr<TSqliteDatabase> FDatabase;
   std::vector<TCustomADODataSet*> FDataSets;
 };
@@ -219,7 +243,9 @@ class TCustomADODataSet : public TDataSet {
   void InternalDelete(TRecordData& Record) override;
   bool ReadRows(const TTakeRow& Take) override;
   std::vector<int> IdentityColumns() const override;
-  bool SameRecord(int64_t RowId, const TRowValues& Read, const TRowValues& Now) const override;
+  bool SameRecord(const TRecordData& Record, const TRowValues& Now, uint64_t NowAt) const override;
+  uint64_t ReadClock() const override;
+  void RowsRead() override;
   bool AnyRowIsTheRecord() const override;
   void RecordWritten(const TRecordUndo& Undo) override;
   bool CachesUpdates() const override { return FLockType == ltBatchOptimistic; }

@@ -71,9 +71,12 @@ void TCustomADODataSet::InternalOpen() {
   FCursor->Finish();
 }
 
+// The writes that only this data set's records could still meet go with them.
 void TCustomADODataSet::InternalClose() {
-  if (FConnection) FConnection->ForgetUndos(this);
   FCursor.reset();
+  if (!FConnection) return;
+  FConnection->ForgetUndos(this);
+  if (!FConnection->InTransaction()) FConnection->ForgetUnneededWrites();
 }
 
 bool TCustomADODataSet::ReadRows(const TTakeRow& Take) {
@@ -90,8 +93,15 @@ bool TCustomADODataSet::ReadRows(const TTakeRow& Take) {
 
 std::vector<int> TCustomADODataSet::IdentityColumns() const { return FCursor ? FCursor->KeyFields() : std::vector<int>(); }
 
-bool TCustomADODataSet::SameRecord(int64_t RowId, const TRowValues& Read, const TRowValues& Now) const {
-  return !FCursor || !FCursor->Writable() || FCursor->SameRecord(RowId, Read, Now);
+bool TCustomADODataSet::SameRecord(const TRecordData& Record, const TRowValues& Now, uint64_t NowAt) const {
+  return !FCursor || !FCursor->Writable() || FCursor->SameRecord(Record.RowId, Record.Stored(), Record.ReadAt, Now, NowAt);
+}
+
+uint64_t TCustomADODataSet::ReadClock() const { return FConnection ? FConnection->FOwnWrites->Clock() : 0; }
+
+// Records read anew may no longer need writes made before: those nobody needs are forgotten.
+void TCustomADODataSet::RowsRead() {
+  if (FConnection && !FConnection->InTransaction()) FConnection->ForgetUnneededWrites();
 }
 
 bool TCustomADODataSet::AnyRowIsTheRecord() const { return FCursor && FCursor->Writable() && FCursor->AnyRowIsTheRecord(); }
@@ -101,16 +111,19 @@ void TCustomADODataSet::InternalPost(TPostRequest& Request) {
   TRecordData& record = Request.Record;
   if (Request.Inserting) {
     record.RowId = FCursor->Insert(Request.Values, Request.Assigned);
+    record.ReadAt = ReadClock();
     return;
   }
   // A post that changes nothing writes nothing, and takes no lock.
   const std::vector<int> changed = FCursor->ChangedFields(record.Stored(), Request.Values);
-  if (!changed.empty())
-    FConnection->RunInTransaction([&] { record.RowId = FCursor->Update(record.RowId, record.Stored(), Request.Values, changed); });
+  if (changed.empty()) return;
+  FConnection->RunInTransaction(
+      [&] { record.RowId = FCursor->Update(record.RowId, record.Stored(), record.ReadAt, Request.Values, changed); });
+  record.ReadAt = ReadClock();
 }
 
 void TCustomADODataSet::InternalDelete(TRecordData& Record) {
-  if (!CachesUpdates()) FConnection->RunInTransaction([&] { FCursor->Delete(Record.RowId, Record.Stored()); });
+  if (!CachesUpdates()) FConnection->RunInTransaction([&] { FCursor->Delete(Record.RowId, Record.Stored(), Record.ReadAt); });
 }
 
 // Inside a transaction of the program's a write may yet be rolled back: the records then take it
@@ -136,13 +149,14 @@ void TCustomADODataSet::UpdateBatch(TAffectRecords AffectRecords) {
     for (TRecordData* record : StoredRecords()) {
       if (record->Status == usUnmodified) continue;
       if (record->Status == usDeleted) {
-        FCursor->Delete(record->RowId, record->Stored());
+        FCursor->Delete(record->RowId, record->Stored(), record->ReadAt);
         continue;
       }
       TRowValues values = record->Values;
       sqlite3_int64 rowId = 0;
       if (record->Status == usModified) {
-        rowId = FCursor->Update(record->RowId, record->Stored(), values, FCursor->ChangedFields(record->Stored(), values));
+        rowId = FCursor->Update(record->RowId, record->Stored(), record->ReadAt, values,
+                                FCursor->ChangedFields(record->Stored(), values));
       } else {
         std::vector<bool> assigned(values.size());
         for (size_t i = 0; i < assigned.size(); ++i) assigned[i] = !values[i].IsNull();
@@ -154,6 +168,7 @@ void TCustomADODataSet::UpdateBatch(TAffectRecords AffectRecords) {
   for (TWritten& write : written) {
     write.Record->Values = std::move(write.Values);
     write.Record->RowId = write.RowId;
+    write.Record->ReadAt = ReadClock();
   }
   AcceptPendingChanges();
   Resync();

@@ -54,6 +54,7 @@ void TDataSet::Loaded() {
 
 void TDataSet::OpenCursor() {
   try {
+    FReadingAt = FOldestReadAt = ReadClock();
     InternalOpen();
     BindFields();
     RebuildView();

@@ -22,13 +22,15 @@ class TFilterExpression;
 // (TDataSet::TakeBack), whose values read OldValues then keeps; it is empty otherwise, and apart,
 // so that a store of many records read only stays small. RowId is the row of the back end's store
 // the record was read from or written to, which no change of its values moves; 0 when the back end
-// finds its rows by their values (a changed key by its old value). The Id names the record in
-// bookmarks for as long as it exists.
+// finds its rows by their values (a changed key by its old value). ReadAt is the moment Stored()
+// were read or written (TDataSet::ReadClock), from which the back end's own writes since are
+// counted. The Id names the record in bookmarks for as long as it exists.
 struct TRecordData {
   std::vector<Variant> Values;
   std::unique_ptr<std::vector<Variant>> OldValues;
   const std::vector<Variant>& Stored() const { return OldValues ? *OldValues : Values; }
   int64_t RowId = 0;
+  uint64_t ReadAt = 0;
   uint64_t Id = 0;
   int Pos = -1;  // position among the visible records; -1 while filtered out or deleted
   TUpdateStatus Status = usUnmodified;
@@ -87,6 +89,7 @@ struct TRecordUndo {
   uint64_t Id = 0;        // the record updated, inserted or deleted
   TRowValues Values;      // the values as read before an update, or of the deleted record
   int64_t RowId = 0;      // the row before an update, or of the deleted record
+  uint64_t ReadAt = 0;    // when those values were read
   size_t OrderIndex = 0;  // where the deleted record stood in store order
   uint64_t Generation = 0;
   TRowValues Typed;  // the values an update was posted with; empty when none is to be typed again
@@ -178,6 +181,11 @@ class TDataSet : public TComponent {
   // The back end's row of the current record (TRecordData::RowId): what a write elsewhere names
   // the record by, whatever a teacher corrects in it; 0 without a current record or a row id.
   int64_t RowId() const;
+  // When the current record's values as read were read (TRecordData::ReadAt); 0 when there is none.
+  uint64_t RecordReadAt() const;
+  // The earliest moment any record held was read: a lower bound, which a post does not raise.
+  // Where no record is held, the moment of the last reading.
+  uint64_t OldestReadAt() const { return FOldestReadAt; }
   // Asks the data links to put their pending values into the fields.
   void UpdateRecord();
   // Posts a modified pending record, cancels an unmodified one.
@@ -227,14 +235,20 @@ class TDataSet : public TComponent {
   // Columns whose values identify a row without a RowId when the records are read again; empty
   // means all.
   virtual std::vector<int> IdentityColumns() const { return {}; }
-  // Whether the row RowId, read again as Now, is still the record read from it as Read: a back end
-  // whose row ids pass to new rows after a deletion tells them apart.
-  virtual bool SameRecord(int64_t RowId, const TRowValues& Read, const TRowValues& Now) const {
-    (void)RowId;
-    (void)Read;
+  // Whether the row Record.RowId, read again as Now at the moment NowAt, is still Record: a back
+  // end whose row ids pass to new rows after a deletion tells them apart.
+  virtual bool SameRecord(const TRecordData& Record, const TRowValues& Now, uint64_t NowAt) const {
+    (void)Record;
     (void)Now;
+    (void)NowAt;
     return true;
   }
+  // The back end's clock: a count of its own writes, so that a record read at one moment is
+  // brought forward only by those written after it. 0 for a back end that keeps none.
+  virtual uint64_t ReadClock() const { return 0; }
+  // Told after the rows were read into the records (an opening, a reading of the rest, Refresh,
+  // Requery), when OldestReadAt may have moved on.
+  virtual void RowsRead() {}
   // Nothing but its values tells a record read with a RowId from the other rows: a row read again
   // under that RowId with other values shows them.
   virtual bool AnyRowIsTheRecord() const { return false; }
@@ -255,7 +269,8 @@ class TDataSet : public TComponent {
   // What Edit, Insert and Delete say when CanModify says no: why these records cannot be changed.
   virtual String ReadOnlyRefusal() const;
 
-  // For back ends: a record read from the store, appended unchanged.
+  // For back ends: a record read from the store, appended unchanged, read at the moment of the
+  // reading under way (ReadClock when it began).
   TRecordData& AddRecord(TRowValues Values, int64_t RowId = 0);
   // The store has more rows than were read at Open; they are read (ReadRows) when needed.
   void SetPartiallyRead() { FComplete = false; }
@@ -347,6 +362,8 @@ class TDataSet : public TComponent {
 
   TRecordStore FRecords;
   uint64_t FStoreGeneration = 0;     // counts the times the store was emptied
+  uint64_t FReadingAt = 0;           // ReadClock when the reading under way began
+  uint64_t FOldestReadAt = 0;
   std::vector<TRecordData*> FOrder;  // store order
   std::vector<TRecordData*> FView;   // the visible records, in store order
   bool FComplete = true;

@@ -126,7 +126,8 @@ void TDataSet::WriteRecord() {
   CheckRequiredFields();
   const bool inserting = FState == dsInsert;
   TRecordData& record = inserting ? *FNewRecord : *FEditRecord;
-  TRecordUndo undo{inserting ? TRecordUndo::ukInserted : TRecordUndo::ukUpdated, 0, {}, record.RowId, 0, FStoreGeneration, {}};
+  TRecordUndo undo{inserting ? TRecordUndo::ukInserted : TRecordUndo::ukUpdated, 0, {}, record.RowId, record.ReadAt, 0,
+                   FStoreGeneration, {}};
   if (!inserting && !CachesUpdates()) {
     undo.Values = record.Stored();
     undo.Typed = FEditValues;
@@ -208,7 +209,7 @@ void TDataSet::Delete() {
   const int pos = record->Pos;
   const int row = FActiveRecord;
   ClearEditBuffers();
-  TRecordUndo undo{TRecordUndo::ukDeleted, record->Id, record->Stored(), record->RowId, 0, FStoreGeneration, {}};
+  TRecordUndo undo{TRecordUndo::ukDeleted, record->Id, record->Stored(), record->RowId, record->ReadAt, 0, FStoreGeneration, {}};
   if (!CachesUpdates()) undo.OrderIndex = size_t(std::find(FOrder.begin(), FOrder.end(), record) - FOrder.begin());
   RemoveRecord(record);
   PlaceBuffer(pos, row);
@@ -224,8 +225,10 @@ uint64_t TDataSet::TakeBack(const TRecordUndo& Undo) {
   uint64_t id = Undo.Id;
   TRecordData* record = Undo.Kind == TRecordUndo::ukDeleted ? nullptr : FRecords.Find(Undo.Id);
   bool typeAgain = false;
+  if (Undo.Kind != TRecordUndo::ukInserted) FOldestReadAt = std::min(FOldestReadAt, Undo.ReadAt);
   if (Undo.Kind == TRecordUndo::ukUpdated && record) {
     record->RowId = Undo.RowId;
+    record->ReadAt = Undo.ReadAt;
     typeAgain = !Undo.Typed.empty() && FState == dsBrowse && record == CurrentRecord();
     if (Undo.Typed.empty() || typeAgain || record == FEditRecord)
       record->Values = Undo.Values;  // an edit begun since keeps what was typed
@@ -241,6 +244,7 @@ uint64_t TDataSet::TakeBack(const TRecordUndo& Undo) {
   } else if (Undo.Kind == TRecordUndo::ukDeleted) {
     TRecordData& restored = FRecords.Add(Undo.Values);
     restored.RowId = Undo.RowId;
+    restored.ReadAt = Undo.ReadAt;
     FOrder.insert(FOrder.begin() + std::ptrdiff_t(std::min(Undo.OrderIndex, FOrder.size())), &restored);
     id = restored.Id;
   }
@@ -325,6 +329,11 @@ void TDataSet::SetFieldValue(TField* Field, const Variant& Value) {
 int64_t TDataSet::RowId() const {
   const TRecordData* record = Active() ? CurrentRecord() : nullptr;
   return record ? record->RowId : 0;
+}
+
+uint64_t TDataSet::RecordReadAt() const {
+  const TRecordData* record = Active() ? CurrentRecord() : nullptr;
+  return record ? record->ReadAt : 0;
 }
 
 TUpdateStatus TDataSet::UpdateStatus() const {

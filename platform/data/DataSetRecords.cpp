@@ -57,6 +57,7 @@ void TRecordStore::Clear() {
 TRecordData& TDataSet::AddRecord(TRowValues Values, int64_t RowId) {
   TRecordData& record = FRecords.Add(std::move(Values));
   record.RowId = RowId;
+  record.ReadAt = FReadingAt;
   FOrder.push_back(&record);
   return record;
 }
@@ -298,6 +299,8 @@ class TDataSet::TRowMerge {
         FCurrentPos(FCurrent ? FCurrent->Pos : -1),
         FColumns(DataSet.IdentityColumns()),
         FAnyRow(DataSet.AnyRowIsTheRecord()),
+        FAt(DataSet.FReadingAt = DataSet.ReadClock()),
+        FOldest(FAt),
         FFirstNewId(DataSet.FRecords.NextId()) {
     for (TRecordData* record : DataSet.FOrder)
       if (record->Status != usInserted) FHeld.emplace(Identity(record->Stored(), record->RowId, FColumns), record);
@@ -307,16 +310,22 @@ class TDataSet::TRowMerge {
     // Once every held record is found again, the rest of the rows are new. A row under a held
     // record's row id that is another record now (the row id passed on after a deletion) is new.
     auto it = FHeld.empty() ? FHeld.end() : FHeld.find(Identity(Row, RowId, FColumns));
-    if (it != FHeld.end() && RowId != 0 && !FDataSet.SameRecord(RowId, it->second->Stored(), Row)) it = FHeld.end();
+    if (it != FHeld.end() && RowId != 0 && !FDataSet.SameRecord(*it->second, Row, FAt)) it = FHeld.end();
     if (it == FHeld.end()) {
       TRecordData& record = FDataSet.FRecords.Add(std::move(Row));
       record.RowId = RowId;
+      record.ReadAt = FAt;
       FOrder.push_back(&record);
       return;
     }
     TRecordData* record = it->second;
     FHeld.erase(it);
-    if (TakesValues(*record)) record->Values = std::move(Row);
+    if (TakesValues(*record)) {
+      record->Values = std::move(Row);
+      record->ReadAt = FAt;
+    } else {
+      FOldest = std::min(FOldest, record->ReadAt);
+    }
     FOrder.push_back(record);
   }
 
@@ -341,6 +350,8 @@ class TDataSet::TRowMerge {
   const int FCurrentPos;  // where the current record stood before the merge
   const std::vector<int> FColumns;
   const bool FAnyRow;
+  const uint64_t FAt;  // the moment of this reading
+  uint64_t FOldest;    // the earliest a record held after it was read
   std::multimap<String, TRecordData*> FHeld;
   const uint64_t FFirstNewId;
   std::vector<TRecordData*> FOrder;
@@ -355,12 +366,14 @@ void TDataSet::TRowMerge::Finish() {
     // gone and is refused, keeping what was typed.
     if (record == d.FEditRecord || record->Status != usUnmodified) {
       FOrder.push_back(record);
+      FOldest = std::min(FOldest, record->ReadAt);
       continue;
     }
     if (record == FCurrent) FCurrent = nullptr;
     d.FRecords.Remove(record->Id);
   }
   d.FOrder = std::move(FOrder);
+  d.FOldestReadAt = FOldest;
   d.RebuildView();
   if (d.FState == dsInsert) return;
   if (FCurrent && FCurrent->Pos >= 0) {
@@ -388,6 +401,7 @@ void TDataSet::MergeRows(bool Renew) {
   });
   if (ReadRows([&merge](TRowValues&& Row, int64_t RowId) { merge.Take(std::move(Row), RowId); })) merge.Finish();
   unread.Dismiss();
+  RowsRead();
 }
 
 void TDataSet::Refresh() {
@@ -400,10 +414,13 @@ void TDataSet::Refresh() {
 
 void TDataSet::ReloadFromFirst() {
   std::vector<std::pair<TRowValues, int64_t>> rows;
+  const uint64_t at = ReadClock();
   if (ReadRows([&rows](TRowValues&& Row, int64_t RowId) { rows.emplace_back(std::move(Row), RowId); })) {
     ClearStore();
+    FReadingAt = FOldestReadAt = at;
     for (auto& [row, rowId] : rows) AddRecord(std::move(row), rowId);
     RebuildView();
+    RowsRead();
   }
   ShowFirst();
   DataEvent(deDataSetChange, 0);

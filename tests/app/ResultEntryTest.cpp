@@ -530,10 +530,11 @@ TEST_F(ResultEntryTest, AResultLandsOnItsStudentAfterAnotherProgramRebuiltTheTab
   EXPECT_TRUE(Errors().empty());
 }
 
-// The teacher corrects 张一 in the student window while his long jump is pending: renumbers him, or
-// renumbers and renames him, in one save or in two. His own corrections are not a colleague's: the
-// result is stored for him under his new number, and the message says the number changed since it
-// was typed, not who changed it.
+// The teacher corrects 张一 in the student window while his long jump and a shot put are pending in
+// the two result windows: renumbers him, or renumbers and renames him, in one save or in two. His
+// own corrections are not a colleague's: each window, committed one after the other, stores its
+// result for him under his new number, and the message says the number changed since it was typed,
+// not who changed it.
 TEST_F(ResultEntryTest, AResultLandsOnItsStudentCorrectedInTheStudentWindow) {
   using TSave = std::vector<std::pair<const char*, const char*>>;  // box, text
   const std::vector<TSave> cases[] = {
@@ -544,11 +545,16 @@ TEST_F(ResultEntryTest, AResultLandsOnItsStudentCorrectedInTheStudentWindow) {
   };
   for (const std::vector<TSave>& saves : cases) {
     SCOPED_TRACE(testing::Message() << saves.size() << " saves, " << saves[0].size() << " boxes first");
-    Db.Connection()->Execute("DELETE FROM Tb_UptoProcess; UPDATE Tb_Students SET Fd_StuNo = 1001, Fd_Name = '张一' WHERE Fd_StuNo = 1011");
+    Db.Connection()->Execute("DELETE FROM Tb_UptoProcess; DELETE FROM Tb_ExamProcess;"
+                             "UPDATE Tb_Students SET Fd_StuNo = 1001, Fd_Name = '张一' WHERE Fd_StuNo = 1011");
     OpenClass("高一(1)班");
     Dialogs->Messages.clear();
     TfmUptoInput* window = OpenWithLongJumps({1001});
+    TfmExamInput* exam = OpenExam();
+    ChooseItem(exam, "E02");
+    exam->cbAutoMove->SetChecked(false);
     GoToStudent(1001);
+    TypeIn(exam->edtNumeric, "2.3");
     TestClock().OnWait([&] {
       for (const TSave& save : saves) {
         for (const auto& [box, text] : save) Retype(FindChild<TCustomEdit>(fmEditStudent, box), text);
@@ -562,13 +568,18 @@ TEST_F(ResultEntryTest, AResultLandsOnItsStudentCorrectedInTheStudentWindow) {
     });
     ShowEditStudent();
     Pump();
-    Click(FindChild<TButton>(window, "btnOk"), {5, 5});
-    Pump();
-    EXPECT_EQ(Rows("select a.Fd_StuNo, b.Fd_Name from Tb_UptoProcess a join Tb_Students b on b.Fd_StuNo = a.Fd_StuNo"),
-              Rows("select Fd_StuNo, Fd_Name from Tb_Students where Fd_StuNo = 1011"));
-    EXPECT_EQ(MessageTexts(*Dialogs),
-              (std::vector<String>{"以下学生的编号在录入之后已被修改，录入的内容已按现在的编号保存：\n1001 张一：现在的学生编号是 1011"}));
+    for (TfmResultEntry* entry : std::initializer_list<TfmResultEntry*>{exam, window}) {  // the one on top first
+      Click(FindChild<TButton>(entry, "btnOk"), {5, 5});
+      Pump();
+    }
+    for (const char* results : {"Tb_UptoProcess", "Tb_ExamProcess"})
+      EXPECT_EQ(Rows(String("select a.Fd_StuNo, b.Fd_Name from ") + results + " a join Tb_Students b on b.Fd_StuNo = a.Fd_StuNo"),
+                Rows("select Fd_StuNo, Fd_Name from Tb_Students where Fd_StuNo = 1011"))
+          << results;
+    const String renumbered = "以下学生的编号在录入之后已被修改，录入的内容已按现在的编号保存：\n1001 张一：现在的学生编号是 1011";
+    EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{renumbered, renumbered}));
     EXPECT_EQ(fmUptoInput, nullptr);
+    EXPECT_EQ(fmExamInput, nullptr);
   }
   EXPECT_TRUE(Errors().empty());
 }

@@ -33,6 +33,13 @@ class ADOSharedFileTest : public testing::Test {
     return query;
   }
   std::string Stored(const std::string& Sql) { return Db.Value(Sql); }
+  // The current student of Students as a program keeps him: his row, the Columns as read, and when.
+  static TRecordAsRead AsRead(const TDataSet* Students) {
+    TRecordAsRead record{Students->RowId(), {}, Students->RecordReadAt(), nullptr};
+    for (const String& column : Columns) record.Values.push_back(Students->FieldByName(column)->OldValue());
+    return record;
+  }
+  static inline const std::vector<String> Columns{"Fd_StuNo", "Fd_Name", "Fd_Class"};
 
   DataFixture Db;
   TComponentPtr<TADOConnection> Colleague = MakeComponent<TADOConnection>();
@@ -415,13 +422,10 @@ TEST_F(ADOSharedFileTest, ARowANamesakeTookIsNotTheRecordRead) {
 // colleague's like it afterwards is.
 TEST_F(ADOSharedFileTest, TheProgramsOwnCorrectionsOfARecordAreNotAColleagues) {
   TADOConnection& own = *Db.Connection();
-  const std::vector<String> columns{"Fd_StuNo", "Fd_Name", "Fd_Class"};
-  const auto rowOf = [&](const String& name) { return std::stoll(Stored("select rowid from Tb_Students where Fd_Name = '" + name + "'")); };
-  const TRowValues zhangRead{Variant(1001), Variant("张一"), Variant::Null()};
-  const int64_t zhang = rowOf("张一");
   auto list = Query("select * from Tb_Students order by Fd_StuNo");  // read whole before the corrections
   list->Last();
   list->First();
+  const TRecordAsRead zhangRead = AsRead(list.get());
   auto window = Query("select * from Tb_Students order by Fd_StuNo");
   window->Edit();
   window->FieldByName("Fd_StuNo")->SetAsInteger(2001);
@@ -429,17 +433,17 @@ TEST_F(ADOSharedFileTest, TheProgramsOwnCorrectionsOfARecordAreNotAColleagues) {
   window->Edit();
   window->FieldByName("Fd_Name")->SetAsString("张壹");
   window->Post();
-  const TRowValues zhangNow{Variant(2001), Variant("张壹"), Variant::Null()};
-  EXPECT_TRUE(own.SameRecord("Tb_Students", zhang, columns, zhangRead, zhangNow));
-  EXPECT_FALSE(Colleague->SameRecord("Tb_Students", zhang, columns, zhangRead, zhangNow));
+  const TRecordAsRead zhangNow = AsRead(window.get());
+  EXPECT_TRUE(own.SameRecord("Tb_Students", Columns, zhangRead, zhangNow));
+  EXPECT_FALSE(Colleague->SameRecord("Tb_Students", Columns, zhangRead, zhangNow));
   list->Edit();
   list->FieldByName("Fd_InSchool")->SetAsString("2025年9月");
   EXPECT_EQ(ErrorOf([&] { list->Post(); }), "<no error>");
-  EXPECT_EQ(Stored("select Fd_StuNo || Fd_Name || Fd_InSchool from Tb_Students where rowid = " + std::to_string(zhang)),
+  EXPECT_EQ(Stored("select Fd_StuNo || Fd_Name || Fd_InSchool from Tb_Students where rowid = " + std::to_string(zhangRead.RowId)),
             "2001张壹2025年9月");
 
-  const TRowValues liRead{Variant(1002), Variant("李二"), Variant::Null()};
-  const TRowValues liNow{Variant(2002), Variant("李贰"), Variant::Null()};
+  list->Last();
+  const TRecordAsRead liRead = AsRead(list.get());
   EXPECT_THROW(own.RunInTransaction([&] {
     ASSERT_TRUE(window->Locate("Fd_StuNo", Variant(1002)));
     window->Edit();
@@ -451,11 +455,36 @@ TEST_F(ADOSharedFileTest, TheProgramsOwnCorrectionsOfARecordAreNotAColleagues) {
                EDatabaseError);
   window->Cancel();
   Colleague->Execute("update Tb_Students set Fd_StuNo = 2002, Fd_Name = '李贰' where Fd_StuNo = 1002");
-  EXPECT_FALSE(own.SameRecord("Tb_Students", rowOf("李贰"), columns, liRead, liNow));
-  list->Last();
+  window->Refresh();
+  ASSERT_TRUE(window->Locate("Fd_StuNo", Variant(2002)));
+  EXPECT_FALSE(own.SameRecord("Tb_Students", Columns, liRead, AsRead(window.get())));
   list->Edit();
   list->FieldByName("Fd_InSchool")->SetAsString("2025年9月");
   EXPECT_EQ(ErrorOf([&] { list->Post(); }), RecordChangedText);
+}
+
+// The program moves a record's INTEGER PRIMARY KEY from 5 to 9 and back, then a colleague corrects
+// two of its fields: another data set of the program, read before, is read again. Its record comes
+// forward through the moves and meets the colleague's two corrections, which make it another record:
+// the row is read as a record of its own, and the reading ends.
+TEST_F(ADOSharedFileTest, ARecordMovedToAnotherRowAndBackIsReadAgainAsTheFileHoldsIt) {
+  Db.Connection()->Execute("create table Tb_Moved (Fd_ID INTEGER PRIMARY KEY, Fd_Name, Fd_Class, Fd_Remark);"
+                           "insert into Tb_Moved values (5, '张一', '高一(1)', NULL)");
+  Db.Connection()->SetNamingColumns("Tb_Moved", {"Fd_Name"});
+  auto list = Query("select * from Tb_Moved");
+  auto window = Query("select * from Tb_Moved");
+  for (const int id : {9, 5}) {
+    window->Edit();
+    window->FieldByName("Fd_ID")->SetAsInteger(id);
+    window->Post();
+  }
+  Colleague->Execute("update Tb_Moved set Fd_Name = '张壹', Fd_Class = '高一(2)'");
+  list->Refresh();
+  EXPECT_EQ(list->RecordCount(), 1);
+  EXPECT_EQ(list->FieldByName("Fd_Name")->AsString() + list->FieldByName("Fd_Class")->AsString(), "张壹高一(2)");
+  list->Edit();
+  list->FieldByName("Fd_Remark")->SetAsString("转入");
+  EXPECT_EQ(ErrorOf([&] { list->Post(); }), "<no error>");
 }
 
 // A table with neither key nor naming columns has only its values: read in parts, after another
