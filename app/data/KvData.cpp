@@ -108,6 +108,22 @@ TStudentRef StudentAsRead(const TDataSet* Students) {
           Students->FieldByName("Fd_Name")->OldValue().AsString(), ValuesAsRead(Students, ListedStudents.Columns)};
 }
 
+TPersonRef PersonAsRead(const TDataSet* List, const TdmGym::TListedRows& Rows) {
+  return {List->RowId(), List->FieldByName(Rows.KeyField)->OldValue(), List->FieldByName("Fd_Name")->OldValue().AsString(),
+          ValuesAsRead(List, Rows.Columns)};
+}
+
+// A person read without a row (0) has none to be found by.
+TPersonOnFile TdmGym::PersonOfRow(const TListedRows& Rows, const TPersonRef& Person) {
+  if (Person.Row == 0) return {};
+  const TCloseAfter closer(adqExecSql);
+  OpenSql(adqExecSql, ListedRowSql(Rows.Table), {{"ARow", Variant(Person.Row)}});
+  if (!adqExecSql->IsEmpty() && SamePerson(Rows, Person.Row, Person.Read, ValuesAsRead(adqExecSql, Rows.Columns)))
+    return {true, adqExecSql->FieldValue(Rows.KeyField), adqExecSql->FieldByName("Fd_Name")->AsString()};
+  adcConnect->NoteChangeFound();
+  return {};
+}
+
 // A student read without a row (0) has none to be found by. Another program that rebuilds the table
 // renumbers its rows: the row of his number as read is then his, while it is still he. A student not
 // found is a change found, which whoever shows the students follows.
