@@ -112,6 +112,22 @@ TStudentRef StudentAsRead(const TDataSet* Students) {
           Students->FieldByName("Fd_Name")->OldValue().AsString()};
 }
 
+TPersonRef PersonAsRead(const TDataSet* List, const TdmGym::TListedRows& Rows) {
+  return {RecordAsRead(List, Rows.Columns), List->FieldByName(Rows.KeyField)->OldValue(),
+          List->FieldByName("Fd_Name")->OldValue().AsString()};
+}
+
+// A person read without a row (0) has none to be found by.
+TPersonOnFile TdmGym::PersonOfRow(const TListedRows& Rows, const TPersonRef& Person) {
+  if (Person.RowId == 0) return {};
+  const TCloseAfter closer(adqExecSql);
+  OpenSql(adqExecSql, ListedRowSql(Rows.Table), {{"ARow", Variant(Person.RowId)}});
+  if (!adqExecSql->IsEmpty() && SamePerson(Rows, Person, RecordAsRead(adqExecSql, Rows.Columns)))
+    return {true, adqExecSql->FieldValue(Rows.KeyField), adqExecSql->FieldByName("Fd_Name")->AsString()};
+  adcConnect->NoteChangeFound();
+  return {};
+}
+
 // A student read without a row (0) has none to be found by. Another program that rebuilds the table
 // renumbers its rows: the row of his number as read is then his, while it is still he. A student not
 // found is a change found, which whoever shows the students follows.

@@ -40,6 +40,24 @@ struct TStudentOnFile {
   String Grade;
 };
 
+// A person of a list of people (TdmGym::TListedRows: a student, a teacher) as a window took him:
+// the row he was read from, every column of the list as read and when (TRecordAsRead), and his key
+// and name as read, which the window shows of him. As with a student (TStudentRef), neither the key nor the name alone
+// is he, nor the row alone: a write for him finds him by the row while it is still he
+// (TdmGym::PersonOfRow) and writes under the key he has now.
+struct TPersonRef : TRecordAsRead {
+  Variant Key;
+  String Name;
+};
+
+// A person as the file holds him now (PersonOfRow): his key and name. Found is false when his row
+// is gone or is another person's: he was deleted, or changed beyond recognition.
+struct TPersonOnFile {
+  bool Found = false;
+  Variant Key;
+  String Name;
+};
+
 // A write names a class that Tb_Classes no longer holds: a colleague deleted it since the window
 // listed it (TdmGym::RequireClass). Class is its name, for the window to stop offering it.
 class EClassGone : public Exception {
@@ -140,6 +158,10 @@ class TdmGym : public TComponent {
   // data sets apply to their records too, with this program's own corrections of the person
   // since taken into account (TADOConnection::SameRecord).
   bool SamePerson(const TListedRows& Rows, const TRecordAsRead& Read, const TRecordAsRead& Now) const;
+  // Person, of Rows' table, as the file holds him now: his row while it is still he (SamePerson);
+  // read afresh: inside a transaction, what a write can rely on until it ends. A person not found
+  // is a change found (TADOConnection::NoteChangeFound), which whoever lists the people follows.
+  TPersonOnFile PersonOfRow(const TListedRows& Rows, const TPersonRef& Person);
   // Some student of the whole file, in any class, has the number StuNo.
   bool StudentNumberTaken(int StuNo);
 
@@ -155,7 +177,7 @@ class TdmGym : public TComponent {
   // Deletes the current row of List: Work deletes it and what belongs to it from the file by its
   // key, in one transaction, and only once that is committed does List let the row go (the next
   // row becoming current). The row is the one List read while it is still the person listed
-  // (SamePerson): a colleague may have corrected his key since, and Work is given the key the row
+  // (PersonOfRow): a colleague may have corrected his key since, and Work is given the key the row
   // holds now; the answer then tells the teacher the key it was deleted under.
   // When the row is gone or is another person's, nothing is deleted, List is read again and the
   // Exception raised says so. A refused deletion, a refused commit included, raises and leaves
@@ -216,6 +238,9 @@ TRowValues ValuesAsRead(const TDataSet* DataSet, const std::vector<String>& Colu
 TRecordAsRead RecordAsRead(const TDataSet* DataSet, const std::vector<String>& Columns);
 // The student current in Students (a data set of rows of Tb_Students), as a window takes him.
 TStudentRef StudentAsRead(const TDataSet* Students);
+// The person current in List (a data set of rows of Rows' table), as a window takes him: what was
+// read of him, whatever an edit begun has typed since.
+TPersonRef PersonAsRead(const TDataSet* List, const TdmGym::TListedRows& Rows);
 
 // Named values bound to the parameters of a statement.
 using TSqlParams = std::vector<std::pair<String, Variant>>;

@@ -8,22 +8,6 @@
 
 namespace {
 
-// A list's row as the file holds it now: its key and name; Found is false when the row is gone or
-// is another person's than the one listed as Read.
-struct TListedRowNow {
-  bool Found = false;
-  Variant Key;
-  String Name;
-};
-
-TListedRowNow RowOnFile(TADOQuery* Query, const TdmGym::TListedRows& Rows, const TRecordAsRead& Listed) {
-  if (Listed.RowId == 0) return {};
-  TCloseAfter closer(Query);
-  OpenSql(Query, ListedRowSql(Rows.Table), {{"ARow", Variant(Listed.RowId)}});
-  if (Query->IsEmpty() || !dmGym->SamePerson(Rows, Listed, RecordAsRead(Query, Rows.Columns))) return {};
-  return {true, Query->FieldValue(Rows.KeyField), Query->FieldByName("Fd_Name")->AsString()};
-}
-
 // The list reads its rows again without the deleted one, and the row after it takes its place (the
 // one before, when it was the last), as when the list deletes a row itself. Reading again rather
 // than dropping the record keeps the list out of the deletion until the file has it.
@@ -38,23 +22,22 @@ void DropDeletedRow(TDataSet* List, const String& KeyField) {
 }  // namespace
 
 String TdmGym::DeleteListRow(TADOQuery* List, const TListedRows& Rows, const std::function<void(const Variant&)>& Work) {
-  const Variant key = List->FieldValue(Rows.KeyField);
-  const String name = List->FieldByName("Fd_Name")->AsString();
-  const TRecordAsRead listed = RecordAsRead(List, Rows.Columns);
-  TListedRowNow now;
+  const TPersonRef listed = PersonAsRead(List, Rows);
+  TPersonOnFile now;
   RunInTransaction([&] {
-    now = RowOnFile(adqExecSql, Rows, listed);
+    now = PersonOfRow(Rows, listed);
     if (now.Found) Work(now.Key);
   });
+  const String key = listed.Key.AsString();
   if (!now.Found) {
     List->Refresh();
     throw Exception(Format("“%s”（%s %s）在列表读出之后已被删除，或已被修改得无法确认是同一个人，没有删除任何记录；列表已按数据库重新读取。",
-                           {name, Rows.KeyCaption, key.AsString()}));
+                           {listed.Name, Rows.KeyCaption, key}));
   }
   DropDeletedRow(List, Rows.KeyField);
-  if (key.AsString() == now.Key.AsString()) return String();
+  if (key == now.Key.AsString()) return String();
   return Format("列表中的“%s”（%s %s）已被其他老师改为“%s”（%s %s），已按现在的%s删除。",
-                {name, Rows.KeyCaption, key.AsString(), now.Name, Rows.KeyCaption, now.Key.AsString(), Rows.KeyCaption});
+                {listed.Name, Rows.KeyCaption, key, now.Name, Rows.KeyCaption, now.Key.AsString(), Rows.KeyCaption});
 }
 
 String TdmGym::DeleteCurrentStudent() {

@@ -8,6 +8,7 @@
 #include "app/kits/FormKit.h"
 #include "app/data/KvData.h"
 #include "app/data/KvStatements.h"
+#include "rtl/Convert.h"
 
 TfmSetTeacherTask* fmSetTeacherTask = nullptr;
 
@@ -43,22 +44,23 @@ void TfmSetTeacherTask::Loaded() {
 
 void TfmSetTeacherTask::FormCreate(TObject*) { ConnectDataSets(this); }
 
+// The teacher is taken as read, not as an edit of his row begun in the teacher dialog has typed
+// him: his classes are read under the log-in he had then, and a write finds him by what was read.
 void TfmSetTeacherTask::FormShow(TObject*) {
-  const TADOQuery* teachers = dmGym->adqTeachers;
-  edtTeacher->SetText(teachers->FieldByName("Fd_LogID")->AsString() + "[" +
-                      teachers->FieldByName("Fd_Name")->AsString() + "]");
+  FTeacher = PersonAsRead(dmGym->adqTeachers, ListedTeachers);
+  edtTeacher->SetText(FTeacher.Key.AsString() + "[" + FTeacher.Name + "]");
   dmGym->FillClassList(cbClass->Items());
   if (cbClass->Items()->Count() > 0) cbClass->SetItemIndex(0);
   TScreenCursorScope cursor(crHourGlass);
-  OpenTeacherTasks();
+  OpenTeacherTasks(FLogID);
   for (adqTask->First(); !adqTask->Eof(); adqTask->Next()) {
     const String name = adqTask->FieldByName("Fd_Classes")->AsString();
     lbTask->Items()->AddObject(TaskLine(name), new TTaskClass(1, name));
   }
 }
 
-void TfmSetTeacherTask::OpenTeacherTasks() {
-  OpenSql(adqTask, TeacherTasksSql, {{"ALogID", FLogID}});
+void TfmSetTeacherTask::OpenTeacherTasks(const String& LogID) {
+  OpenSql(adqTask, TeacherTasksSql, {{"ALogID", LogID}});
 }
 
 void TfmSetTeacherTask::FormClose(TObject*, TCloseAction& Action) {
@@ -91,8 +93,9 @@ void TfmSetTeacherTask::sbRemoveClick(TObject*) {
   if (entry->Stored) FRemoved.push_back(std::move(entry));
 }
 
-// A class a colleague deleted since the list was read refuses the whole store; the class list no
-// longer offers it, and the teacher's list keeps it for him to take off.
+// A teacher or a class a colleague deleted since the dialog read them refuses the whole store and
+// the dialog keeps the list as typed; a class gone is no longer offered, and the list keeps it for
+// the teacher to take off.
 void TfmSetTeacherTask::btnOkClick(TObject*) {
   KeepOpenOnFailure(this, [this] {
     TScreenCursorScope cursor(crHourGlass);
@@ -106,17 +109,26 @@ void TfmSetTeacherTask::btnOkClick(TObject*) {
   FRemoved.clear();
 }
 
-// A class removed and added again is deleted, then appended: the table ends as it began.
+// The classes go to the teacher shown under the log-in he has now: a colleague may have renamed
+// him meanwhile, his classes with him. A teacher deleted, or whose row another teacher took, gets
+// none, nor does the other teacher. A class removed and added again is deleted, then appended: the
+// table ends as it began.
 void TfmSetTeacherTask::StoreTasks() {
-  OpenTeacherTasks();
+  const TPersonOnFile teacher = dmGym->PersonOfRow(ListedTeachers, FTeacher);
+  if (!teacher.Found)
+    throw Exception(Format("教师“%s”（登录号 %s）在读出之后已被删除，或已被修改得无法确认是同一个人，任课班级没有保存。"
+                           "请关闭窗口，在教师列表中重新选择教师后再设置。",
+                           {FTeacher.Name, FTeacher.Key.AsString()}));
+  const String logID = teacher.Key.AsString();
+  OpenTeacherTasks(logID);
   for (const auto& removed : FRemoved)
-    if (adqTask->Locate("Fd_LogID;Fd_Classes", TaskKey(FLogID, removed->Class))) adqTask->Delete();
+    if (adqTask->Locate("Fd_LogID;Fd_Classes", TaskKey(logID, removed->Class))) adqTask->Delete();
   for (int i = 0; i < lbTask->Items()->Count(); ++i) {
     const auto* entry = static_cast<const TTaskClass*>(lbTask->Items()->Objects(i));
-    if (entry->Stored || adqTask->Locate("Fd_LogID;Fd_Classes", TaskKey(FLogID, entry->Class))) continue;
+    if (entry->Stored || adqTask->Locate("Fd_LogID;Fd_Classes", TaskKey(logID, entry->Class))) continue;
     dmGym->RequireClass(entry->Class, "任课设置没有保存，请把它从任课班级中移去后再确定。");
     adqTask->Append();
-    adqTask->FieldByName("Fd_LogID")->SetAsString(FLogID);
+    adqTask->FieldByName("Fd_LogID")->SetAsString(logID);
     adqTask->FieldByName("Fd_Classes")->SetAsString(entry->Class);
     adqTask->Post();
   }

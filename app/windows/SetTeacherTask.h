@@ -1,11 +1,13 @@
 // The classes-taught dialog "教师任课分配": the classes a teacher teaches (Tb_TeacherTask), added
 // from the class list and removed from the teacher's list; OK stores the differences in one
-// transaction. The dialog frees itself when closed.
+// transaction, for the teacher shown while he is still on the file. The dialog frees itself when
+// closed.
 #pragma once
 
 #include <memory>
 #include <vector>
 
+#include "app/data/KvData.h"
 #include "classes/Properties.h"
 #include "controls/ComboBox.h"
 #include "controls/Edit.h"
@@ -49,10 +51,11 @@ class TfmSetTeacherTask : public TForm {
   void sbAppendClick(TObject* Sender);
   void sbRemoveClick(TObject* Sender);
   void btnOkClick(TObject* Sender);
-  void OpenTeacherTasks();
+  void OpenTeacherTasks(const String& LogID);
   void StoreTasks();
 
   String FLogID;
+  TPersonRef FTeacher;  // the teacher shown, as the teachers query read him when the dialog was shown
   std::vector<std::unique_ptr<TTaskClass>> FRemoved;  // stored classes taken off the list
 };
 

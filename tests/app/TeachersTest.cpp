@@ -22,7 +22,48 @@ class TeachersTest : public TSchoolTest {
   std::vector<std::vector<String>> Tasks() {
     return Rows("SELECT Fd_LogID, Fd_Classes FROM Tb_TeacherTask ORDER BY Fd_LogID, Fd_Classes");
   }
+  // 李老师 (log-in li, teaching 高二(1)) as the teacher added last, beside zhang and the administrator,
+  // the current row of the teachers page: SQLite gives his row to the next teacher added after his
+  // deletion.
+  void ShowLiAddedLast() {
+    Db.Connection()->Execute("DELETE FROM Tb_Teachers WHERE Fd_LogID NOT IN ('admin', 'zhang');"
+                             "DELETE FROM Tb_TeacherTask WHERE Fd_LogID <> 'zhang';"
+                             "INSERT INTO Tb_Teachers (Fd_LogID, Fd_Password, Fd_Name, Fd_Rights, Fd_Sex) VALUES"
+                             " ('li', 'pw', '李老师', 0, '男');"
+                             "INSERT INTO Tb_TeacherTask (Fd_LogID, Fd_Classes) VALUES ('li', '高二(1)')");
+    Module->adqTeachers->Refresh();
+    GoToTeacher("li");
+  }
 };
+
+// What a colleague does to 李老师 while a dialog shows him, as the main window's deletion and the
+// teacher dialog do it (his classes go with him), and the log-in he is on the file under afterwards:
+// none when he was deleted, or when SQLite gave his row to another teacher (another name, a
+// namesake of another sex and phone, someone given his log-in).
+struct TColleagueAction {
+  const char* What;
+  String Sql;
+  const char* LogInNow;
+};
+
+std::vector<TColleagueAction> ColleagueActions() {
+  const String deleteLi = "DELETE FROM Tb_TeacherTask WHERE Fd_LogID = 'li'; DELETE FROM Tb_Teachers WHERE Fd_LogID = 'li';";
+  const String add = "INSERT INTO Tb_Teachers (Fd_LogID, Fd_Password, Fd_Name, Fd_Rights, Fd_Sex, Fd_Phone) VALUES ";
+  return {
+      {"deletes him", deleteLi, nullptr},
+      {"deletes him and adds 李新 under li", deleteLi + add + "('li', 'x9', '李新', 0, '男', '13700000007')", nullptr},
+      {"deletes him and adds 王老师", deleteLi + add + "('wang', 'pw', '王老师', 0, '男', NULL)", nullptr},
+      {"deletes him and adds a namesake", deleteLi + add + "('wang', 'pw', '李老师', 0, '女', '13900000009')", nullptr},
+      {"deletes him and gives li to 林老师", deleteLi + add + "('li', 'pw', '林老师', 0, '女', NULL)", nullptr},
+      {"renames his log-in lee", "UPDATE Tb_Teachers SET Fd_LogID = 'lee' WHERE Fd_LogID = 'li';"
+                                 "UPDATE Tb_TeacherTask SET Fd_LogID = 'lee' WHERE Fd_LogID = 'li'", "lee"},
+  };
+}
+
+String TeacherGoneText() {
+  return "教师“李老师”（登录号 li）在读出之后已被删除，或已被修改得无法确认是同一个人，任课班级没有保存。"
+         "请关闭窗口，在教师列表中重新选择教师后再设置。";
+}
 
 struct TTeacherCheck {
   const char* LogID;
@@ -322,55 +363,107 @@ TEST_F(TeachersTest, TheRightsDialogStoresTheRightsShownAndNothingOnAnEmptyPage)
   EXPECT_TRUE(Errors().empty());
 }
 
-// 李老师, the teacher added last, is shown; a colleague deletes him and adds another teacher, to whom
-// SQLite gives 李老师's row: 王老师, another 李老师 (a woman, with a phone), or 林老师, a woman given his log-in
-// name. Making 李老师 an administrator gives nobody the rights: the teacher reads that the record was
-// changed or deleted meanwhile, and the dialog keeps the choice.
-TEST_F(TeachersTest, RightsForATeacherWhoseRowAnotherTeacherTookGoToNobody) {
-  for (const char* newcomer : {"('wang', 'pw', '王老师', 0, '男', NULL)", "('wang', 'pw', '李老师', 0, '女', '13900000009')",
-                               "('li', 'pw', '林老师', 0, '女', NULL)"}) {
-    SCOPED_TRACE(newcomer);
-    Db.Connection()->Execute("DELETE FROM Tb_Teachers WHERE Fd_LogID IN ('li', 'wang');"
-                             "INSERT INTO Tb_Teachers (Fd_LogID, Fd_Password, Fd_Name, Fd_Rights, Fd_Sex) VALUES"
-                             " ('li', 'pw', '李老师', 0, '男')");
-    Module->adqTeachers->Refresh();
-    GoToTeacher("li");
-    Db.Connection()->Execute("DELETE FROM Tb_Teachers WHERE Fd_LogID = 'li';"
-                             "INSERT INTO Tb_Teachers (Fd_LogID, Fd_Password, Fd_Name, Fd_Rights, Fd_Sex, Fd_Phone) VALUES " +
-                             String(newcomer));
-    RunModal(ShowSetTeacherRights, {[&] {
+// A colleague acts on 李老师 while the rights dialog shows him, and the teacher makes him an
+// administrator: while he is still the teacher read, by his name and all else, under the log-in he
+// has now; deleted, or his row taken by another teacher, nobody gets the rights: the teacher reads
+// that the record was changed or deleted meanwhile, and the dialog keeps the choice.
+TEST_F(TeachersTest, RightsGoToTheTeacherShownWhileHeIsStillOnTheFile) {
+  for (const TColleagueAction& colleague : ColleagueActions()) {
+    SCOPED_TRACE(colleague.What);
+    ShowLiAddedLast();
+    Db.Connection()->Execute(colleague.Sql);
+    const TModalResult result = RunModal(ShowSetTeacherRights, {[&] {
       fmSetTeacherRights->cbbPartner->SetFocus();
       Pump();
       PressKey(VK_DOWN);
       PressKey(VK_RETURN);
       Pump();
-      EXPECT_EQ(Errors(), std::vector<String>{RecordChangedText});
-      EXPECT_EQ(fmSetTeacherRights->cbbPartner->Text(), "教研室主任");
-      PressKey(VK_ESCAPE);
+      if (!colleague.LogInNow) {
+        EXPECT_EQ(Errors(), std::vector<String>{RecordChangedText});
+        EXPECT_EQ(fmSetTeacherRights->cbbPartner->Text(), "教研室主任");
+      }
+      if (!Errors().empty()) PressKey(VK_ESCAPE);  // a refusal keeps the dialog
     }});
-    EXPECT_EQ(Rows("SELECT Fd_LogID, Fd_Rights FROM Tb_Teachers WHERE Fd_Rights = 1 ORDER BY Fd_LogID"),
-              (std::vector<std::vector<String>>{{"admin", "1"}}));
+    EXPECT_EQ(result, colleague.LogInNow ? mrOk : mrCancel);
+    std::vector<std::vector<String>> administrators{{"admin", "1"}};
+    if (colleague.LogInNow) administrators.push_back({colleague.LogInNow, "1"});
+    EXPECT_EQ(Rows("SELECT Fd_LogID, Fd_Rights FROM Tb_Teachers WHERE Fd_Rights = 1 ORDER BY Fd_LogID"), administrators);
+    EXPECT_EQ(Errors().size(), colleague.LogInNow ? 0u : 1u);
     MessageBoxes().Shown.clear();
   }
 }
 
-// A colleague changes 李老师's log-in name while he is shown: he is still the teacher read, by his
-// name and all else, and making him an administrator does so under the log-in he has now.
-TEST_F(TeachersTest, RightsForATeacherWhoseLogInAColleagueChangedGoToHim) {
-  GoToTeacher("li");
-  Db.Connection()->Execute("UPDATE Tb_Teachers SET Fd_LogID = 'lee' WHERE Fd_LogID = 'li'");
-  EXPECT_EQ(RunModal(ShowSetTeacherRights, {[&] {
-              fmSetTeacherRights->cbbPartner->SetFocus();
-              Pump();
-              PressKey(VK_DOWN);
-              PressKey(VK_RETURN);
-              Pump();
-              if (!Errors().empty()) PressKey(VK_ESCAPE);  // a refusal keeps the dialog
-            }}),
-            mrOk);
-  EXPECT_TRUE(Errors().empty());
-  EXPECT_EQ(Rows("SELECT Fd_LogID, Fd_Rights FROM Tb_Teachers WHERE Fd_Rights = 1 ORDER BY Fd_LogID"),
-            (std::vector<std::vector<String>>{{"admin", "1"}, {"lee", "1"}}));
+// 李老师 teaches 高二(1); in 教师任课设置 the teacher takes it off and adds 高一(1), and a colleague acts on
+// 李老师 before the teacher appends, or after. While he is still the teacher read, the classes go to
+// him under the log-in he has now. Deleted, or his row taken by another teacher, nobody gets a
+// class, the refusal names him as shown, and the dialog keeps the list as typed. Either way the
+// main window reads its lists again after the command.
+TEST_F(TeachersTest, ClassesGoToTheTeacherShownWhileHeIsStillOnTheFile) {
+  for (const TColleagueAction& colleague : ColleagueActions())
+    for (const bool beforeAppending : {true, false}) {
+      SCOPED_TRACE(String(colleague.What) + (beforeAppending ? ", before the teacher appends" : ", after"));
+      ShowLiAddedLast();
+      const int64_t changes = Module->adcConnect->ChangeCount();
+      const TModalResult result = RunModal([] { return ShowSetTeacherTask("li"); }, {[&] {
+        EXPECT_EQ(fmSetTeacherTask->edtTeacher->Text(), "li[李老师]");
+        EXPECT_EQ(Lines(fmSetTeacherTask->lbTask->Items()), std::vector<String>{"高二(1)班"});
+        if (beforeAppending) Db.Connection()->Execute(colleague.Sql);
+        ClickLine(fmSetTeacherTask->lbTask, 0);
+        ClickNamed(fmSetTeacherTask, "sbRemove");
+        ChooseInBox(fmSetTeacherTask->cbClass, "高一(1)");
+        ClickNamed(fmSetTeacherTask, "sbAppend");
+        if (!beforeAppending) Db.Connection()->Execute(colleague.Sql);
+        ClickNamed(fmSetTeacherTask, "btnOk");
+        if (!colleague.LogInNow) {
+          EXPECT_EQ(Errors(), std::vector<String>{TeacherGoneText()});
+          EXPECT_TRUE(fmSetTeacherTask->Visible());
+          EXPECT_EQ(Lines(fmSetTeacherTask->lbTask->Items()), std::vector<String>{"高一(1)班"});
+        }
+        if (!Errors().empty()) PressKey(VK_ESCAPE);  // a refusal keeps the dialog
+      }});
+      EXPECT_EQ(result, colleague.LogInNow ? mrOk : mrCancel);
+      std::vector<std::vector<String>> tasks{{"zhang", "高一(2)"}, {"zhang", "高二(1)"}};
+      if (colleague.LogInNow) tasks.insert(tasks.begin(), {colleague.LogInNow, "高一(1)"});
+      EXPECT_EQ(Tasks(), tasks);
+      EXPECT_EQ(Errors().size(), colleague.LogInNow ? 0u : 1u);
+      EXPECT_GT(Module->adcConnect->ChangeCount(), changes);
+      MessageBoxes().Shown.clear();
+    }
+}
+
+// The teacher dialog's 任课安排 on 李老师 while a new log-in and name are typed and not yet stored: the
+// classes are his as read, stored under the log-in he has on the file. A colleague who then deletes
+// him and gives li to 李新 gets 李新 no class.
+TEST_F(TeachersTest, ClassesFromTheTeacherDialogGoToTheTeacherAsRead) {
+  ShowLiAddedLast();
+  RunModal(ShowEditTeacher, {
+      [&] {
+        Retype(fmEditTeacher->edtLogID, "lee");
+        Retype(Child<TDBEdit>(fmEditTeacher, "edtName"), "李大");
+        ClickNamed(fmEditTeacher, "btnTask");
+        EXPECT_EQ(Tasks(), (std::vector<std::vector<String>>{{"li", "高一(1)"}, {"li", "高二(1)"}, {"zhang", "高一(2)"},
+                                                            {"zhang", "高二(1)"}}));
+        Db.Connection()->Execute(ColleagueActions()[1].Sql);  // 李新 under li
+        ClickNamed(fmEditTeacher, "btnTask");
+        fmEditTeacher->Close();
+      },
+      [&] {
+        EXPECT_EQ(fmSetTeacherTask->edtTeacher->Text(), "li[李老师]");
+        ChooseInBox(fmSetTeacherTask->cbClass, "高一(1)");
+        ClickNamed(fmSetTeacherTask, "sbAppend");
+        ClickNamed(fmSetTeacherTask, "btnOk");
+      },
+      [&] {
+        EXPECT_EQ(fmSetTeacherTask->lbTask->Items()->Count(), 0);
+        ChooseInBox(fmSetTeacherTask->cbClass, "高一(1)");
+        ClickNamed(fmSetTeacherTask, "sbAppend");
+        ClickNamed(fmSetTeacherTask, "btnOk");
+        EXPECT_EQ(Errors(), std::vector<String>{TeacherGoneText()});
+        if (!Errors().empty()) PressKey(VK_ESCAPE);
+      },
+  });
+  EXPECT_EQ(Tasks(), (std::vector<std::vector<String>>{{"zhang", "高一(2)"}, {"zhang", "高二(1)"}}));
+  EXPECT_EQ(Module->adqTeachers->State(), dsBrowse);
 }
 
 // The main window's teacher deletion: a teacher added later under the same log-in name does not
