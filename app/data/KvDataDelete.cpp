@@ -69,3 +69,7 @@ String TdmGym::DeleteCurrentTeacher() {
     for (const char* table : TeacherTables) RunSql(adqExecSql, DeleteTeacherRowsSql(table), {{"ALogID", LogID}});
   });
 }
+
+bool TdmGym::StillListed(const TListedRows& Rows, int64_t Row, const TRowValues& Read) {
+  return RowOnFile(adqExecSql, Rows, Row, Read).Found;
+}
