@@ -1,6 +1,6 @@
 // The data module's life: made from its stored layout, the item-unit list and the logged-in user
 // made and the database connected on creation, freed on destruction; the post-error rule of the
-// students query and the student a number belongs to.
+// students query, the student a number belongs to, and the words a refusal names a person in.
 #include "app/data/KvData.h"
 
 #include "app/data/ComponentKit.h"
@@ -8,6 +8,7 @@
 #include "app/data/KvStatements.h"
 #include "classes/Filer.h"
 #include "classes/Layouts.h"
+#include "rtl/Convert.h"
 
 TdmGym* dmGym = nullptr;
 TLogUserInfo* LogUserInfo = nullptr;
@@ -152,4 +153,19 @@ bool TdmGym::StudentNumberTaken(int StuNo) {
   return !adqExecSql->IsEmpty();
 }
 
+bool TdmGym::ClassListsStudent(const String& ClassName, int StuNo, const String& Name) {
+  const TCloseAfter closer(adqExecSql);
+  OpenSql(adqExecSql, ClassStudentNamedSql, {{"AStuNo", StuNo}, {"AName", Name}, {"AClass", ClassName}});
+  return !adqExecSql->IsEmpty();
+}
+
 void TdmGym::RunInTransaction(const std::function<void()>& Work) { adcConnect->RunInTransaction(Work); }
+
+String PersonNamed(const char* Kind, const TdmGym::TListedRows& Rows, const String& Name, const String& Key) {
+  return Format("%s“%s”（%s %s）", {Kind, Name, Rows.KeyCaption, Key});
+}
+
+String PersonGoneText(const String& Person) {
+  return Person + "在您打开窗口后已被其他老师删除，或已被修改得无法确认是同一个人，已不在列表中；"
+                  "您的更改没有保存，输入的内容仍在窗口中。";
+}

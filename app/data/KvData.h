@@ -122,8 +122,8 @@ class TdmGym : public TComponent {
   // transaction, what a write can rely on until it ends.
   bool ClassExists(const String& ClassName);
   // For a write that names the class ClassName, inside the write's transaction: raises EClassGone
-  // when the class is no longer there, naming it and saying that a colleague may have deleted it,
-  // then Advice, what the teacher can do instead. The class found gone counts among the
+  // when the class is no longer there, naming it and saying that a colleague may have deleted or
+  // renamed it, then Advice, what the teacher can do instead. The class found gone counts among the
   // connection's changes (TADOConnection::NoteChangeFound), which the main window follows.
   void RequireClass(const String& ClassName, const String& Advice);
   // The grade of a class of the logged-in user's class list; empty when the class is not there.
@@ -164,6 +164,8 @@ class TdmGym : public TComponent {
   TPersonOnFile PersonOfRow(const TListedRows& Rows, const TPersonRef& Person);
   // Some student of the whole file, in any class, has the number StuNo.
   bool StudentNumberTaken(int StuNo);
+  // The class ClassName lists a student of the number StuNo and the name Name.
+  bool ClassListsStudent(const String& ClassName, int StuNo, const String& Name);
 
   // Deletions (KvDataDelete.cpp), each in one transaction that leaves nothing half done. The
   // current student of adqStudents goes with every row that bears the student's number (results,
@@ -231,6 +233,13 @@ inline const TdmGym::TListedRows ListedStudents{
 inline const TdmGym::TListedRows ListedTeachers{
     "Tb_Teachers", "Fd_LogID", "登录号",
     {"Fd_LogID", "Fd_Password", "Fd_Name", "Fd_Rights", "Fd_Sex", "Fd_Phone", "Fd_Zip", "Fd_Address"}};
+// A person as a refusal names him: Kind (学生, 教师), his name and his key as a window showed them,
+// 学生“孙七”（学生编号 1004）.
+String PersonNamed(const char* Kind, const TdmGym::TListedRows& Rows, const String& Name, const String& Key);
+// The refusal of a save for Person (PersonNamed), whose row a colleague deleted, or changed beyond
+// recognition, since the window read it: the list read again no longer holds him, and the window
+// opened again from it would show another, so it names him and gives no advice to open it again.
+String PersonGoneText(const String& Person);
 // The values of Columns in the current record of DataSet, as read: an edit begun leaves them.
 TRowValues ValuesAsRead(const TDataSet* DataSet, const std::vector<String>& Columns);
 // The current record of DataSet as a program keeps it: its row, the values of Columns as read, and

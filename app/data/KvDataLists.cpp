@@ -65,7 +65,7 @@ bool TdmGym::ClassExists(const String& ClassName) {
 void TdmGym::RequireClass(const String& ClassName, const String& Advice) {
   if (ClassExists(ClassName)) return;
   adcConnect->NoteChangeFound();
-  throw EClassGone(ClassName, Format("班级“%s”已不存在，可能已被其他老师删除。", {ClassName}) + Advice);
+  throw EClassGone(ClassName, Format("班级“%s”已不存在，可能已被其他老师删除或改名。", {ClassName}) + Advice);
 }
 
 String TdmGym::GradeOfClass(const String& ClassName) const {

@@ -138,6 +138,9 @@ inline const String ClassStudentListSql = "select * from Tb_Students where Fd_Cl
 inline constexpr const char* ClassStudentCountSql = "select count(*) from Tb_Students where Fd_Class=:AClass";
 // The student of a number.
 inline constexpr const char* StudentNumberSql = "select Fd_StuNo from Tb_Students where Fd_StuNo=:AStuNo";
+// The student of a number and a name in a class.
+inline constexpr const char* ClassStudentNamedSql =
+    "select Fd_StuNo from Tb_Students where Fd_StuNo=:AStuNo and Fd_Name=:AName and Fd_Class=:AClass";
 // The student of a row of Tb_Students (the row a window read him from), with the grade of his class.
 // A student's row, then the row of his number when that is another (a table rebuilt, its rows
 // renumbered), each with the grade of its class.

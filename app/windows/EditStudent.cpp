@@ -92,6 +92,40 @@ bool StoredDate(const TField* Birthday, int& Year, int& Month, int& Day) {
   return true;
 }
 
+// The student as the window showed him, for a refusal to name him by.
+String ShownStudent(const TStudentRef& Student) {
+  return PersonNamed("学生", ListedStudents, Student.Name, IntToStr(Student.StuNo));
+}
+
+// The class box offers the classes the user may choose: every class to the administrator, the
+// classes taught to a teacher.
+bool ClassOffered(const String& ClassName) {
+  return LogUserInfo->Rights == 1 ||
+         (!(LogUserInfo->Flags & lfNoClasses) && LogUserInfo->ClassList->IndexOf(ClassName) >= 0);
+}
+
+// The refusal of a save for a student a colleague moved to the class ClassName and changed where this
+// save changes him: where to find him, in place of the advice to open the window again.
+String MovedStudentText(const TStudentRef& Student, const String& ClassName) {
+  const String moved = Format("在您打开窗口后已被其他老师调到班级“%s”，您修改的内容也已被其他老师修改；", {ClassName});
+  const String reach = ClassOffered(ClassName)
+                           ? Format("请关闭窗口，在班级框中选择“%s”并选中该生后，再打开本窗口修改。", {ClassName})
+                           : Format("班级“%s”不在您的班级框中，请由该班的任课老师或管理员修改。", {ClassName});
+  return ShownStudent(Student) + moved + "您的更改没有保存，输入的内容仍在窗口中；" + reach;
+}
+
+// The refusal of a save for a student StudentOfRow no longer finds as he was read. He is named as
+// gone from the list of his class, where the window opened again would show another student; but
+// where that list still holds a student of his number and name, changed in something else as well
+// (his row moved by a rebuilt table, a colleague's change on the way), the teacher is sent to look
+// at that one.
+String NotRecognisedText(const TStudentRef& Student, const String& ClassRead) {
+  if (!dmGym->ClassListsStudent(ClassRead, Student.StuNo, Student.Name)) return PersonGoneText(ShownStudent(Student));
+  return ShownStudent(Student) +
+         "在您打开窗口后已被其他老师修改，无法确认仍是同一个人；您的更改没有保存，输入的内容仍在窗口中；"
+         "请关闭窗口，在列表中核对并选中该生后，再打开本窗口修改。";
+}
+
 }  // namespace
 
 void TfmEditStudent::ShowBirthday() {
@@ -184,20 +218,36 @@ void TfmEditStudent::btnOkClick(TObject*) {
 // since: his rows are renumbered from, and his exemption found under, the number he has now. His
 // class, as the file holds it now, must still be one of the school's: a colleague may have deleted
 // it, leaving him in no list. A student stored without a class names none.
-// The student row is posted last: when it is refused, the transaction takes back the rows moved
-// and the exemption written before it.
+// A write refused because a colleague changed what this save changes advises opening the window
+// again, which shows the student the main window's list has there once it is read again. A student
+// the colleague also moved to another class is no longer in that list: the refusal names him and
+// his class instead, and says how to reach him there.
 void TfmEditStudent::StoreStudent(TDateTime Birthday) {
   TADOQuery* students = dmGym->adqStudents;
   EditRecord(students);
-  const TField* number = students->FieldByName("Fd_StuNo");
-  const TStudentOnFile onFile = dmGym->StudentOfRow(StudentAsRead(students));
-  if (!onFile.Found) throw EDatabaseError(RecordChangedText, dekStale);
+  const TStudentRef shown = StudentAsRead(students);
+  const String classRead = students->FieldByName("Fd_Class")->OldValue().AsString();
+  const TStudentOnFile onFile = dmGym->StudentOfRow(shown);
+  if (!onFile.Found) throw EDatabaseError(NotRecognisedText(shown, classRead), dekStale);
   if (!onFile.Class.empty())
     dmGym->RequireClass(onFile.Class, "学生资料没有保存；请由管理员在“学校班级设置”中重新添加该班级后再保存。");
+  try {
+    WriteStudent(onFile.StuNo, Birthday);
+  } catch (const EDatabaseError& e) {
+    if (e.Kind() != dekStale || onFile.Class.empty() || SameText(onFile.Class, classRead)) throw;
+    throw EDatabaseError(MovedStudentText(shown, onFile.Class), dekStale);
+  }
+}
+
+// The student row is posted last: when it is refused, the transaction takes back the rows moved
+// and the exemption written before it.
+void TfmEditStudent::WriteStudent(int StuNoNow, TDateTime Birthday) {
+  TADOQuery* students = dmGym->adqStudents;
+  const TField* number = students->FieldByName("Fd_StuNo");
   const bool typedNumber = number->AsInteger() != number->OldValue().AsInteger();
-  const int stuNo = typedNumber ? number->AsInteger() : onFile.StuNo;
-  if (stuNo != onFile.StuNo) RenumberStudent(onFile.StuNo, stuNo);
-  const TExemptionRow exemption{FShownExemption, onFile.StuNo};
+  const int stuNo = typedNumber ? number->AsInteger() : StuNoNow;
+  if (stuNo != StuNoNow) RenumberStudent(StuNoNow, stuNo);
+  const TExemptionRow exemption{FShownExemption, StuNoNow};
   FWrittenExemption.clear();
   if (students->FieldByName("Fd_FreeSign")->AsBoolean()) {
     WriteExemption(adtFreegym, exemption, stuNo, {memFreeReason->Text(), edtFreeTime->Text(), memFreeRemark->Text()});

@@ -62,6 +62,8 @@ class TfmEditStudent : public TForm {
   void ShowBirthday();
   void ShowExemption();
   void StoreStudent(TDateTime Birthday);
+  // Writes the student's rows, his number now StuNoNow in the file, and posts his row.
+  void WriteStudent(int StuNoNow, TDateTime Birthday);
   // Moves every row of the student from OldStuNo to NewStuNo.
   void RenumberStudent(int OldStuNo, int NewStuNo);
 

@@ -111,7 +111,22 @@ void TfmEditTeacher::StoreTeacher() {
   const String logID = teachers->FieldByName("Fd_LogID")->AsString();
   if (logID != FOldLogID)
     RunSql(adqExecSql, RenameTeacherTasksSql, {{"ANewLogID", logID}, {"AOldLogID", FOldLogID}});
-  teachers->Post();
+  PostTeacher();
+}
+
+// A post refused because a colleague changed the teacher meanwhile advises opening the window again,
+// which shows the colleague's values. A teacher the colleague deleted, or changed beyond
+// recognition, is no longer in the list read again, and the window opened again would show another
+// teacher: the refusal names him instead.
+void TfmEditTeacher::PostTeacher() {
+  TADOQuery* teachers = dmGym->adqTeachers;
+  const TPersonRef shown = PersonAsRead(teachers, ListedTeachers);
+  try {
+    teachers->Post();
+  } catch (const EDatabaseError& e) {
+    if (e.Kind() != dekStale || dmGym->PersonOfRow(ListedTeachers, shown).Found) throw;
+    throw EDatabaseError(PersonGoneText(PersonNamed("教师", ListedTeachers, shown.Name, shown.Key.AsString())), dekStale);
+  }
 }
 
 void TfmEditTeacher::btnCancelClick(TObject*) { CancelEditing(dmGym->adqTeachers); }

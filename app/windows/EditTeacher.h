@@ -47,6 +47,7 @@ class TfmEditTeacher : public TForm {
   void btnCancelClick(TObject* Sender);
   void btnTaskClick(TObject* Sender);
   void StoreTeacher();
+  void PostTeacher();
 
   String FOldLogID;  // the log-in name the row had when the dialog was shown
 };

@@ -299,7 +299,7 @@ TEST_F(MoveCommandTest, ATargetClassAColleagueDeletedMovesNobodyAndAnotherTarget
       Db.Connection()->Execute(String("DELETE FROM Tb_Classes WHERE Fd_Class = '") + command.Target + "'");
       ClickButton(window, "btnOk");
       EXPECT_EQ(Errors(), std::vector<String>{String("班级“") + command.Target +
-                                              "”已不存在，可能已被其他老师删除。这次没有调动任何学生，请重新选择目标班级。"});
+                                              "”已不存在，可能已被其他老师删除或改名。这次没有调动任何学生，请重新选择目标班级。"});
       EXPECT_EQ(Stored(), before);
       EXPECT_TRUE(window->Visible());
       EXPECT_EQ(Lines(window->lbToStudent->Items()), std::vector<String>{"1001 张一"});

@@ -67,6 +67,12 @@ class MainWindowTest : public TAppTest {
       db.Execute(String("INSERT INTO ") + table + " (Fd_StuNo) VALUES (20240101), (20240102)");
   }
 
+  // The message the application's exception handler showed last; empty when none was shown.
+  String LastError() {
+    const std::vector<String> errors = Errors();
+    return errors.empty() ? String() : errors.back();
+  }
+
   int Rows(const String& Sql) {
     TComponentPtr<TADOQuery> query(new TADOQuery(nullptr));
     query->SetConnection(Db.Connection());
@@ -787,95 +793,221 @@ TEST_F(MainWindowTest, ADeletionOfARowAnotherPersonTookDeletesNobody) {
   });
 }
 
-// 学生资料维护's save is refused because the student's row is no longer the student listed: a
-// colleague deleted 孙七, the student added last, and added 周八 to the class, who got his row; or
-// another program rebuilt Tb_Students, renumbering its rows, and corrected 张三's entry date on the
-// way. Closed ("否" to dropping the typing) and opened again from the list, as the refusal advises,
-// the window shows the student the list now holds there as the file holds him, and saves onto him.
-TEST_F(MainWindowTest, TheStudentWindowOpenedAgainAfterARefusalShowsTheFileAndSaves) {
-  Db.Connection()->Execute("INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class, Fd_InSchool, Fd_Birthday)"
-                           " VALUES (20240104, '孙七', '男', '高一(1)班', '2024-9', '2008-03-01 00:00:00')");
+// 孙七 (20240104), the student added last and exempt, is open in 学生资料维护 when a colleague changes
+// him, and what the teacher types for him, an entry date or the remark of his exemption, is refused.
+// The refusal names him as the window showed him, says that nothing was stored and the typing is
+// still in the window, and advises only what leads back to him: opening the window again, where the
+// list read again still holds him (the same box changed, or another program rebuilt the table,
+// renumbering its rows, on the way); choosing his new class first, where the colleague also moved him;
+// nothing, where he is in no list (deleted, deleted with a newcomer on his row, renamed and moved at
+// once, which no rule confirms as him), since the window opened again shows another student.
+// Followed, the advice stores what was typed on him, and only there.
+class StudentRefusalTest : public MainWindowTest {
+ protected:
   struct Case {
     const char* What;
-    int Listed;
-    const char* Colleague;
-    std::vector<String> ListAfter;
-    int Reopened;
-    const char* ReopenedEntry;
+    String Colleague;  // sets what the teacher types to "2024-10" where it changes that
+    const char* Box;   // where the teacher types
+    String Refusal;
+    std::vector<String> ListAfter;  // 高一(1)班 once the window closed
+    const char* ClassToChoose;      // where the advice sends the teacher first; nullptr: nowhere
+    bool Reached;                   // the window opened as advised shows 孙七
   };
+
+  // Clicks the row of the student named Name in the students grid.
+  void ClickStudent(const String& Name) {
+    TdxDBGrid* grid = fmKvMain->dgStudents;
+    const std::vector<String> names = ColumnTexts(grid, 1);
+    const auto at = std::find(names.begin(), names.end(), Name);
+    ASSERT_NE(at, names.end()) << Name;
+    const TRect cell = grid->GetNodeCellRect(grid->GetAbsoluteNode(int(at - names.begin())), 1);
+    Click(grid, {cell.Left + 5, cell.Top + 5});
+    Pump();
+    ASSERT_EQ(dmGym->adqStudents->FieldByName("Fd_Name")->AsString(), Name);
+  }
+
+  // 孙七 as the colleague added him: the newest row of Tb_Students, in 高一(1)班, exempt.
+  void AddSunQi() {
+    Db.Connection()->Execute("DELETE FROM Tb_Students WHERE Fd_StuNo IN (20240104, 20240105);"
+                             "DELETE FROM Tb_FreeStudent WHERE Fd_StuNo IN (20240104, 20240105);"
+                             "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class, Fd_InSchool, Fd_Birthday,"
+                             " Fd_FreeSign) VALUES (20240104, '孙七', '男', '高一(1)班', '2024-9', '2008-03-01 00:00:00', 1);"
+                             "INSERT INTO Tb_FreeStudent (Fd_StuNo, Fd_FreeReason, Fd_FreeDate, Fd_Remark)"
+                             " VALUES (20240104, '哮喘', '2024学年', '医院证明')");
+  }
+
+  // The rows whose entry date or exemption remark holds Text (typed: "2026-…"); Where narrows them.
+  int Typed(const String& Text = "2026-%", const String& Where = "") {
+    return Rows("Tb_Students where Fd_InSchool like '" + Text + "'" + Where) +
+           Rows("Tb_FreeStudent where Fd_Remark like '" + Text + "'" + Where);
+  }
+
+  // The case from the students page of 高一(1)班 with 孙七 chosen: the refusal, the list read again,
+  // the advice followed, and the file after each step.
+  void RefuseAndFollow(const Case& c, TScriptedDialogs& Dialogs) {
+    SCOPED_TRACE(c.What);
+    ClickStudent("孙七");
+    ChooseByKeyboard({"bsStudents", "bbEditStudent"}, [&] {
+      TCustomEdit* box = Child<TCustomEdit>(fmEditStudent, c.Box);
+      Db.Connection()->Execute(c.Colleague);
+      Retype(box, "2026-1");
+      Click(fmEditStudent->btnOk, {5, 5});
+      Pump();
+      EXPECT_EQ(LastError(), c.Refusal);
+      EXPECT_EQ(Typed(), 0);
+      EXPECT_EQ(box->Text(), "2026-1") << "the typing stays";
+      Dialogs.MessageAnswers = {mrNo};
+      SendMessage(fmEditStudent->Handle(), WM_SYSCOMMAND, SC_CLOSE);
+    });
+    Pump();
+    EXPECT_EQ(fmEditStudent, nullptr);
+    EXPECT_EQ(ColumnTexts(fmKvMain->dgStudents, 0), c.ListAfter);
+    if (c.ClassToChoose) ChooseInBox(fmKvMain->cbbClass, c.ClassToChoose);
+    if (c.Reached) ClickStudent("孙七");
+    ChooseByKeyboard({"bsStudents", "bbEditStudent"}, [&] {
+      TCustomEdit* box = Child<TCustomEdit>(fmEditStudent, c.Box);
+      EXPECT_EQ(Child<TDBEdit>(fmEditStudent, "DBEdit1")->Text() == "20240104", c.Reached);
+      if (c.Reached) {
+        EXPECT_EQ(box->Text(), "2024-10") << "as the colleague stored it";
+        Retype(box, "2026-2");
+        Click(fmEditStudent->btnOk, {5, 5});
+        Pump();
+      }
+      fmEditStudent->Close();
+    });
+    Pump();
+    EXPECT_EQ(Typed(), c.Reached ? 1 : 0);
+    EXPECT_EQ(Typed("2026-2", " and Fd_StuNo = 20240104"), c.Reached ? 1 : 0);
+  }
+
+  const String SunQi = "学生“孙七”（学生编号 20240104）";
+  const String Gone = SunQi + "在您打开窗口后已被其他老师删除，或已被修改得无法确认是同一个人，已不在列表中；"
+                              "您的更改没有保存，输入的内容仍在窗口中。";
+  const String Unconfirmed = SunQi + "在您打开窗口后已被其他老师修改，无法确认仍是同一个人；您的更改没有保存，输入的内容仍在窗口中；"
+                                     "请关闭窗口，在列表中核对并选中该生后，再打开本窗口修改。";
+  const String MovedAndChanged = SunQi + "在您打开窗口后已被其他老师调到班级“高一(2)班”，您修改的内容也已被其他老师修改；"
+                                         "您的更改没有保存，输入的内容仍在窗口中；";
+};
+
+TEST_F(StudentRefusalTest, ARefusalOfTheStudentWindowAdvisesOnlyWhatLeadsBackToTheStudent) {
+  const std::vector<String> others = {"20240101", "20240102", "20240103"};
+  const std::vector<String> all = {"20240101", "20240102", "20240103", "20240104"};
+  const String chooseClass = MovedAndChanged + "请关闭窗口，在班级框中选择“高一(2)班”并选中该生后，再打开本窗口修改。";
   const Case cases[] = {
-      {"a newcomer on the row", 20240104,
+      {"renamed and moved",
+       "UPDATE Tb_Students SET Fd_Name = '孙琦', Fd_Class = '高一(2)班' WHERE Fd_StuNo = 20240104", "DBEdit3", Gone,
+       others, nullptr, false},
+      {"deleted", "DELETE FROM Tb_Students WHERE Fd_StuNo = 20240104", "memFreeRemark", Gone, others, nullptr, false},
+      {"deleted, a newcomer on his row",
        "DELETE FROM Tb_Students WHERE Fd_StuNo = 20240104;"
        "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class, Fd_InSchool, Fd_Birthday) VALUES"
-       " (20240105, '周八', '女', '高一(1)班', '2025-9', '2008-07-01 00:00:00')",
-       {"20240101", "20240102", "20240103", "20240105"}, 20240105, "2025-9"},
-      {"a rebuilt table", 20240101,
+       " (20240105, '周八', '女', '高一(1)班', '2024-10', '2008-07-01 00:00:00')",
+       "DBEdit3", Gone, {"20240101", "20240102", "20240103", "20240105"}, nullptr, false},
+      {"moved, his entry date changed",
+       "UPDATE Tb_Students SET Fd_Class = '高一(2)班', Fd_InSchool = '2024-10' WHERE Fd_StuNo = 20240104", "DBEdit3",
+       chooseClass, others, "高一(2)班", true},
+      {"moved, his exemption's remark changed",
+       "UPDATE Tb_Students SET Fd_Class = '高一(2)班' WHERE Fd_StuNo = 20240104;"
+       "UPDATE Tb_FreeStudent SET Fd_Remark = '2024-10' WHERE Fd_StuNo = 20240104",
+       "memFreeRemark", chooseClass, others, "高一(2)班", true},
+      {"his entry date changed", "UPDATE Tb_Students SET Fd_InSchool = '2024-10' WHERE Fd_StuNo = 20240104", "DBEdit3",
+       RecordChangedText, all, nullptr, true},
+      {"a rebuilt table, his entry date changed",
        "CREATE TEMP TABLE Tb_Copy AS SELECT * FROM Tb_Students; DELETE FROM Tb_Students;"
        "INSERT INTO Tb_Students SELECT * FROM Tb_Copy ORDER BY Fd_StuNo DESC; DROP TABLE Tb_Copy;"
-       "UPDATE Tb_Students SET Fd_InSchool = '2024-10' WHERE Fd_StuNo = 20240101",
-       {"20240101", "20240102", "20240103", "20240105"}, 20240101, "2024-10"},
+       "UPDATE Tb_Students SET Fd_InSchool = '2024-10' WHERE Fd_StuNo = 20240104",
+       "DBEdit3", Unconfirmed, all, nullptr, true},
   };
   TScriptedDialogsScope dialogs;
   RunLoggedOn(Db.Path(), "admin", "quorin", [&] {
     for (const Case& c : cases) {
-      SCOPED_TRACE(c.What);
-      ASSERT_TRUE(dmGym->adqStudents->Locate("Fd_StuNo", Variant(c.Listed)));
-      ChooseByKeyboard({"bsStudents", "bbEditStudent"}, [&] {
-        Db.Connection()->Execute(c.Colleague);
-        Retype(Child<TDBEdit>(fmEditStudent, "DBEdit3"), "2026-1");
-        Click(fmEditStudent->btnOk, {5, 5});
-        Pump();
-        EXPECT_EQ(Errors().back(), RecordChangedText);
-        dialogs->MessageAnswers = {mrNo};
-        SendMessage(fmEditStudent->Handle(), WM_SYSCOMMAND, SC_CLOSE);
-      });
-      Pump();
-      EXPECT_EQ(ColumnTexts(fmKvMain->dgStudents, 0), c.ListAfter);
-      ChooseByKeyboard({"bsStudents", "bbEditStudent"}, [&] {
-        EXPECT_EQ(Child<TDBEdit>(fmEditStudent, "DBEdit1")->Text(), IntToStr(c.Reopened));
-        EXPECT_EQ(Child<TDBEdit>(fmEditStudent, "DBEdit3")->Text(), c.ReopenedEntry);
-        Retype(Child<TDBEdit>(fmEditStudent, "DBEdit3"), "2026-2");
-        Click(fmEditStudent->btnOk, {5, 5});
-        Pump();
-        fmEditStudent->Close();
-      });
-      Pump();
-      EXPECT_EQ(Rows("Tb_Students where Fd_InSchool = '2026-2' and Fd_StuNo = " + IntToStr(c.Reopened)), 1);
-      EXPECT_EQ(Rows("Tb_Students where Fd_InSchool like '2026-%'"), 1);
-      Db.Connection()->Execute("UPDATE Tb_Students SET Fd_InSchool = '2024-9' WHERE Fd_InSchool = '2026-2'");
+      AddSunQi();
+      ChooseInBox(fmKvMain->cbbClass, "高一(1)班");
+      dmGym->adqStudents->Refresh();
+      RefuseAndFollow(c, *dialogs);
     }
-    EXPECT_EQ(Errors().size(), 2u) << "one refusal each";
+    EXPECT_EQ(Errors().size(), std::size(cases)) << "one refusal each";
   });
 }
 
-// The teacher window the same way, one step aside: a colleague deleted 刘老师, the teacher added last,
-// and added 王老师, who got his row. Opened again from the list, it shows 王老师 and saves onto him.
-TEST_F(MainWindowTest, TheTeacherWindowOpenedAgainAfterARefusalShowsTheFileAndSaves) {
+// A teacher's class box holds the classes taught: li, who teaches 高一(1)班 only, is not sent to a
+// class his box does not offer, but told who can reach the student there.
+TEST_F(StudentRefusalTest, AStudentMovedToAClassTheTeacherDoesNotTeachIsLeftToThoseWhoDo) {
+  AddSunQi();
+  TScriptedDialogsScope dialogs;
+  RunLoggedOn(Db.Path(), "li", "pw", [&] {
+    ASSERT_EQ(Lines(fmKvMain->cbbClass->Items()), std::vector<String>{"高一(1)班"});
+    RefuseAndFollow({"moved, his entry date changed",
+         "UPDATE Tb_Students SET Fd_Class = '高一(2)班', Fd_InSchool = '2024-10' WHERE Fd_StuNo = 20240104", "DBEdit3",
+         MovedAndChanged + "班级“高一(2)班”不在您的班级框中，请由该班的任课老师或管理员修改。",
+         {"20240101", "20240102", "20240103"}, nullptr, false},
+        *dialogs);
+  });
+}
+
+// The teacher window the same way, one step aside: a colleague deleted 刘老师 (lz), the teacher added
+// last, or deleted him and added 王老师, who got his row; or changed his phone too. The refusal names
+// him where the list read again no longer holds him, and the window opened again shows another
+// teacher, with nothing stored; where the list still holds him, opened again it shows him as the file
+// holds him and stores the phone on him.
+TEST_F(MainWindowTest, TheTeacherWindowsRefusalNamesATeacherNoLongerInTheList) {
+  const String gone = "修改教师资料出错。\n教师“刘老师”（登录号 lz）在您打开窗口后已被其他老师删除，或已被修改得无法确认是同一个人，"
+                      "已不在列表中；您的更改没有保存，输入的内容仍在窗口中。";
+  struct Case {
+    const char* What;
+    const char* Colleague;
+    String Refusal;
+    std::vector<String> ListAfter;
+    bool Reached;  // the window opened again shows lz
+  };
+  const Case cases[] = {
+      {"deleted", "DELETE FROM Tb_Teachers WHERE Fd_LogID = 'lz'", gone, {"admin", "li", "zhang"}, false},
+      {"deleted, a newcomer on his row",
+       "DELETE FROM Tb_Teachers WHERE Fd_LogID = 'lz';"
+       "INSERT INTO Tb_Teachers (Fd_LogID, Fd_Password, Fd_Name, Fd_Rights, Fd_Sex) VALUES ('wang', 'pw', '王老师', 0, '男')",
+       gone, {"admin", "li", "wang", "zhang"}, false},
+      {"his phone changed", "UPDATE Tb_Teachers SET Fd_Phone = '5550000' WHERE Fd_LogID = 'lz'",
+       String("修改教师资料出错。\n") + RecordChangedText, {"admin", "li", "lz", "zhang"}, true},
+  };
+  TScriptedDialogsScope dialogs;
   RunLoggedOn(Db.Path(), "admin", "quorin", [&] {
     ClickPage(1);
-    ASSERT_TRUE(dmGym->adqTeachers->Locate("Fd_LogID", "lz"));
-    ChooseByKeyboard({"bsTeachers", "bbEditTeacher"}, [&] {
-      Db.Connection()->Execute("DELETE FROM Tb_Teachers WHERE Fd_LogID = 'lz';"
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.What);
+      Db.Connection()->Execute("DELETE FROM Tb_Teachers WHERE Fd_LogID IN ('lz', 'wang');"
                                "INSERT INTO Tb_Teachers (Fd_LogID, Fd_Password, Fd_Name, Fd_Rights, Fd_Sex) VALUES"
-                               " ('wang', 'pw', '王老师', 0, '男')");
-      Retype(Child<TDBEdit>(fmEditTeacher, "edtPhone"), "5551234");
-      Click(fmEditTeacher->btnOk, {5, 5});
+                               " ('lz', 'pw', '刘老师', 0, '女')");
+      dmGym->adqTeachers->Refresh();
+      ASSERT_TRUE(dmGym->adqTeachers->Locate("Fd_LogID", "lz"));
+      ChooseByKeyboard({"bsTeachers", "bbEditTeacher"}, [&] {
+        Db.Connection()->Execute(c.Colleague);
+        Retype(Child<TDBEdit>(fmEditTeacher, "edtPhone"), "5551234");
+        Click(fmEditTeacher->btnOk, {5, 5});
+        Pump();
+        EXPECT_EQ(LastError(), c.Refusal);
+        EXPECT_EQ(Child<TDBEdit>(fmEditTeacher, "edtPhone")->Text(), "5551234") << "the typing stays";
+        EXPECT_EQ(Rows("Tb_Teachers where Fd_Phone = '5551234'"), 0);
+        fmEditTeacher->Close();
+      });
       Pump();
-      EXPECT_EQ(Errors(), std::vector<String>{String("修改教师资料出错。\n") + RecordChangedText});
-      fmEditTeacher->Close();
-    });
-    Pump();
-    std::vector<String> listed = ColumnTexts(fmKvMain->dgTeachers, 0);
-    std::sort(listed.begin(), listed.end());
-    EXPECT_EQ(listed, (std::vector<String>{"admin", "li", "wang", "zhang"}));
-    ChooseByKeyboard({"bsTeachers", "bbEditTeacher"}, [&] {
-      EXPECT_EQ(fmEditTeacher->edtLogID->Text(), "wang");
-      Retype(Child<TDBEdit>(fmEditTeacher, "edtPhone"), "5551234");
-      Click(fmEditTeacher->btnOk, {5, 5});
-    });
-    Pump();
-    EXPECT_EQ(Rows("Tb_Teachers where Fd_Phone = '5551234'"), 1);
-    EXPECT_EQ(Rows("Tb_Teachers where Fd_Phone = '5551234' and Fd_LogID = 'wang'"), 1);
+      std::vector<String> listed = ColumnTexts(fmKvMain->dgTeachers, 0);
+      std::sort(listed.begin(), listed.end());
+      EXPECT_EQ(listed, c.ListAfter);
+      ChooseByKeyboard({"bsTeachers", "bbEditTeacher"}, [&] {
+        EXPECT_EQ(fmEditTeacher->edtLogID->Text() == "lz", c.Reached);
+        if (c.Reached) {
+          EXPECT_EQ(Child<TDBEdit>(fmEditTeacher, "edtPhone")->Text(), "5550000");
+          Retype(Child<TDBEdit>(fmEditTeacher, "edtPhone"), "5551234");
+          Click(fmEditTeacher->btnOk, {5, 5});
+        } else {
+          fmEditTeacher->Close();
+        }
+      });
+      Pump();
+      EXPECT_EQ(Rows("Tb_Teachers where Fd_Phone = '5551234'"), c.Reached ? 1 : 0);
+      EXPECT_EQ(Rows("Tb_Teachers where Fd_Phone = '5551234' and Fd_LogID = 'lz'"), c.Reached ? 1 : 0);
+    }
+    EXPECT_EQ(Errors().size(), std::size(cases)) << "one refusal each";
   });
 }
 
@@ -1175,31 +1307,65 @@ TEST_F(FollowingTest, ClassesAddedAfterALogOnWithoutClassesFillTheBoxAndShowThei
   });
 }
 
-// A colleague deletes 高一(1)班 while a student is typed for it: the student is refused (the student
-// window's tests read the words), and once the window closes the class box no longer offers the
-// class and the students page shows the class chosen in its place, as the refusal advises.
-TEST_F(FollowingTest, AClassFoundDeletedByARefusedStudentLeavesTheClassBox) {
+// A colleague renames 高一(1)班, and then deletes it, while a student is typed for it: the student is
+// refused in words that say the class was deleted or renamed, and once the window closes the class
+// box no longer offers the class and the students page shows the class chosen in its place, where the
+// student, added again as the refusal advises, is stored.
+TEST_F(FollowingTest, AClassFoundDeletedOrRenamedByARefusedStudentLeavesTheClassBox) {
+  struct Case {
+    const char* What;
+    const char* Class;  // the class the box shows when the student is typed
+    const char* Colleague;
+    std::vector<String> BoxAfter;
+    const char* ShownAfter;
+    std::vector<String> StudentsAfter;
+    const char* StuNo;
+  };
+  const Case cases[] = {
+      {"renamed", "高一(1)班",
+       "UPDATE Tb_Classes SET Fd_Class = '高一(01)班' WHERE Fd_Class = '高一(1)班';"
+       "UPDATE Tb_Students SET Fd_Class = '高一(01)班' WHERE Fd_Class = '高一(1)班'",
+       {"高一(01)班", "高一(2)班", "高二(1)班"}, "高一(01)班", {"20240101", "20240102", "20240103"}, "20240104"},
+      {"deleted", "高一(01)班", "DELETE FROM Tb_Classes WHERE Fd_Class = '高一(01)班'", {"高一(2)班", "高二(1)班"},
+       "高一(2)班", {"20240201"}, "20240105"},
+  };
   TScriptedDialogsScope dialogs;
   RunLoggedOn(Db.Path(), "admin", "quorin", [&] {
-    ASSERT_EQ(fmKvMain->cbbClass->Text(), "高一(1)班");
-    ChooseByKeyboard({"bsStudents", "bbNewStudent"}, [&] {
-      TfmNewStudents* window = fmNewStudents;
-      for (const auto& [box, text] : std::initializer_list<std::pair<TCustomEdit*, const char*>>{
-               {window->edtNo, "20240104"}, {window->edtName, "孙七"}, {window->edtYear, "2008"},
-               {window->edtMonth, "5"}, {window->edtDay, "6"}})
-        box->SetText(text);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.What);
+      ASSERT_EQ(fmKvMain->cbbClass->Text(), c.Class);
+      auto typeStudent = [&] {
+        TfmNewStudents* window = fmNewStudents;
+        for (const auto& [box, text] : std::initializer_list<std::pair<TCustomEdit*, const char*>>{
+                 {window->edtNo, c.StuNo}, {window->edtName, "孙七"}, {window->edtYear, "2008"},
+                 {window->edtMonth, "5"}, {window->edtDay, "6"}})
+          box->SetText(text);
+        Pump();
+      };
+      ChooseByKeyboard({"bsStudents", "bbNewStudent"}, [&] {
+        typeStudent();
+        Db.Connection()->Execute(c.Colleague);
+        Click(Child<TControl>(fmNewStudents, "btnAppend"), {5, 5});
+        Pump();
+        EXPECT_EQ(LastError(), String("添加学生资料出错。\n班级“") + c.Class +
+                                   "”已不存在，可能已被其他老师删除或改名。请关闭本窗口，在主窗口中选择其他班级后再添加。");
+        fmNewStudents->Close();
+      });
       Pump();
-      Db.Connection()->Execute("DELETE FROM Tb_Classes WHERE Fd_Class = '高一(1)班'");
-      Click(Child<TControl>(window, "btnAppend"), {5, 5});
+      EXPECT_EQ(Rows(String("Tb_Students where Fd_StuNo = ") + c.StuNo), 0);
+      EXPECT_EQ(Lines(fmKvMain->cbbClass->Items()), c.BoxAfter);
+      EXPECT_EQ(fmKvMain->cbbClass->Text(), c.ShownAfter);
+      EXPECT_EQ(Students(), c.StudentsAfter);
+      ChooseByKeyboard({"bsStudents", "bbNewStudent"}, [&] {
+        typeStudent();
+        Click(Child<TControl>(fmNewStudents, "btnAppend"), {5, 5});
+        Pump();
+        fmNewStudents->Close();
+      });
       Pump();
-      EXPECT_EQ(Errors().size(), 1u);
-      window->Close();
-    });
-    Pump();
-    EXPECT_EQ(Rows("Tb_Students where Fd_StuNo = 20240104"), 0);
-    EXPECT_EQ(Lines(fmKvMain->cbbClass->Items()), (std::vector<String>{"高一(2)班", "高二(1)班"}));
-    EXPECT_EQ(fmKvMain->cbbClass->Text(), "高一(2)班");
-    EXPECT_EQ(Students(), std::vector<String>{"20240201"});
+      EXPECT_EQ(Rows(String("Tb_Students where Fd_Class = '") + c.ShownAfter + "' and Fd_StuNo = " + c.StuNo), 1);
+    }
+    EXPECT_EQ(Errors().size(), std::size(cases)) << "one refusal each";
   });
 }
 

@@ -439,8 +439,8 @@ TEST_F(StudentsTest, ASaveRefusedLeavesTheExemptionAsTheFileHasIt) {
 // 孙七 (1004), the student added last, is shown; a colleague deletes him and adds another student, to
 // whom SQLite gives 孙七's row: 周八 of another class, another 孙七 of another grade, or 赵芳, given
 // his number. What the teacher saves for 孙七, an entry date or an exemption with its reason, lands
-// on nobody: nothing is stored, the teacher reads that the record was changed or deleted meanwhile,
-// and the window keeps what was typed.
+// on nobody: nothing is stored, the teacher reads that 孙七 was deleted, or changed beyond
+// recognition, and is no longer in the list, and the window keeps what was typed.
 TEST_F(StudentsTest, ASaveForAStudentWhoseRowAnotherStudentTookStoresNothing) {
   struct Case {
     const char* What;
@@ -476,7 +476,8 @@ TEST_F(StudentsTest, ASaveForAStudentWhoseRowAnotherStudentTookStoresNothing) {
                                newcomer[4] + ")");
       c.Type();
       ClickNamed(fmEditStudent, "btnOk");
-      EXPECT_EQ(Errors(), std::vector<String>{RecordChangedText});
+      EXPECT_EQ(Errors(), std::vector<String>{"学生“孙七”（学生编号 1004）在您打开窗口后已被其他老师删除，"
+                                              "或已被修改得无法确认是同一个人，已不在列表中；您的更改没有保存，输入的内容仍在窗口中。"});
       EXPECT_EQ(Child<TDBEdit>(fmEditStudent, "DBEdit2")->Text(), "孙七");
       EXPECT_EQ(Child<TDBEdit>(fmEditStudent, "DBEdit3")->Text(), c.Typed);
       EXPECT_EQ(fmEditStudent->btnClose->Caption(), "取消");
@@ -494,7 +495,7 @@ TEST_F(StudentsTest, ASaveForAStudentWhoseRowAnotherStudentTookStoresNothing) {
 // refused in words naming the class, nothing is stored and each window keeps what was typed. Once
 // the colleague has moved 张一 to 高一(2), the same save goes through: his class is the one he has now.
 TEST_F(StudentsTest, AWriteForAClassAColleagueDeletedIsRefusedWithTheTypingKept) {
-  const String gone = "班级“高一(1)”已不存在，可能已被其他老师删除。";
+  const String gone = "班级“高一(1)”已不存在，可能已被其他老师删除或改名。";
   RunModal([] { return ShowNewStudents("高一(1)"); }, {[&] {
     TypeStudent(fmNewStudents, "1007", "郑七");
     Db.Connection()->Execute("DELETE FROM Tb_Classes WHERE Fd_Class = '高一(1)'");

@@ -277,7 +277,7 @@ TEST_F(TeachersTest, AClassAColleagueDeletedIsRefusedUntilTakenOffTheList) {
         Click(Child<TControl>(fmSetTeacherTask, "btnOk"), {5, 5});
       },
       [&] {
-        EXPECT_EQ(Errors(), std::vector<String>{"班级“高三(1)”已不存在，可能已被其他老师删除。"
+        EXPECT_EQ(Errors(), std::vector<String>{"班级“高三(1)”已不存在，可能已被其他老师删除或改名。"
                                                 "任课设置没有保存，请把它从任课班级中移去后再确定。"});
         EXPECT_EQ(Tasks(), before);
         EXPECT_TRUE(fmSetTeacherTask->Visible());
