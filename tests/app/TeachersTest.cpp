@@ -322,55 +322,50 @@ TEST_F(TeachersTest, TheRightsDialogStoresTheRightsShownAndNothingOnAnEmptyPage)
   EXPECT_TRUE(Errors().empty());
 }
 
-// 李老师, the teacher added last, is shown; a colleague deletes him and adds another teacher, to whom
-// SQLite gives 李老师's row: 王老师, another 李老师 (a woman, with a phone), or 林老师, a woman given his log-in
-// name. Making 李老师 an administrator gives nobody the rights: the teacher reads that the record was
-// changed or deleted meanwhile, and the dialog keeps the choice.
-TEST_F(TeachersTest, RightsForATeacherWhoseRowAnotherTeacherTookGoToNobody) {
-  for (const char* newcomer : {"('wang', 'pw', '王老师', 0, '男', NULL)", "('wang', 'pw', '李老师', 0, '女', '13900000009')",
-                               "('li', 'pw', '林老师', 0, '女', NULL)"}) {
-    SCOPED_TRACE(newcomer);
-    Db.Connection()->Execute("DELETE FROM Tb_Teachers WHERE Fd_LogID IN ('li', 'wang');"
+// 李老师, the teacher added last, is shown; a colleague changes his log-in name, or deletes him and
+// adds another teacher, to whom SQLite gives 李老师's row. A newcomer equal to him in all but his
+// log-in name or his name is he, corrected, as after the change of his log-in name: making 李老师 an
+// administrator does so under the log-in he has now. Any other, 王老师 of his sex, another 李老师 (a
+// woman, with a phone) or 林老师, a woman given his log-in name, gets no rights: the teacher reads
+// that the record was changed or deleted meanwhile, and the dialog keeps the choice.
+TEST_F(TeachersTest, RightsForATeacherGoToHimUnderHisLogInNowAndToNobodyElseOnHisRow) {
+  const auto replaced = [](const char* Newcomer) {
+    return "DELETE FROM Tb_Teachers WHERE Fd_LogID = 'li';"
+           "INSERT INTO Tb_Teachers (Fd_LogID, Fd_Password, Fd_Name, Fd_Rights, Fd_Sex, Fd_Phone) VALUES " +
+           String(Newcomer);
+  };
+  const std::pair<String, const char*> colleagues[] = {  // what the colleague runs; who is made administrator
+      {replaced("('wang', 'pw', '王老师', 0, '男', NULL)"), nullptr},
+      {replaced("('wang', 'pw', '李老师', 0, '女', '13900000009')"), nullptr},
+      {replaced("('li', 'pw', '林老师', 0, '女', NULL)"), nullptr},
+      {"UPDATE Tb_Teachers SET Fd_LogID = 'lee' WHERE Fd_LogID = 'li'", "lee"},
+      {replaced("('lee', 'pw', '李老师', 0, '男', NULL)"), "lee"},
+      {replaced("('li', 'pw', '林老师', 0, '男', NULL)"), "li"}};
+  for (const auto& [colleague, made] : colleagues) {
+    SCOPED_TRACE(colleague);
+    Db.Connection()->Execute("DELETE FROM Tb_Teachers WHERE Fd_LogID IN ('li', 'lee', 'wang');"
                              "INSERT INTO Tb_Teachers (Fd_LogID, Fd_Password, Fd_Name, Fd_Rights, Fd_Sex) VALUES"
                              " ('li', 'pw', '李老师', 0, '男')");
     Module->adqTeachers->Refresh();
     GoToTeacher("li");
-    Db.Connection()->Execute("DELETE FROM Tb_Teachers WHERE Fd_LogID = 'li';"
-                             "INSERT INTO Tb_Teachers (Fd_LogID, Fd_Password, Fd_Name, Fd_Rights, Fd_Sex, Fd_Phone) VALUES " +
-                             String(newcomer));
-    RunModal(ShowSetTeacherRights, {[&] {
+    Db.Connection()->Execute(colleague);
+    MessageBoxes().Shown.clear();
+    const TModalResult result = RunModal(ShowSetTeacherRights, {[&] {
       fmSetTeacherRights->cbbPartner->SetFocus();
       Pump();
       PressKey(VK_DOWN);
       PressKey(VK_RETURN);
       Pump();
-      EXPECT_EQ(Errors(), std::vector<String>{RecordChangedText});
+      if (Errors().empty()) return;
       EXPECT_EQ(fmSetTeacherRights->cbbPartner->Text(), "教研室主任");
-      PressKey(VK_ESCAPE);
+      PressKey(VK_ESCAPE);  // a refusal keeps the dialog
     }});
-    EXPECT_EQ(Rows("SELECT Fd_LogID, Fd_Rights FROM Tb_Teachers WHERE Fd_Rights = 1 ORDER BY Fd_LogID"),
-              (std::vector<std::vector<String>>{{"admin", "1"}}));
-    MessageBoxes().Shown.clear();
+    EXPECT_EQ(result, made ? mrOk : mrCancel);
+    EXPECT_EQ(Errors(), made ? std::vector<String>{} : std::vector<String>{RecordChangedText});
+    std::vector<std::vector<String>> administrators{{"admin", "1"}};
+    if (made) administrators.push_back({made, "1"});
+    EXPECT_EQ(Rows("SELECT Fd_LogID, Fd_Rights FROM Tb_Teachers WHERE Fd_Rights = 1 ORDER BY Fd_LogID"), administrators);
   }
-}
-
-// A colleague changes 李老师's log-in name while he is shown: he is still the teacher read, by his
-// name and all else, and making him an administrator does so under the log-in he has now.
-TEST_F(TeachersTest, RightsForATeacherWhoseLogInAColleagueChangedGoToHim) {
-  GoToTeacher("li");
-  Db.Connection()->Execute("UPDATE Tb_Teachers SET Fd_LogID = 'lee' WHERE Fd_LogID = 'li'");
-  EXPECT_EQ(RunModal(ShowSetTeacherRights, {[&] {
-              fmSetTeacherRights->cbbPartner->SetFocus();
-              Pump();
-              PressKey(VK_DOWN);
-              PressKey(VK_RETURN);
-              Pump();
-              if (!Errors().empty()) PressKey(VK_ESCAPE);  // a refusal keeps the dialog
-            }}),
-            mrOk);
-  EXPECT_TRUE(Errors().empty());
-  EXPECT_EQ(Rows("SELECT Fd_LogID, Fd_Rights FROM Tb_Teachers WHERE Fd_Rights = 1 ORDER BY Fd_LogID"),
-            (std::vector<std::vector<String>>{{"admin", "1"}, {"lee", "1"}}));
 }
 
 // The main window's teacher deletion: a teacher added later under the same log-in name does not
