@@ -25,11 +25,15 @@ class EditAchieveTest : public TEntryTest {
         " (1001, '2026-09-01 00:00:00', 'DP101', '高一', 90, 90, 0, 1);");
   }
 
-  // Moves the grid to the result Fd_ProcID, clicks "修改" and answers the input box: a time as
-  // minutes, seconds and hundredths, or a number; Cancel when Typed is empty.
+  // Moves the grid to the result Fd_ProcID and corrects it (ChangeShown).
   void Change(TfmEditAchieve* Dialog, int ProcID, std::vector<String> Typed) {
     ASSERT_TRUE(Dialog->adqUptoAchieve->Locate("Fd_ProcID", Variant(ProcID)));
     Pump();
+    ChangeShown(Dialog, std::move(Typed));
+  }
+  // Clicks "修改" on the result the grid shows and answers the input box: a time as minutes,
+  // seconds and hundredths, or a number; Cancel when Typed is empty.
+  void ChangeShown(TfmEditAchieve* Dialog, std::vector<String> Typed) {
     TestClock().OnWait([Typed, this] {
       auto* box = dynamic_cast<TfmInputAchieveBox*>(Screen->ActiveForm());
       ASSERT_NE(box, nullptr);
@@ -335,6 +339,35 @@ TEST_F(EditAchieveTest, AResultThisDialogJustStoredIsCorrectedAgain) {
     EXPECT_EQ(Rows(rowOf + IntToStr(c.Refused)), (std::vector<TEntryRow>{{FloatToStr(c.Written[1])}}));
     Pump();
   }
+}
+
+// The teacher corrects the run, then the 高二 long jump, the last result but one, which the grid
+// shows as the commit stores it; a colleague deleted the run meanwhile, whose correction keeps the
+// dialog. Read again, the grid still shows the long jump, not the first result, and 修改 clicked
+// there corrects it again, not the 高一 long jump above it.
+TEST_F(EditAchieveTest, TheGridStaysOnTheResultShownSoThatTheNextCorrectionIsOfIt) {
+  TestClock().OnWait([&] {
+    TfmEditUptoAchieve* dialog = fmEditUptoAchieve;
+    TdxDBGrid* grid = dialog->dgUptoProgress;
+    Change(dialog, 1, {"", "8", "1"});
+    Change(dialog, 3, {"2.3"});
+    Db.Connection()->Execute("DELETE FROM Tb_UptoProcess WHERE Fd_ProcID = 1");
+    ClickButton(dialog, "btnOk");
+    ASSERT_EQ(dialog->Pending().Count(), 1) << "the run's correction";
+    ASSERT_EQ(grid->Count(), 2);
+    EXPECT_EQ(grid->GetFocusedAbsoluteIndex(), 1);
+    EXPECT_EQ(CellText(grid, grid->GetFocusedAbsoluteIndex(), dialog->clmTestDate), "2026-09-03");
+    EXPECT_EQ(dialog->adqUptoAchieve->FieldByName("Fd_ProcID")->AsInteger(), 3);
+
+    ChangeShown(dialog, {"2.4"});
+    ClickButton(dialog, "btnOk");
+    ClickButton(dialog, "btnClear");
+    ClickButton(dialog, "btnCancel");
+  });
+  EXPECT_EQ(ShowEditUptoAchieve(), mrCancel);
+  EXPECT_TRUE(Errors().empty());
+  EXPECT_EQ(Rows("select Fd_ProcID, Fd_Achieve from Tb_UptoProcess where Fd_StuNo = 1001 order by Fd_ProcID"),
+            (std::vector<TEntryRow>{{"2", "2.1"}, {"3", "2.4"}, {"4", "3"}}));
 }
 
 // 修改 over a student without results says so; nothing is listed.

@@ -739,56 +739,100 @@ TEST_F(MainWindowTest, ADeletionFindsItsRowWhateverKeyAColleagueGaveIt) {
   });
 }
 
+// A list of people and the person it shows last, whom a colleague deletes: the tables of a person
+// and of his rows, how a person is added, and the command that deletes the one the list shows.
+struct TListedPerson {
+  int Page;
+  TADOQuery* TdmGym::*List;
+  const char* Table;
+  const char* RowsTable;  // where a person has rows, under his key
+  const char* KeyField;
+  Variant Key;            // the listed person's
+  const char* Keys;       // his and the newcomers', as SQL
+  const char* Add;        // the statement that adds a person, but for his values
+  const char* Listed;     // his values
+  const char* AddRow;     // adds a row of the person added last to RowsTable
+  std::vector<String> Command;
+  String Question;        // asked before the deletion
+  TModalResult Yes;       // the answer that confirms it
+  String Refused;         // the error of a deletion that finds another person on his row
+};
+
+const TListedPerson ListedStudent{
+    0, &TdmGym::adqStudents, "Tb_Students", "Tb_UptoProcess", "Fd_StuNo", Variant(20240104), "(20240104, 20240202)",
+    "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class) VALUES ", "(20240104, '孙七', '男', '高一(1)班')",
+    "INSERT INTO Tb_UptoProcess (Fd_StuNo) SELECT Fd_StuNo FROM Tb_Students WHERE rowid = (SELECT max(rowid) FROM Tb_Students)",
+    {"bsStudents", "bbDeleteStudent"}, "确定要删除该学生记录吗？", mrYes,
+    "删除学生记录出错。\n“孙七”（学生编号 20240104）在列表读出之后已被删除，或已被修改得无法确认是同一个人，"
+    "没有删除任何记录；列表已按数据库重新读取。"};
+const TListedPerson ListedTeacher{
+    1, &TdmGym::adqTeachers, "Tb_Teachers", "Tb_TeacherTask", "Fd_LogID", Variant("lz"), "('lz', 'wang')",
+    "INSERT INTO Tb_Teachers (Fd_LogID, Fd_Password, Fd_Name, Fd_Rights, Fd_Sex) VALUES ", "('lz', 'pw', '刘老师', 0, '女')",
+    "INSERT INTO Tb_TeacherTask (Fd_LogID, Fd_Classes) SELECT Fd_LogID, '高一(2)班' FROM Tb_Teachers"
+    " WHERE rowid = (SELECT max(rowid) FROM Tb_Teachers)",
+    {"bsTeachers", "bbDelTeacher"}, "确信要删除 [刘老师] 该笔资料吗？", mrOk,
+    "“刘老师”（登录号 lz）在列表读出之后已被删除，或已被修改得无法确认是同一个人，没有删除任何记录；列表已按数据库重新读取。"};
+
 // While the lists show them, a colleague deletes 孙七 and 刘老师, the student and the teacher added
-// last, and adds another person, to whom SQLite gives the deleted one's row: one of another name,
-// a namesake of another class or sex, or one given the deleted one's number or log-in name, each
-// with rows of his own. Deleting 孙七 or 刘老师 as the lists still show them deletes nobody, and
-// says so.
+// last, and adds another person, to whom SQLite gives the deleted one's row, with a row of his own:
+// one of another name, of the same class and sex or not; a namesake of another class or sex; one
+// given the deleted one's number or log-in name, of another name and sex. Deleting 孙七 or 刘老师 as
+// the lists still show them deletes nobody, and says so. A newcomer equal to him in all but his key
+// or his name is he, corrected by the colleague: he is deleted with his row, and the teacher told
+// of a key that changed.
 TEST_F(MainWindowTest, ADeletionOfARowAnotherPersonTookDeletesNobody) {
+  struct Case {
+    const TListedPerson& Person;
+    const char* Newcomer;  // his values
+    bool Listed;           // he is the person listed, corrected in his key or his name alone
+    std::vector<String> Told;
+  };
+  const Case cases[] = {
+      {ListedStudent, "(20240202, '周八', '男', '高一(2)班')", false, {}},
+      {ListedStudent, "(20240202, '周八', '男', '高一(1)班')", false, {}},
+      {ListedStudent, "(20240202, '孙七', '男', '高一(2)班')", false, {}},
+      {ListedStudent, "(20240104, '赵芳', '女', '高一(1)班')", false, {}},
+      {ListedStudent, "(20240104, '周八', '男', '高一(1)班')", true, {}},
+      {ListedStudent, "(20240202, '孙七', '男', '高一(1)班')", true,
+       {"列表中的“孙七”（学生编号 20240104）已被其他老师改为“孙七”（学生编号 20240202），已按现在的学生编号删除。"}},
+      {ListedTeacher, "('wang', NULL, '王老师', NULL, '男')", false, {}},
+      {ListedTeacher, "('wang', 'pw', '王老师', 0, '女')", false, {}},
+      {ListedTeacher, "('wang', NULL, '刘老师', NULL, '男')", false, {}},
+      {ListedTeacher, "('lz', NULL, '林老师', NULL, '男')", false, {}},
+      {ListedTeacher, "('lz', 'pw', '林老师', 0, '女')", true, {}},
+      {ListedTeacher, "('wang', 'pw', '刘老师', 0, '女')", true,
+       {"列表中的“刘老师”（登录号 lz）已被其他老师改为“刘老师”（登录号 wang），已按现在的登录号删除。"}},
+  };
   TScriptedDialogsScope dialogs;
   RunLoggedOn(Db.Path(), "admin", "quorin", [&] {
-    TADOConnection* colleague = Db.Connection();
-    for (const char* newcomer : {"(20240202, '周八', '男', '高一(2)班')", "(20240202, '孙七', '男', '高一(2)班')",
-                                 "(20240104, '赵芳', '女', '高一(1)班')"}) {
-      SCOPED_TRACE(newcomer);
-      colleague->Execute("DELETE FROM Tb_Students WHERE Fd_StuNo IN (20240104, 20240202);"
-                         "DELETE FROM Tb_UptoProcess WHERE Fd_StuNo IN (20240104, 20240202);"
-                         "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class) VALUES (20240104, '孙七', '男', '高一(1)班')");
-      dmGym->adqStudents->Refresh();
-      ASSERT_TRUE(dmGym->adqStudents->Locate("Fd_StuNo", Variant(20240104)));
-      colleague->Execute("DELETE FROM Tb_Students WHERE Fd_StuNo = 20240104;"
-                         "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class) VALUES " + String(newcomer) + ";"
-                         "INSERT INTO Tb_UptoProcess (Fd_StuNo) SELECT Fd_StuNo FROM Tb_Students WHERE rowid = "
-                         "(SELECT max(rowid) FROM Tb_Students)");
-      dialogs->MessageAnswers.push_back(mrYes);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.Newcomer);
+      const TListedPerson& person = c.Person;
+      const String ofKeys = String(" WHERE ") + person.KeyField + " IN " + person.Keys;
+      const String table = person.Table;
+      const String rowsTable = person.RowsTable;
+      Db.Connection()->Execute("DELETE FROM " + table + ofKeys + "; DELETE FROM " + rowsTable + ofKeys + ";" + person.Add +
+                               person.Listed);
+      ClickPage(person.Page);
+      TADOQuery* list = dmGym->*person.List;
+      list->Refresh();
+      ASSERT_TRUE(list->Locate(person.KeyField, person.Key));
+      Db.Connection()->Execute("DELETE FROM " + table + " WHERE rowid = (SELECT max(rowid) FROM " + table + ");" + person.Add +
+                               c.Newcomer + ";" + person.AddRow);
+      dialogs->Messages.clear();
+      dialogs->MessageAnswers.push_back(person.Yes);
       const size_t errors = Errors().size();
-      ChooseByKeyboard({"bsStudents", "bbDeleteStudent"});
-      ASSERT_EQ(Errors().size(), errors + 1);
-      EXPECT_EQ(Errors().back(), "删除学生记录出错。\n“孙七”（学生编号 20240104）在列表读出之后已被删除，或已被修改得无法确认是同一个人，"
-                                 "没有删除任何记录；列表已按数据库重新读取。");
-      EXPECT_EQ(Rows("Tb_Students where Fd_StuNo IN (20240104, 20240202)") +
-                    Rows("Tb_UptoProcess where Fd_StuNo IN (20240104, 20240202)"),
-                2);
-    }
-
-    ClickPage(1);
-    for (const char* newcomer : {"('wang', '王老师', '男')", "('wang', '刘老师', '男')", "('lz', '林老师', '男')"}) {
-      SCOPED_TRACE(newcomer);
-      colleague->Execute("DELETE FROM Tb_Teachers WHERE Fd_LogID IN ('lz', 'wang');"
-                         "DELETE FROM Tb_TeacherTask WHERE Fd_LogID IN ('lz', 'wang');"
-                         "INSERT INTO Tb_Teachers (Fd_LogID, Fd_Password, Fd_Name, Fd_Rights, Fd_Sex) VALUES"
-                         " ('lz', 'pw', '刘老师', 0, '女')");
-      dmGym->adqTeachers->Refresh();
-      ASSERT_TRUE(dmGym->adqTeachers->Locate("Fd_LogID", "lz"));
-      colleague->Execute("DELETE FROM Tb_Teachers WHERE Fd_LogID = 'lz';"
-                         "INSERT INTO Tb_Teachers (Fd_LogID, Fd_Name, Fd_Sex) VALUES " + String(newcomer) + ";"
-                         "INSERT INTO Tb_TeacherTask (Fd_LogID, Fd_Classes) SELECT Fd_LogID, '高一(2)班' FROM Tb_Teachers"
-                         " WHERE rowid = (SELECT max(rowid) FROM Tb_Teachers)");
-      dialogs->MessageAnswers.push_back(mrOk);
-      const size_t errors = Errors().size();
-      ChooseByKeyboard({"bsTeachers", "bbDelTeacher"});
-      EXPECT_EQ(Errors().size(), errors + 1);
-      EXPECT_EQ(Rows("Tb_Teachers where Fd_LogID IN ('lz', 'wang')") + Rows("Tb_TeacherTask where Fd_LogID IN ('lz', 'wang')"), 2);
+      ChooseByKeyboard(person.Command);
+      if (c.Listed) {
+        EXPECT_EQ(Errors().size(), errors);
+      } else {
+        ASSERT_EQ(Errors().size(), errors + 1);
+        EXPECT_EQ(Errors().back(), person.Refused);
+      }
+      std::vector<String> messages{person.Question};
+      messages.insert(messages.end(), c.Told.begin(), c.Told.end());
+      EXPECT_EQ(MessageTexts(*dialogs), messages);
+      EXPECT_EQ(Rows(table + ofKeys) + Rows(rowsTable + ofKeys), c.Listed ? 0 : 2);
     }
   });
 }

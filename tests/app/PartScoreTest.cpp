@@ -318,30 +318,49 @@ TEST_F(PartScoreTest, ScoresOfStudentsChangedMeanwhileFollowTheirStudentsAndTheT
 }
 
 // An attendance score is pending for 吴七, the student added last; a colleague deletes her and adds
-// another 吴七, born another day, to whom SQLite gives her row. A score typed for the newcomer is a
-// line of its own, not one replacing hers; OK stores his and keeps hers, told.
+// another student, to whom SQLite gives her row: another 吴七 born another day, or 周八 of her class
+// and sex. A score typed for the newcomer is a line of its own, not one replacing hers; OK stores his
+// and keeps hers, told. A 吴七 equal to her in all but her number is she, renumbered by the
+// colleague: the score typed for her then replaces hers, and OK stores it.
 TEST_F(PartScoreTest, AScoreForANewcomerOnAPendingStudentsRowIsALineOfItsOwn) {
-  Db.Connection()->Execute("INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class) VALUES (1006, '吴七', '女', '高一(1)班')");
-  OpenClass("高一(1)班");
-  TestClock().OnWait([&] {
-    GoToStudent(1006);
-    TypeScore(fmDutyInput->cbbAchieve, "60");
-    Db.Connection()->Execute("DELETE FROM Tb_Students WHERE Fd_StuNo = 1006;"
-                             "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class, Fd_Birthday) VALUES"
-                             " (1007, '吴七', '女', '高一(1)班', '2010-03-04 00:00:00')");
+  struct Case {
+    const char* Newcomer;  // (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class, Fd_Birthday)
+    bool She;
+  };
+  const Case cases[] = {{"(1007, '吴七', '女', '高一(1)班', '2010-03-04 00:00:00')", false},
+                        {"(1007, '周八', '女', '高一(1)班', NULL)", false},
+                        {"(1007, '吴七', '女', '高一(1)班', NULL)", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Newcomer);
+    Db.Connection()->Execute("DELETE FROM Tb_ExamProcess; DELETE FROM Tb_Students WHERE Fd_StuNo IN (1006, 1007);"
+                             "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class) VALUES (1006, '吴七', '女', '高一(1)班')");
     OpenClass("高一(1)班");
-    GoToStudent(1007);
-    TypeScore(fmDutyInput->cbbAchieve, "70");
-    EXPECT_EQ(Entries(fmDutyInput->lvAchieve), (std::vector<TEntryRow>{{"1007", "70"}, {"1006", "60"}}));
-    ClickButton(fmDutyInput, "btnOk");
-    EXPECT_EQ(Entries(fmDutyInput->lvAchieve), (std::vector<TEntryRow>{{"1006", "60"}}));
-    ClickButton(fmDutyInput, "btnClear");
-    ClickButton(fmDutyInput, "btnCancel");
-  });
-  EXPECT_EQ(ShowDutyInput(), mrCancel);
-  EXPECT_EQ(Rows("select Fd_StuNo, Fd_FenVal from Tb_ExamProcess"), (std::vector<TEntryRow>{{"1007", "70"}}));
-  EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{"以下学生在录入之后已被删除，或已被修改得无法确认是同一个学生，为他们录入的内容没有保存，"
-                                                         "仍留在列表中，可以删除：\n1006 吴七"}));
+    Dialogs->Messages.clear();
+    TestClock().OnWait([&] {
+      GoToStudent(1006);
+      TypeScore(fmDutyInput->cbbAchieve, "60");
+      Db.Connection()->Execute("DELETE FROM Tb_Students WHERE Fd_StuNo = 1006;"
+                               "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class, Fd_Birthday) VALUES " +
+                               String(c.Newcomer));
+      OpenClass("高一(1)班");
+      GoToStudent(1007);
+      TypeScore(fmDutyInput->cbbAchieve, "70");
+      EXPECT_EQ(Entries(fmDutyInput->lvAchieve),
+                (c.She ? std::vector<TEntryRow>{{"1007", "70"}} : std::vector<TEntryRow>{{"1007", "70"}, {"1006", "60"}}));
+      ClickButton(fmDutyInput, "btnOk");
+      if (c.She) return;
+      EXPECT_EQ(Entries(fmDutyInput->lvAchieve), (std::vector<TEntryRow>{{"1006", "60"}}));
+      ClickButton(fmDutyInput, "btnClear");
+      ClickButton(fmDutyInput, "btnCancel");
+    });
+    EXPECT_EQ(ShowDutyInput(), c.She ? mrOk : mrCancel);
+    EXPECT_EQ(Rows("select Fd_StuNo, Fd_FenVal from Tb_ExamProcess"), (std::vector<TEntryRow>{{"1007", "70"}}));
+    EXPECT_EQ(MessageTexts(*Dialogs),
+              (c.She ? std::vector<String>{}
+                     : std::vector<String>{"以下学生在录入之后已被删除，或已被修改得无法确认是同一个学生，为他们录入的内容没有保存，"
+                                           "仍留在列表中，可以删除：\n1006 吴七"}));
+    Pump();  // the dialog frees itself
+  }
 }
 
 // Escape with scores pending asks; the default answer keeps the dialog with its scores, which "确定"

@@ -584,32 +584,60 @@ TEST_F(ResultEntryTest, AResultLandsOnItsStudentCorrectedInTheStudentWindow) {
   EXPECT_TRUE(Errors().empty());
 }
 
-// 吴七, the student added last, has a long jump pending; a colleague deletes her and adds another
-// student, to whom SQLite gives her row: 周八 in her class or in a class of a later grade, another
-// 吴七 of a later grade or of her class born another day, or 周八 given her number. The result is
-// stored for nobody, neither under the newcomer's number nor in a history, and stays in the list;
-// a long jump typed for a newcomer of her class then is a line of its own beside hers.
+// 吴七, the student added last, has a long jump pending and is the student the list shows; a
+// colleague deletes her and adds another student, to whom SQLite gives her row. A newcomer who
+// differs from her in both her number and her name, or in one of them and in anything else, is
+// not she: 周八 of her class, of her sex or not, or of a later grade; another 吴七 of a later grade,
+// or of her class born another day; 周八 given her number. The result is stored for nobody, neither
+// under the newcomer's number nor in a history, and stays in the list; the list, read again, goes
+// back to its first student, not to the newcomer on her row; a long jump typed for a newcomer of
+// her class then is a line of its own beside hers. A newcomer equal to her in all but her number
+// or her name is she, corrected by the colleague: the result is stored for her under her number
+// now, and the list stays on her.
+struct TNewcomerCase {
+  const char* Newcomer;  // (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class, Fd_Birthday)
+  int StoredUnder;       // 0: stored for nobody
+  std::vector<String> Told;
+};
+
 TEST_F(ResultEntryTest, AResultOfAStudentWhoseRowAnotherStudentTookStaysInTheList) {
-  for (const char* newcomer : {"(1007, '周八', '男', '高一(1)班', NULL)", "(1007, '周八', '男', '高二(1)班', NULL)",
-                               "(1007, '吴七', '女', '高二(1)班', NULL)",
-                               "(1007, '吴七', '女', '高一(1)班', '2010-03-04 00:00:00')",
-                               "(1006, '周八', '男', '高一(1)班', NULL)"}) {
-    SCOPED_TRACE(newcomer);
-    Db.Connection()->Execute("DELETE FROM Tb_Students WHERE Fd_StuNo IN (1006, 1007);"
+  const String notStored = "以下学生在录入之后已被删除，或已被修改得无法确认是同一个学生，为他们录入的内容没有保存，仍留在列表中，可以删除："
+                           "\n1006 吴七";
+  const TNewcomerCase cases[] = {
+      {"(1007, '周八', '男', '高一(1)班', NULL)", 0, {notStored}},
+      {"(1007, '周八', '女', '高一(1)班', NULL)", 0, {notStored}},
+      {"(1007, '周八', '男', '高二(1)班', NULL)", 0, {notStored}},
+      {"(1007, '吴七', '女', '高二(1)班', NULL)", 0, {notStored}},
+      {"(1007, '吴七', '女', '高一(1)班', '2010-03-04 00:00:00')", 0, {notStored}},
+      {"(1006, '周八', '男', '高一(1)班', NULL)", 0, {notStored}},
+      {"(1007, '吴七', '女', '高一(1)班', NULL)", 1007,
+       {"以下学生的编号在录入之后已被修改，录入的内容已按现在的编号保存：\n1006 吴七：现在的学生编号是 1007"}},
+      {"(1006, '周八', '女', '高一(1)班', NULL)", 1006, {}},
+  };
+  for (const TNewcomerCase& c : cases) {
+    SCOPED_TRACE(c.Newcomer);
+    Db.Connection()->Execute("DELETE FROM Tb_UptoProcess; DELETE FROM Tb_Students WHERE Fd_StuNo IN (1006, 1007);"
                              "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class) VALUES (1006, '吴七', '女', '高一(1)班')");
     OpenClass("高一(1)班");
     Dialogs->Messages.clear();
     TfmUptoInput* window = OpenWithLongJumps({1006});
+    ASSERT_EQ(CurrentStudent(), 1006);
     Db.Connection()->Execute("DELETE FROM Tb_Students WHERE Fd_StuNo = 1006;"
                              "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class, Fd_Birthday) VALUES " +
-                             String(newcomer));
+                             String(c.Newcomer));
     Click(FindChild<TButton>(window, "btnOk"), {5, 5});
     Pump();
+    EXPECT_EQ(MessageTexts(*Dialogs), c.Told);
+    if (c.StoredUnder != 0) {
+      EXPECT_EQ(fmUptoInput, nullptr);
+      EXPECT_EQ(Rows("select Fd_StuNo from Tb_UptoProcess"), (std::vector<TEntryRow>{{IntToStr(c.StoredUnder)}}));
+      EXPECT_EQ(CurrentStudent(), c.StoredUnder);
+      continue;
+    }
     ASSERT_EQ(fmUptoInput, window);
     EXPECT_EQ(Entries(window->lvAchieve), (std::vector<TEntryRow>{{"1006", "U31", "2.20", "100"}}));
     EXPECT_TRUE(Rows("select * from Tb_UptoProcess union all select * from Tb_UptoHistory").empty());
-    EXPECT_EQ(MessageTexts(*Dialogs), (std::vector<String>{"以下学生在录入之后已被删除，或已被修改得无法确认是同一个学生，为他们录入的内容"
-                                                           "没有保存，仍留在列表中，可以删除：\n1006 吴七"}));
+    EXPECT_EQ(CurrentStudent(), 1001) << "not the newcomer on her row";
     const String newcomersNumber = Rows("select Fd_StuNo from Tb_Students where rowid = (select max(rowid) from Tb_Students)")[0][0];
     if (Module->adqStudents->Locate("Fd_StuNo", Variant(StrToInt(newcomersNumber)))) {
       TypeIn(window->edtNumeric, "2.1");

@@ -437,33 +437,47 @@ TEST_F(StudentsTest, ASaveRefusedLeavesTheExemptionAsTheFileHasIt) {
 }
 
 // 孙七 (1004), the student added last, is shown; a colleague deletes him and adds another student, to
-// whom SQLite gives 孙七's row: 周八 of another class, another 孙七 of another grade, or 赵芳, given
-// his number. What the teacher saves for 孙七, an entry date or an exemption with its reason, lands
-// on nobody: nothing is stored, the teacher reads that 孙七 was deleted, or changed beyond
-// recognition, and is no longer in the list, and the window keeps what was typed.
+// whom SQLite gives 孙七's row: 周八 of another class, or of his class born the same day, another 孙七
+// of another grade, or 赵芳, given his number. What the teacher saves for 孙七, an entry date or an
+// exemption with its reason, lands on nobody: nothing is stored, the teacher reads that 孙七 was
+// deleted, or changed beyond recognition, and is no longer in the list, and the window keeps what
+// was typed. A newcomer equal to 孙七 in all but his number or his name is he, corrected by the
+// colleague: the save lands on him.
 TEST_F(StudentsTest, ASaveForAStudentWhoseRowAnotherStudentTookStoresNothing) {
   struct Case {
     const char* What;
     std::function<void()> Type;
-    const char* Typed;  // the entry date box afterwards
+    const char* Typed;     // the entry date box afterwards
+    const char* FreeSign;  // as the save stores it
   };
   const Case cases[] = {
-      {"an entry date", [&] { Retype(Child<TDBEdit>(fmEditStudent, "DBEdit3"), "2026年10月"); }, "2026年10月"},
+      {"an entry date", [&] { Retype(Child<TDBEdit>(fmEditStudent, "DBEdit3"), "2026年10月"); }, "2026年10月", "False"},
       {"an exemption",
        [&] {
          ClickNamed(fmEditStudent, "DBCheckBox1");
          Retype(fmEditStudent->memFreeReason, "哮喘");
          Retype(fmEditStudent->edtFreeTime, "2026学年");
        },
-       "2026年9月"},
+       "2026年9月", "True"},
   };
-  const std::vector<String> newcomers[] = {{"1005", "周八", "男", "高二(1)", "NULL"},
-                                           {"1005", "孙七", "男", "高二(1)", "'2009-05-06 00:00:00'"},
-                                           {"1004", "赵芳", "女", "高一(1)", "'2010-01-02 00:00:00'"}};
-  for (const Case& c : cases) {
-   for (const std::vector<String>& newcomer : newcomers) {
-    SCOPED_TRACE(testing::Message() << c.What << " / " << newcomer[1]);
-    Db.Connection()->Execute("DELETE FROM Tb_Students WHERE Fd_StuNo IN (1004, 1005);"
+  struct Newcomer {
+    std::vector<String> Values;  // number, name, sex, class, birthday
+    bool He;                     // 孙七 corrected
+  };
+  // Those taken for him first: the program's own save onto one of them does not make a later
+  // newcomer on the row 孙七.
+  const Newcomer newcomers[] = {{{"1005", "孙七", "男", "高一(1)", "'2010-01-02 00:00:00'"}, true},
+                                {{"1005", "周八", "男", "高二(1)", "NULL"}, false},
+                                {{"1004", "周八", "男", "高一(1)", "'2010-01-02 00:00:00'"}, true},
+                                {{"1005", "周八", "男", "高一(1)", "'2010-01-02 00:00:00'"}, false},
+                                {{"1005", "孙七", "男", "高二(1)", "'2009-05-06 00:00:00'"}, false},
+                                {{"1004", "赵芳", "女", "高一(1)", "'2010-01-02 00:00:00'"}, false}};
+  for (const Newcomer& newcomer : newcomers) {
+   const std::vector<String>& values = newcomer.Values;
+   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.What << " / " << values[0] << " " << values[1]);
+    Db.Connection()->Execute("DELETE FROM Tb_FreeStudent WHERE Fd_StuNo >= 1004;"
+                             "DELETE FROM Tb_Students WHERE Fd_StuNo IN (1004, 1005);"
                              "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class, Fd_InSchool, Fd_Birthday) VALUES"
                              " (1004, '孙七', '男', '高一(1)', '2026年9月', '2010-01-02 00:00:00')");
     ShowStudents("高一(1)");
@@ -472,10 +486,16 @@ TEST_F(StudentsTest, ASaveForAStudentWhoseRowAnotherStudentTookStoresNothing) {
     RunModal(ShowEditStudent, {[&] {
       Db.Connection()->Execute("DELETE FROM Tb_Students WHERE Fd_StuNo = 1004;"
                                "INSERT INTO Tb_Students (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class, Fd_InSchool, Fd_Birthday) VALUES (" +
-                               newcomer[0] + ", '" + newcomer[1] + "', '" + newcomer[2] + "', '" + newcomer[3] + "', '2026年9月', " +
-                               newcomer[4] + ")");
+                               values[0] + ", '" + values[1] + "', '" + values[2] + "', '" + values[3] + "', '2026年9月', " +
+                               values[4] + ")");
       c.Type();
       ClickNamed(fmEditStudent, "btnOk");
+      if (newcomer.He) {
+        EXPECT_TRUE(Errors().empty());
+        EXPECT_EQ(fmEditStudent->btnClose->Caption(), "关闭");
+        fmEditStudent->Close();
+        return;
+      }
       EXPECT_EQ(Errors(), std::vector<String>{"学生“孙七”（学生编号 1004）在您打开窗口后已被其他老师删除，"
                                               "或已被修改得无法确认是同一个人，已不在列表中；您的更改没有保存，输入的内容仍在窗口中。"});
       EXPECT_EQ(Child<TDBEdit>(fmEditStudent, "DBEdit2")->Text(), "孙七");
@@ -485,8 +505,12 @@ TEST_F(StudentsTest, ASaveForAStudentWhoseRowAnotherStudentTookStoresNothing) {
       fmEditStudent->Close();
     }});
     EXPECT_EQ(Rows("SELECT Fd_StuNo, Fd_Name, Fd_InSchool, Fd_FreeSign FROM Tb_Students WHERE Fd_StuNo BETWEEN 1004 AND 1999"),
-              (std::vector<std::vector<String>>{{newcomer[0], newcomer[1], "2026年9月", "False"}}));
-    EXPECT_EQ(Value("SELECT count(*) FROM Tb_FreeStudent WHERE Fd_StuNo >= 1004"), "0");
+              (std::vector<std::vector<String>>{
+                  {values[0], values[1], newcomer.He ? c.Typed : "2026年9月", newcomer.He ? c.FreeSign : "False"}}));
+    EXPECT_EQ(Value("SELECT count(*) FROM Tb_FreeStudent WHERE Fd_StuNo = " + values[0]),
+              newcomer.He && String(c.FreeSign) == "True" ? "1" : "0");
+    EXPECT_EQ(Value("SELECT count(*) FROM Tb_FreeStudent WHERE Fd_StuNo >= 1004"),
+              Value("SELECT count(*) FROM Tb_FreeStudent WHERE Fd_StuNo = " + values[0]));
    }
   }
 }

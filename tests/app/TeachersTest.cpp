@@ -39,7 +39,8 @@ class TeachersTest : public TSchoolTest {
 // What a colleague does to 李老师 while a dialog shows him, as the main window's deletion and the
 // teacher dialog do it (his classes go with him), and the log-in he is on the file under afterwards:
 // none when he was deleted, or when SQLite gave his row to another teacher (another name, a
-// namesake of another sex and phone, someone given his log-in).
+// namesake of another sex and phone, someone given his log-in); a newcomer equal to him in all but
+// his log-in or his name is, by the rule, he.
 struct TColleagueAction {
   const char* What;
   String Sql;
@@ -55,6 +56,9 @@ std::vector<TColleagueAction> ColleagueActions() {
       {"deletes him and adds 王老师", deleteLi + add + "('wang', 'pw', '王老师', 0, '男', NULL)", nullptr},
       {"deletes him and adds a namesake", deleteLi + add + "('wang', 'pw', '李老师', 0, '女', '13900000009')", nullptr},
       {"deletes him and gives li to 林老师", deleteLi + add + "('li', 'pw', '林老师', 0, '女', NULL)", nullptr},
+      // Equal to him in all but his log-in or his name: by the rule, he, corrected.
+      {"deletes him and adds him again under lee", deleteLi + add + "('lee', 'pw', '李老师', 0, '男', NULL)", "lee"},
+      {"deletes him and gives li to 林老师 of his sex", deleteLi + add + "('li', 'pw', '林老师', 0, '男', NULL)", "li"},
       {"renames his log-in lee", "UPDATE Tb_Teachers SET Fd_LogID = 'lee' WHERE Fd_LogID = 'li';"
                                  "UPDATE Tb_TeacherTask SET Fd_LogID = 'lee' WHERE Fd_LogID = 'li'", "lee"},
   };
