@@ -31,7 +31,7 @@ TStudentRef CurrentStudent() {
 }
 
 bool SameStudent(const TStudentRef& Earlier, const TStudentRef& Later) {
-  return Earlier.RowId == Later.RowId && dmGym->SamePerson(ListedStudents, Earlier, Later);
+  return dmGym->SamePerson(ListedStudents, Earlier, Later);
 }
 
 // The students are read again when the one refused is the one they show, so that the list no

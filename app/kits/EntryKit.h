@@ -177,7 +177,8 @@ TDataSet* Students();
 // closed or there are none, so that no result is ever kept for nobody.
 TStudentRef CurrentStudent();
 // Later is the student taken as Earlier, taken again since: a window keeps one pending entry of a
-// student, not one of another student given his row after a deletion.
+// student, not one of another student given his row after a deletion. On another row (a table
+// another program rebuilt) he is the student only while everything read of him holds.
 bool SameStudent(const TStudentRef& Earlier, const TStudentRef& Later);
 // The student's grade in the file now, read when a result is typed for him: the grade of his class,
 // whichever class the window was opened for. Raises when the student was deleted meanwhile, or

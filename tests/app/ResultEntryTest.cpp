@@ -593,7 +593,8 @@ TEST_F(ResultEntryTest, AResultLandsOnItsStudentCorrectedInTheStudentWindow) {
 // back to its first student, not to the newcomer on her row; a long jump typed for a newcomer of
 // her class then is a line of its own beside hers. A newcomer equal to her in all but her number
 // or her name is she, corrected by the colleague: the result is stored for her under her number
-// now, and the list stays on her.
+// now, and the list stays on her. On another row, given her number, only one equal to her in all
+// that was read of her is she.
 struct TNewcomerCase {
   const char* Newcomer;  // (Fd_StuNo, Fd_Name, Fd_Sex, Fd_Class, Fd_Birthday)
   int StoredUnder;       // 0: stored for nobody
@@ -613,6 +614,10 @@ TEST_F(ResultEntryTest, AResultOfAStudentWhoseRowAnotherStudentTookStaysInTheLis
       {"(1007, '吴七', '女', '高一(1)班', NULL)", 1007,
        {"以下学生的编号在录入之后已被修改，录入的内容已按现在的编号保存：\n1006 吴七：现在的学生编号是 1007"}},
       {"(1006, '周八', '女', '高一(1)班', NULL)", 1006, {}},
+      // Her number given again on a new row, to a namesake of a later grade born another day, or to a
+      // student equal to her in all that was read of her, as after a rebuilt table.
+      {"(1007, '周八', '男', '高一(1)班', NULL), (1006, '吴七', '女', '高二(1)班', '2009-11-12 00:00:00')", 0, {notStored}},
+      {"(1007, '周八', '男', '高一(1)班', NULL), (1006, '吴七', '女', '高一(1)班', NULL)", 1006, {}},
   };
   for (const TNewcomerCase& c : cases) {
     SCOPED_TRACE(c.Newcomer);

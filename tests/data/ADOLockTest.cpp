@@ -86,6 +86,24 @@ TEST_F(ADOLockTest, ARefusedCommitRollsBackAndTheNextTransactionReachesTheFile) 
   EXPECT_EQ(Names(), "甲81.5,乙67.0,丙,戊");
 }
 
+// The records take back what the refused commit wrote, and a record's event that fails as one is
+// taken back does not hide why the commit was refused.
+TEST_F(ADOLockTest, ARefusedCommitIsToldThoughARecordFailsAsItTakesItsWriteBack) {
+  auto marks = DataSet<TADOTable>();
+  marks->SetTableName("Marks");
+  marks->Open();
+  Connection->BeginTrans();
+  marks->Edit();
+  marks->FieldByName("Score")->SetAsFloat(90);
+  marks->Post();
+  marks->AfterEdit = [](TDataSet*) { throw EDatabaseError("事件出错"); };  // the save typed again fails
+  Other.HoldReadLock();
+  EXPECT_EQ(Reason(ErrorOf([&] { Connection->CommitTrans(); })), Busy);
+  EXPECT_FALSE(Connection->InTransaction());
+  Other.LetGo();
+  EXPECT_EQ(Names(), "甲81.5,乙67.0,丙");
+}
+
 TEST_F(ADOLockTest, ARefusedBatchWritesNothingKeepsItsChangesAndARetryWritesThemAll) {
   auto marks = DataSet<TADOTable>();
   marks->SetTableName("Marks");

@@ -436,6 +436,7 @@ TEST_F(ADOSharedFileTest, TheProgramsOwnCorrectionsOfARecordAreNotAColleagues) {
   const TRecordAsRead zhangNow = AsRead(window.get());
   EXPECT_TRUE(own.SameRecord("Tb_Students", Columns, zhangRead, zhangNow));
   EXPECT_FALSE(Colleague->SameRecord("Tb_Students", Columns, zhangRead, zhangNow));
+  EXPECT_THROW(own.SameRecord("Tb_Students", {"Fd_StuNo", "Fd_Name"}, zhangRead, zhangNow), EDatabaseError);
   list->Edit();
   list->FieldByName("Fd_InSchool")->SetAsString("2025年9月");
   EXPECT_EQ(ErrorOf([&] { list->Post(); }), "<no error>");
