@@ -2,8 +2,10 @@
 // window "学生分班处理" as a teacher does it: the source class picked (its students listed), the
 // target class picked, the first line clicked and every line selected, >> (all of them across),
 // 确定. The window is the program's own, made from its stored layout, over the data module
-// connected to a school made from the schema and the seed. After each move, untimed, the students
-// are put back; a move that left any of them behind is an error.
+// connected to a school made from the schema and the seed. After each move, untimed, the window is
+// closed as 确定 closes it and the students are put back; a move that left any of them behind is an
+// error. The heap the move leaves held once its window is closed is the counter heap_added_bytes,
+// measured after a first move that fills the caches of the file and the program.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -19,6 +21,7 @@
 #include "app/windows/SeperateClass.h"
 #include "controls/Application.h"
 #include "support/BenchDatabase.h"
+#include "support/HeapInUse.h"
 #include "tools/DatabaseBuilder.h"
 
 namespace {
@@ -100,24 +103,42 @@ std::string MoveAll(TfmSeperatorClass* Window) {
   return "";
 }
 
-void BM_MoveClassOf40000Students(benchmark::State& state) {
-  TdmGym& module = DataModule();
+// Opens the class-move window as its command does.
+TfmSeperatorClass* OpenWindow() {
   TfmSeperatorClass* window = HeldForm(fmSeperatorClass);
   window->Show();
+  return window;
+}
+
+// Closes the window, puts the students back and answers why that failed; empty when it did not.
+std::string CloseAndReturn(TdmGym& Module, TfmSeperatorClass* Window) {
+  Window->Free();
+  if (const int moved = ReturnStudents(Module); moved != Students) return "moved " + std::to_string(moved) + " students";
+  return "";
+}
+
+void BM_MoveClassOf40000Students(benchmark::State& state) {
+  TdmGym& module = DataModule();
+  TfmSeperatorClass* first = OpenWindow();
+  std::string error = MoveAll(first);
+  error += CloseAndReturn(module, first);
+  if (!error.empty()) return state.SkipWithError(error.c_str());
+  const size_t before = HeapInUse();
   for (auto _ : state) {
-    if (const std::string error = MoveAll(window); !error.empty()) {
+    state.PauseTiming();
+    TfmSeperatorClass* window = OpenWindow();
+    state.ResumeTiming();
+    error = MoveAll(window);
+    state.PauseTiming();
+    error += CloseAndReturn(module, window);
+    state.ResumeTiming();
+    if (!error.empty()) {
       state.SkipWithError(error.c_str());
       break;
     }
-    state.PauseTiming();
-    const int moved = ReturnStudents(module);
-    state.ResumeTiming();
-    if (moved != Students) {
-      state.SkipWithError(("moved " + std::to_string(moved) + " students").c_str());
-      break;
-    }
   }
-  window->Free();
+  state.counters["heap_added_bytes"] =
+      benchmark::Counter(double(HeapInUse()) - double(before), benchmark::Counter::kAvgIterations);
   state.SetItemsProcessed(state.iterations() * Students);
 }
 BENCHMARK(BM_MoveClassOf40000Students)->Unit(benchmark::kMillisecond);
