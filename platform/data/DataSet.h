@@ -45,8 +45,8 @@ class TRecordStore {
   TRecordStore(const TRecordStore&) = delete;
   TRecordStore& operator=(const TRecordStore&) = delete;
 
-  // A new record with the next Id and these values.
-  TRecordData& Add(std::vector<Variant> Values);
+  // A new record with the next Id and these values, taken over.
+  TRecordData& Add(std::vector<Variant>&& Values);
   // The record of an Id; nullptr when it is gone or was never given.
   TRecordData* Find(uint64_t Id) const;
   void Remove(uint64_t Id);

@@ -242,7 +242,7 @@ uint64_t TDataSet::TakeBack(const TRecordUndo& Undo) {
     std::erase(FOrder, record);
     FRecords.Remove(record->Id);
   } else if (Undo.Kind == TRecordUndo::ukDeleted) {
-    TRecordData& restored = FRecords.Add(Undo.Values);
+    TRecordData& restored = FRecords.Add(TRowValues(Undo.Values));
     restored.RowId = Undo.RowId;
     restored.ReadAt = Undo.ReadAt;
     FOrder.insert(FOrder.begin() + std::ptrdiff_t(std::min(Undo.OrderIndex, FOrder.size())), &restored);

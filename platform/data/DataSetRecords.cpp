@@ -8,11 +8,12 @@
 #include "data/DataSource.h"
 #include "rtl/ScopeExit.h"
 
-TRecordData& TRecordStore::Add(std::vector<Variant> Values) {
+TRecordData& TRecordStore::Add(std::vector<Variant>&& Values) {
   const uint64_t offset = FNextId - FFirstId;
   if (offset % BlockSize == 0) {
     if (!FBlocks.empty()) Prune(FBlocks.size() - 1);  // the last block is done: no Id is left for it
-    FBlocks.push_back(std::make_unique<TBlock>());
+    // Every member has its initialiser: the block is not zeroed before its records are made.
+    FBlocks.push_back(std::make_unique_for_overwrite<TBlock>());
   }
   TBlock& block = *FBlocks.back();
   TRecordData& record = block.Records[offset % BlockSize];

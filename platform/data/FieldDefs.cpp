@@ -47,7 +47,11 @@ TFieldDef* TFieldDefs::Find(const String& Name) const {
   return i < 0 ? nullptr : FItems[size_t(i)].get();
 }
 
+// Names are unique whatever their case, and mostly asked for as they were given: a name spelt as
+// given is found without comparing the others' letters one by one.
 TField* TFields::FindField(const String& Name) const {
+  for (TField* field : FItems)
+    if (field->FieldName() == Name) return field;
   for (TField* field : FItems)
     if (AnsiSameText(field->FieldName(), Name)) return field;
   return nullptr;
