@@ -263,7 +263,8 @@ TEST_F(MoveCommandTest, AStudentWhoseRowAnotherStudentTookIsPassedOver) {
       {"(1004, '周八', '男', NULL)", true},
       {"(1005, '孙六', '男', '2009-02-03 00:00:00')", false},
       {"(1004, '赵芳', '女', NULL)", false}};
-  for (const auto& [newcomer, he] : newcomers) {
+  for (const auto& [values, he] : newcomers) {
+    const String newcomer = values;  // for the lambda below, which cannot take a structured binding
     for (const TMoveCommand& command : MoveCommands) {
       SCOPED_TRACE(testing::Message() << command.Name << " / " << newcomer);
       Db.Connection()->Execute("DELETE FROM Tb_Students WHERE Fd_StuNo >= 1004 AND Fd_StuNo < 2000;"
