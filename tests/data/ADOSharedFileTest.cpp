@@ -418,8 +418,8 @@ TEST_F(ADOSharedFileTest, ARowANamesakeTookIsNotTheRecordRead) {
 
 // The program's own corrections are not a colleague's: a record another of its data sets read
 // before it corrected the person's number and name, in one save or in two, is still that person,
-// and so is a record that SameRecord is asked about. A correction rolled back is no correction: a
-// colleague's like it afterwards is.
+// also once a save of it was taken back, and so is a record that SameRecord is asked about. A
+// correction rolled back is no correction: a colleague's like it afterwards is.
 TEST_F(ADOSharedFileTest, TheProgramsOwnCorrectionsOfARecordAreNotAColleagues) {
   TADOConnection& own = *Db.Connection();
   auto list = Query("select * from Tb_Students order by Fd_StuNo");  // read whole before the corrections
@@ -437,8 +437,15 @@ TEST_F(ADOSharedFileTest, TheProgramsOwnCorrectionsOfARecordAreNotAColleagues) {
   EXPECT_TRUE(own.SameRecord("Tb_Students", Columns, zhangRead, zhangNow));
   EXPECT_FALSE(Colleague->SameRecord("Tb_Students", Columns, zhangRead, zhangNow));
   EXPECT_THROW(own.SameRecord("Tb_Students", {"Fd_StuNo", "Fd_Name"}, zhangRead, zhangNow), EDatabaseError);
-  list->Edit();
-  list->FieldByName("Fd_InSchool")->SetAsString("2025年9月");
+  // A save of the record read before, taken back and typed again, still meets them.
+  EXPECT_THROW(own.RunInTransaction([&] {
+    list->Edit();
+    list->FieldByName("Fd_InSchool")->SetAsString("2025年9月");
+    list->Post();
+    throw EDatabaseError("失败");
+  }),
+               EDatabaseError);
+  EXPECT_EQ(list->State(), dsEdit) << "the save taken back is typed again";
   EXPECT_EQ(ErrorOf([&] { list->Post(); }), "<no error>");
   EXPECT_EQ(Stored("select Fd_StuNo || Fd_Name || Fd_InSchool from Tb_Students where rowid = " + std::to_string(zhangRead.RowId)),
             "2001张壹2025年9月");
