@@ -111,7 +111,7 @@ void TCustomADODataSet::InternalPost(TPostRequest& Request) {
   TRecordData& record = Request.Record;
   if (Request.Inserting) {
     record.RowId = FCursor->Insert(Request.Values, Request.Assigned);
-    record.ReadAt = ReadClock();
+    RecordReadNow(record);
     return;
   }
   // A post that changes nothing writes nothing, and takes no lock.
@@ -119,7 +119,7 @@ void TCustomADODataSet::InternalPost(TPostRequest& Request) {
   if (changed.empty()) return;
   FConnection->RunInTransaction(
       [&] { record.RowId = FCursor->Update(record.RowId, record.Stored(), record.ReadAt, Request.Values, changed); });
-  record.ReadAt = ReadClock();
+  RecordReadNow(record);
 }
 
 void TCustomADODataSet::InternalDelete(TRecordData& Record) {
@@ -168,7 +168,7 @@ void TCustomADODataSet::UpdateBatch(TAffectRecords AffectRecords) {
   for (TWritten& write : written) {
     write.Record->Values = std::move(write.Values);
     write.Record->RowId = write.RowId;
-    write.Record->ReadAt = ReadClock();
+    RecordReadNow(*write.Record);
   }
   AcceptPendingChanges();
   Resync();

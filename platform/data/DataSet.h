@@ -183,9 +183,9 @@ class TDataSet : public TComponent {
   int64_t RowId() const;
   // When the current record's values as read were read (TRecordData::ReadAt); 0 when there is none.
   uint64_t RecordReadAt() const;
-  // The earliest moment any record held was read: a lower bound, which a post does not raise.
-  // Where no record is held, the moment of the last reading.
-  uint64_t OldestReadAt() const { return FOldestReadAt; }
+  // The earliest moment any record held was read; where no record is held, the moment of the last
+  // reading.
+  uint64_t OldestReadAt() const;
   // Asks the data links to put their pending values into the fields.
   void UpdateRecord();
   // Posts a modified pending record, cancels an unmodified one.
@@ -272,6 +272,8 @@ class TDataSet : public TComponent {
   // For back ends: a record read from the store, appended unchanged, read at the moment of the
   // reading under way (ReadClock when it began).
   TRecordData& AddRecord(TRowValues Values, int64_t RowId = 0);
+  // Record now holds the row as the back end has it after a write of its own (ReadClock).
+  void RecordReadNow(TRecordData& Record);
   // The store has more rows than were read at Open; they are read (ReadRows) when needed.
   void SetPartiallyRead() { FComplete = false; }
   // The records in store order, those deleted in a batch included.
@@ -363,7 +365,10 @@ class TDataSet : public TComponent {
   TRecordStore FRecords;
   uint64_t FStoreGeneration = 0;     // counts the times the store was emptied
   uint64_t FReadingAt = 0;           // ReadClock when the reading under way began
-  uint64_t FOldestReadAt = 0;
+  // A lower bound of OldestReadAt; once a record was read again or went, the records tell the
+  // exact moment when it is next asked.
+  mutable uint64_t FOldestReadAt = 0;
+  mutable bool FOldestMayRise = false;
   std::vector<TRecordData*> FOrder;  // store order
   std::vector<TRecordData*> FView;   // the visible records, in store order
   bool FComplete = true;

@@ -296,6 +296,7 @@ void TDataSet::RemoveRecord(TRecordData* Record) {
   }
   std::erase(FOrder, Record);
   FRecords.Remove(Record->Id);
+  FOldestMayRise = true;
 }
 
 void TDataSet::AppendRecord(const std::vector<Variant>& Values) {

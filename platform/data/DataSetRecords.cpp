@@ -3,6 +3,7 @@
 // rest of a store that Open read only in part).
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <map>
 
 #include "data/DataSource.h"
@@ -61,6 +62,22 @@ TRecordData& TDataSet::AddRecord(TRowValues Values, int64_t RowId) {
   record.ReadAt = FReadingAt;
   FOrder.push_back(&record);
   return record;
+}
+
+void TDataSet::RecordReadNow(TRecordData& Record) {
+  Record.ReadAt = ReadClock();
+  FOldestMayRise = true;
+}
+
+// A record inserted in a batch has no row yet: no write of the back end's can be its.
+uint64_t TDataSet::OldestReadAt() const {
+  if (!FOldestMayRise) return FOldestReadAt;
+  uint64_t oldest = FOrder.empty() ? FReadingAt : std::numeric_limits<uint64_t>::max();
+  for (const TRecordData* record : FOrder)
+    if (record->Status != usInserted) oldest = std::min(oldest, record->ReadAt);
+  FOldestReadAt = oldest;
+  FOldestMayRise = false;
+  return FOldestReadAt;
 }
 
 void TDataSet::ClearStore() {

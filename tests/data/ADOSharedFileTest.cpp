@@ -11,6 +11,7 @@
 
 #include "rtl/DateTime.h"
 #include "support/DataFixture.h"
+#include "support/HeapInUse.h"
 
 namespace {
 
@@ -493,6 +494,41 @@ TEST_F(ADOSharedFileTest, ARecordMovedToAnotherRowAndBackIsReadAgainAsTheFileHol
   list->Edit();
   list->FieldByName("Fd_Remark")->SetAsString("转入");
   EXPECT_EQ(ErrorOf([&] { list->Post(); }), "<no error>");
+}
+
+// The program's saves are kept only while a record read before them may meet them: the saves of a
+// record, made through a window that stays open, after a list read it are let go when the list is
+// read again or closed, or when the program lets go of the record it held from the list.
+TEST_F(ADOSharedFileTest, TheProgramsSavesAreLetGoOnceNoRecordReadBeforeThemIsOpen) {
+  enum class LetGo { ListReadAgain, ListClosed, HeldRecordReleased };
+  for (const LetGo letGo : {LetGo::ListReadAgain, LetGo::ListClosed, LetGo::HeldRecordReleased}) {
+    SCOPED_TRACE(int(letGo));
+    auto window = Query("select * from Tb_Students where Fd_StuNo = 1001");
+    const auto save = [&](int Times) {
+      for (int i = 0; i < Times; ++i) {
+        window->Edit();
+        window->FieldByName("Fd_InSchool")->SetAsString("第" + std::to_string(i) + "次");
+        window->Post();
+      }
+    };
+    save(10);  // the statements and pages a save needs are in memory before the count begins
+    auto list = Query("select * from Tb_Students order by Fd_StuNo");
+    TRecordAsRead held = AsRead(list.get());
+    if (letGo == LetGo::HeldRecordReleased) {
+      Db.Connection()->HoldWrites("Tb_Students", held);
+      list->Close();
+    }
+    const long long before = static_cast<long long>(HeapInUse());
+    save(300);
+    const long long kept = static_cast<long long>(HeapInUse()) - before;
+    EXPECT_GT(kept, 50'000) << "every save is kept while the record read before them is open";
+    switch (letGo) {
+      case LetGo::ListReadAgain: list->Refresh(); break;
+      case LetGo::ListClosed: list->Close(); break;
+      case LetGo::HeldRecordReleased: held = {}; break;
+    }
+    EXPECT_LT(static_cast<long long>(HeapInUse()) - before, kept / 10) << "kept " << kept;
+  }
 }
 
 // A table with neither key nor naming columns has only its values: read in parts, after another

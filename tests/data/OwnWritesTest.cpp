@@ -124,6 +124,9 @@ TEST_F(OwnWritesTest, AReleasedHoldAndAnOpenTransactionForgetCleanly) {
   EXPECT_EQ(KeptAfterForgetting(1), 2u);
   Writes->Commit(2);
   EXPECT_EQ(KeptAfterForgetting(2), 1u);
+  Write(1, Person(1, "张壹", "三班"), Person(1, "张壹", "四班"));  // in a savepoint after the one committed
+  Writes->Rollback(2);
+  EXPECT_EQ(Writes->Count(), 1u) << "the committed savepoint's write stays with its transaction";
   Writes->Rollback(1);
   EXPECT_EQ(Writes->Count(), 0u);
 }
