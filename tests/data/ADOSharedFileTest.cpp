@@ -472,6 +472,27 @@ TEST_F(ADOSharedFileTest, TheProgramsOwnCorrectionsOfARecordAreNotAColleagues) {
   EXPECT_EQ(ErrorOf([&] { list->Post(); }), RecordChangedText);
 }
 
+// A reading inside a transaction forgets none of the program's writes: taken back, the transaction
+// gives its records their earlier readings again, and those still need the writes made since.
+TEST_F(ADOSharedFileTest, AReadingInATransactionTakenBackForgetsNoWriteItsRecordsNeedAgain) {
+  auto zhang = Query("select * from Tb_Students where Fd_StuNo = 1001");
+  auto window = Query("select * from Tb_Students where Fd_StuNo = 1001");
+  window->Edit();
+  window->FieldByName("Fd_StuNo")->SetAsInteger(2001);
+  window->FieldByName("Fd_Name")->SetAsString("张壹");
+  window->Post();
+  EXPECT_THROW(Db.Connection()->RunInTransaction([&] {
+    zhang->Edit();
+    zhang->FieldByName("Fd_InSchool")->SetAsString("2025年9月");
+    zhang->Post();
+    window->Refresh();
+    throw EDatabaseError("失败");
+  }),
+               EDatabaseError);
+  EXPECT_EQ(ErrorOf([&] { zhang->Post(); }), "<no error>");
+  EXPECT_EQ(Stored("select Fd_StuNo || Fd_Name || Fd_InSchool from Tb_Students where Fd_Name = '张壹'"), "2001张壹2025年9月");
+}
+
 // The program moves a record's INTEGER PRIMARY KEY from 5 to 9 and back, then a colleague corrects
 // two of its fields: another data set of the program, read before, is read again. Its record comes
 // forward through the moves and meets the colleague's two corrections, which make it another record:
