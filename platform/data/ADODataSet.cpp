@@ -55,7 +55,8 @@ String TCustomADODataSet::ReadOnlyRefusal() const {
 // Open reads the first row only: appending to a large table need not read it, and whatever
 // needs the other rows reads them all (ReadRows).
 void TCustomADODataSet::InternalOpen() {
-  FCursor = std::make_unique<TADOCursor>(Database(), *FConnection->FOwnWrites, CommandText(),
+  TSqliteDatabase& database = Database();  // before anything of the connection: there may be none
+  FCursor = std::make_unique<TADOCursor>(database, *FConnection->FOwnWrites, CommandText(),
                                          [this](const String& Name) { return ParameterValue(Name); });
   FCursor->Describe(FieldDefs(), FUpdateTable, [this](const String& Table) { return FConnection->NamingColumns(Table); });
   if (FConnection->FColumnLabels)

@@ -104,6 +104,19 @@ TEST_F(ADOLockTest, ARefusedCommitIsToldThoughARecordFailsAsItTakesItsWriteBack)
   EXPECT_EQ(Names(), "甲81.5,乙67.0,丙");
 }
 
+// A save that changes nothing writes nothing: another program's lock neither holds it up nor
+// refuses it.
+TEST_F(ADOLockTest, ASaveThatChangesNothingTakesNoLock) {
+  auto marks = DataSet<TADOTable>();
+  marks->SetTableName("Marks");
+  marks->Open();
+  Other.HoldWriteLock();
+  marks->Edit();
+  marks->FieldByName("Score")->SetAsFloat(81.5);
+  EXPECT_EQ(ErrorOf([&] { marks->Post(); }), "<no error>");
+  Other.LetGo();
+}
+
 TEST_F(ADOLockTest, ARefusedBatchWritesNothingKeepsItsChangesAndARetryWritesThemAll) {
   auto marks = DataSet<TADOTable>();
   marks->SetTableName("Marks");

@@ -30,6 +30,20 @@ TEST(ADOConnectionTest, ClosingClosesTheDataSetsAndReopeningWorks) {
   EXPECT_EQ(fixture.Connection()->DatabaseFile(), fixture.Path());
 }
 
+// A data set opened without a connection, or after its connection went, says so and stays closed.
+TEST(ADOConnectionTest, ADataSetWithoutAConnectionSaysSoAndStaysClosed) {
+  TComponentPtr<TADOQuery> grades;
+  {
+    DataFixture fixture(DataFixture::Default);
+    grades = Query(fixture.Connection(), "select * from Tb_Grade");
+    grades->SetName("adqGrades");
+    grades->Open();
+  }
+  EXPECT_FALSE(grades->Active());
+  EXPECT_EQ(ErrorOf([&] { grades->Open(); }), "数据集“adqGrades”没有指定数据库连接。");
+  EXPECT_FALSE(grades->Active());
+}
+
 TEST(ADOConnectionTest, TransactionsCommitRollBackAndNest) {
   DataFixture fixture;
   TADOConnection& connection = *fixture.Connection();
