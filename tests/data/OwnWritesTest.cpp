@@ -3,6 +3,7 @@
 // a write that no record read before it can meet any more is forgotten.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <limits>
 
 #include "data/RecordIdentity_p.h"
@@ -102,6 +103,18 @@ TEST_F(OwnWritesTest, AWriteIsKeptWhileARecordReadBeforeItMayMeetIt) {
     holds.clear();
     EXPECT_EQ(KeptAfterForgetting(c.Oldest), c.KeptOnceReleased);
   }
+}
+
+// A hold of row 1 keeps the writes of every row its record was moved to after its reading, in
+// whatever order the rows come: 1 → 5 → 2 → 4 → 3, and a correction there.
+TEST_F(OwnWritesTest, AHeldRecordKeepsTheWritesOfEveryRowItWasMovedTo) {
+  const int64_t rows[] = {1, 5, 2, 4, 3};
+  for (size_t i = 0; i + 1 < std::size(rows); ++i)
+    Write(rows[i], Person(1, "张一", "一班"), Person(1, "张一", "一班"), rows[i + 1]);
+  Write(3, Person(1, "张一", "一班"), Person(1, "张壹", "二班"));
+  const auto hold = Writes->Hold("People", 1, 0);
+  EXPECT_EQ(KeptAfterForgetting(Never), 5u);
+  EXPECT_TRUE(Recognises(1, Person(1, "张一", "一班"), 0, 3, Person(1, "张壹", "二班")));
 }
 
 // The last hold of a row with writes tells the connection, which forgets what nobody needs; the
