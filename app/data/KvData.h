@@ -42,9 +42,9 @@ struct TStudentOnFile {
 
 // A person of a list of people (TdmGym::TListedRows: a student, a teacher) as a window took him:
 // the row he was read from, every column of the list as read and when (TRecordAsRead), and his key
-// and name as read, which the window shows of him. As with a student (TStudentRef), neither the key nor the name alone
-// is he, nor the row alone: a write for him finds him by the row while it is still he
-// (TdmGym::PersonOfRow) and writes under the key he has now.
+// and name as read, which the window shows of him. As with a student (TStudentRef), neither the
+// key nor the name alone is he, nor the row alone: a write for him finds him by the row while it is
+// still he (TdmGym::PersonOfRow) and writes under the key he has now.
 struct TPersonRef : TRecordAsRead {
   Variant Key;
   String Name;

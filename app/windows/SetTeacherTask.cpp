@@ -8,7 +8,6 @@
 #include "app/kits/FormKit.h"
 #include "app/data/KvData.h"
 #include "app/data/KvStatements.h"
-#include "rtl/Convert.h"
 
 TfmSetTeacherTask* fmSetTeacherTask = nullptr;
 
@@ -116,9 +115,9 @@ void TfmSetTeacherTask::btnOkClick(TObject*) {
 void TfmSetTeacherTask::StoreTasks() {
   const TPersonOnFile teacher = dmGym->PersonOfRow(ListedTeachers, FTeacher);
   if (!teacher.Found)
-    throw Exception(Format("教师“%s”（登录号 %s）在读出之后已被删除，或已被修改得无法确认是同一个人，任课班级没有保存。"
-                           "请关闭窗口，在教师列表中重新选择教师后再设置。",
-                           {FTeacher.Name, FTeacher.Key.AsString()}));
+    throw Exception(PersonNamed("教师", ListedTeachers, FTeacher.Name, FTeacher.Key.AsString()) +
+                    "在读出之后已被删除，或已被修改得无法确认是同一个人，任课班级没有保存。"
+                    "请关闭窗口，在教师列表中重新选择教师后再设置。");
   const String logID = teacher.Key.AsString();
   OpenTeacherTasks(logID);
   for (const auto& removed : FRemoved)

@@ -64,11 +64,10 @@ class TADOCursor {
   // field of the table as the row now holds it, a colleague's change of another field included.
   // A record is found by RowId, the row it was read from (at the moment ReadAt), while that row is
   // still the record (SameRecord); without a row id, by its key (or all its values) as read.
-  // Update writes the
-  // Changed fields, and only while each of them, and without a row id the key, still holds the
-  // value read; Delete only while every field of the table holds its value read. Otherwise another
-  // program changed or deleted the row meanwhile: nothing is written, and EDatabaseError of the
-  // kind dekStale raises. A record read without a row where rows are named (an outer join's
+  // Update writes the Changed fields, and only while each of them, and without a row id the key,
+  // still holds the value read; Delete only while every field of the table holds its value read.
+  // Otherwise another program changed or deleted the row meanwhile: nothing is written, and
+  // EDatabaseError of the kind dekStale raises. A record read without a row where rows are named (an outer join's
   // unmatched side) has none to write, and raises. Update and Delete must run inside a
   // transaction, so that no other program writes between their reading the row and writing it.
   sqlite3_int64 Insert(TRowValues& Values, const std::vector<bool>& Assigned);
