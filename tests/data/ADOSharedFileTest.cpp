@@ -472,6 +472,22 @@ TEST_F(ADOSharedFileTest, TheProgramsOwnCorrectionsOfARecordAreNotAColleagues) {
   EXPECT_EQ(ErrorOf([&] { list->Post(); }), RecordChangedText);
 }
 
+// The rule comes first: a colleague who sets back what the program's own write changed and
+// corrects a name leaves the record as read but for that name, which is still the record read
+// before both, though brought forward through the program's write it would differ in two things.
+TEST_F(ADOSharedFileTest, ARecordAColleagueSetBackAndCorrectedIsTheRecordReadBeforeTheProgramsWrite) {
+  Db.Connection()->Execute("update Tb_Students set Fd_Class = '高一(1)'");
+  auto list = Query("select * from Tb_Students where Fd_StuNo = 1001");
+  const TRecordAsRead read = AsRead(list.get());
+  auto window = Query("select * from Tb_Students where Fd_StuNo = 1001");
+  window->Edit();
+  window->FieldByName("Fd_Class")->SetAsString("高一(2)");
+  window->Post();
+  Colleague->Execute("update Tb_Students set Fd_Class = '高一(1)', Fd_Name = '张壹' where Fd_StuNo = 1001");
+  window->Refresh();
+  EXPECT_TRUE(Db.Connection()->SameRecord("Tb_Students", Columns, read, AsRead(window.get())));
+}
+
 // A reading inside a transaction forgets none of the program's writes: taken back, the transaction
 // gives its records their earlier readings again, and those still need the writes made since.
 TEST_F(ADOSharedFileTest, AReadingInATransactionTakenBackForgetsNoWriteItsRecordsNeedAgain) {
