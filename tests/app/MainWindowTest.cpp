@@ -989,6 +989,26 @@ TEST_F(StudentRefusalTest, AStudentMovedToAClassTheTeacherDoesNotTeachIsLeftToTh
   });
 }
 
+// One step aside: li teaching 高一(2)班 as well, 孙七 there is moved to 高一(1)班, the first class of
+// his box, where the advice sends him.
+TEST_F(StudentRefusalTest, AStudentMovedToTheFirstClassTheTeacherTeachesIsReachedThere) {
+  AddSunQi();
+  Db.Connection()->Execute("UPDATE Tb_Students SET Fd_Class = '高一(2)班' WHERE Fd_StuNo = 20240104;"
+                           "INSERT INTO Tb_TeacherTask (Fd_LogID, Fd_Classes) VALUES ('li', '高一(2)班')");
+  TScriptedDialogsScope dialogs;
+  RunLoggedOn(Db.Path(), "li", "pw", [&] {
+    ASSERT_EQ(LogUserInfo->ClassList->IndexOf("高一(1)班"), 0);
+    ChooseInBox(fmKvMain->cbbClass, "高一(2)班");
+    RefuseAndFollow({"moved to 高一(1)班, his entry date changed",
+                     "UPDATE Tb_Students SET Fd_Class = '高一(1)班', Fd_InSchool = '2024-10' WHERE Fd_StuNo = 20240104",
+                     "DBEdit3",
+                     SunQi + "在您打开窗口后已被其他老师调到班级“高一(1)班”，您修改的内容也已被其他老师修改；"
+                             "您的更改没有保存，输入的内容仍在窗口中；请关闭窗口，在班级框中选择“高一(1)班”并选中该生后，再打开本窗口修改。",
+                     {"20240201"}, "高一(1)班", true},
+                    *dialogs);
+  });
+}
+
 // The teacher window the same way, one step aside: a colleague deleted 刘老师 (lz), the teacher added
 // last, or deleted him and added 王老师, who got his row; or changed his phone too. The refusal names
 // him where the list read again no longer holds him, and the window opened again shows another
